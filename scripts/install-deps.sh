@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Lumora need.
+# Only what is missing is installed; nothing happens when all are present.
+set -euo pipefail
+
+packages=(
+    # build
+    build-essential cmake ninja-build pkg-config clang-format
+    # libraries
+    qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
+    libqt6webenginecore6-bin libgl-dev
+    libsqlite3-dev libcurl4-openssl-dev libssl-dev libpugixml-dev libminizip-dev zlib1g-dev
+    libsodium-dev libsimpleini-dev
+    # tests and benchmarks
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    xvfb xauth xdotool openbox x11-utils imagemagick
+    nginx-light aria2 curl unzip zip python3
+    # Chinese text on screen
+    fonts-noto-cjk
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "database/HexagramRecord.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace lumora::database {
+
+// A field read from the database whose storage class is neither TEXT nor NULL.
+class DataTypeError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SearchRow
+{
+    std::string name; // 名称
+    std::string code; // 编码
+};
+
+// The read-only connection to the hexagram database (table 卦象) and its three
+// queries. Every query binds its input; nothing typed reaches the SQL text.
+class HexagramDatabase
+{
+public:
+    HexagramDatabase() = default;
+    ~HexagramDatabase();
+    HexagramDatabase(const HexagramDatabase&) = delete;
+    HexagramDatabase& operator=(const HexagramDatabase&) = delete;
+
+    // Replaces the connection when the file opens as a database with the table;
+    // on failure the previous connection stays in use and false is returned.
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const;
+
+    // Rows whose 名称 contains the text (matched literally), in id order.
+    // Throws DataTypeError.
+    std::vector<SearchRow> searchHexagrams(const std::string& searchText);
+    // Name and line statements of the first row with the code; empty texts
+    // without such a row. Throws DataTypeError.
+    HexagramRecord lookupLineTexts(const std::string& code);
+    // 卦辞 + "\r\n\r\n" + 卦象 of the first row with the code. Throws DataTypeError.
+    std::string lookupJudgementAndImage(const std::string& code);
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace lumora::database
