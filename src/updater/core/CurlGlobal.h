@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lumora::update {
+
+// Initialises libcurl once per process, safely from any thread.
+void ensureCurlInitialised();
+
+} // namespace lumora::update
