@@ -1,0 +1,43 @@
+#include "model/DerivedHexagrams.h"
+
+namespace lumora::model {
+
+namespace {
+
+// The transforms read lines 1 to 6 only; a missing line reads as the empty
+// text (a yin line), so a short list never reads past its end.
+const std::string& lineAt(const HexagramLines& lines, std::size_t index)
+{
+    static const std::string empty;
+    return index < lines.size() ? lines[index] : empty;
+}
+
+} // namespace
+
+HexagramCode inverseCode(const HexagramLines& lines)
+{
+    HexagramCode code;
+    for (std::size_t n = 6; n-- > 0;)
+        code += lineAt(lines, n);
+    return code;
+}
+
+HexagramCode complementCode(const HexagramLines& lines)
+{
+    HexagramCode code;
+    for (std::size_t n = 0; n < 6; ++n)
+        code += isYangLine(lineAt(lines, n)) ? '0' : '1';
+    return code;
+}
+
+HexagramCode changedCode(const HexagramLines& lines, const MovingLines& marks)
+{
+    HexagramCode code;
+    for (std::size_t n = 0; n < 6; ++n) {
+        const bool yang = isYangLine(lineAt(lines, n));
+        code += (yang != marks[n]) ? '1' : '0';
+    }
+    return code;
+}
+
+} // namespace lumora::model

@@ -1,0 +1,48 @@
+#include "model/Trigrams.h"
+
+#include <array>
+#include <string_view>
+
+namespace lumora::model {
+
+namespace {
+
+struct Trigram
+{
+    std::string_view key;
+    const char* name;
+};
+
+constexpr std::array<Trigram, 8> kTrigrams{{
+    {"111", "天"},
+    {"011", "风"},
+    {"101", "火"},
+    {"001", "山"},
+    {"110", "泽"},
+    {"010", "水"},
+    {"100", "雷"},
+    {"000", "地"},
+}};
+
+} // namespace
+
+std::string trigramName(const std::string& key)
+{
+    for (const Trigram& trigram : kTrigrams) {
+        if (key == trigram.key)
+            return trigram.name;
+    }
+    return {};
+}
+
+std::string lowerTrigramName(const HexagramCode& code)
+{
+    return trigramName(code.substr(0, 3));
+}
+
+std::string upperTrigramName(const HexagramCode& code)
+{
+    return trigramName(code.size() <= 3 ? code : code.substr(code.size() - 3));
+}
+
+} // namespace lumora::model
