@@ -9,7 +9,8 @@ namespace lumora::database {
 struct HexagramRecord
 {
     std::string name;
-    // [0] top line (上爻爻辞) … [5] bottom line (初爻爻辞).
+    // [0] top line (上爻爻辞) … [5] bottom line (初爻爻辞). In the shipped file a
+    // statement is the line text, "\n", then its small image (象曰：…).
     std::array<std::string, 6> lineTexts;
 };
 

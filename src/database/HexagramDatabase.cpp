@@ -1,0 +1,157 @@
+#include "database/HexagramDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <memory>
+
+namespace lumora::database {
+
+namespace {
+
+struct StatementDeleter
+{
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// A statement that could not be prepared is empty: the query "cannot run" and
+// gives no rows, without a message.
+Statement prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (db == nullptr || sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        return {};
+    return Statement(stmt);
+}
+
+void bindText(sqlite3_stmt* stmt, int index, const std::string& text)
+{
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+bool nextRow(sqlite3_stmt* stmt)
+{
+    return stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW;
+}
+
+// Reads a field of the current row by its column name, compared byte for byte.
+// A missing column gives the empty text; so does NULL.
+std::string readField(sqlite3_stmt* stmt, const char* column)
+{
+    const int count = sqlite3_column_count(stmt);
+    for (int i = 0; i < count; ++i) {
+        const char* name = sqlite3_column_name(stmt, i);
+        if (name == nullptr || std::strcmp(name, column) != 0)
+            continue;
+        switch (sqlite3_column_type(stmt, i)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+            return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
+        }
+        default:
+            throw DataTypeError(std::string("数据类型不匹配：") + column);
+        }
+    }
+    return {};
+}
+
+constexpr const char* kLineColumns[6] = {"上爻爻辞", "五爻爻辞", "四爻爻辞",
+                                         "三爻爻辞", "二爻爻辞", "初爻爻辞"};
+
+} // namespace
+
+HexagramDatabase::~HexagramDatabase()
+{
+    close();
+}
+
+bool HexagramDatabase::open(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    // Read only and never created: a missing file must fail, not become an
+    // empty database.
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // SQLite reads the file only when a statement needs it; preparing a query on
+    // the table makes a file that is not a database, or lacks the table, fail here.
+    bool usable = rc == SQLITE_OK;
+    if (usable) {
+        sqlite3_stmt* probe = nullptr;
+        usable =
+            sqlite3_prepare_v2(db, "SELECT 1 FROM 卦象 LIMIT 0", -1, &probe, nullptr) == SQLITE_OK;
+        sqlite3_finalize(probe);
+    }
+    if (!usable) {
+        sqlite3_close(db);
+        return false;
+    }
+    close();
+    m_db = db;
+    return true;
+}
+
+void HexagramDatabase::close()
+{
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+bool HexagramDatabase::isOpen() const
+{
+    return m_db != nullptr;
+}
+
+std::vector<SearchRow> HexagramDatabase::searchHexagrams(const std::string& searchText)
+{
+    // instr() matches the text literally, byte for byte: no character of it
+    // has a wildcard meaning. The empty text matches every row with a name.
+    Statement stmt =
+        prepare(m_db, "SELECT 名称, 编码 FROM 卦象 WHERE instr(名称, ?1) > 0 ORDER BY id");
+    std::vector<SearchRow> rows;
+    if (!stmt)
+        return rows;
+    bindText(stmt.get(), 1, searchText);
+    while (nextRow(stmt.get())) {
+        SearchRow row;
+        row.name = readField(stmt.get(), "名称");
+        row.code = readField(stmt.get(), "编码");
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+HexagramRecord HexagramDatabase::lookupLineTexts(const std::string& code)
+{
+    Statement stmt = prepare(m_db, "SELECT 名称, 上爻爻辞, 五爻爻辞, 四爻爻辞, 三爻爻辞, 二爻爻辞, "
+                                   "初爻爻辞 FROM 卦象 WHERE 编码 = ?1 ORDER BY id LIMIT 1");
+    HexagramRecord record;
+    if (!stmt)
+        return record;
+    bindText(stmt.get(), 1, code);
+    if (!nextRow(stmt.get()))
+        return record;
+    record.name = readField(stmt.get(), "名称");
+    for (std::size_t i = 0; i < record.lineTexts.size(); ++i)
+        record.lineTexts[i] = readField(stmt.get(), kLineColumns[i]);
+    return record;
+}
+
+std::string HexagramDatabase::lookupJudgementAndImage(const std::string& code)
+{
+    Statement stmt =
+        prepare(m_db, "SELECT 卦辞, 卦象 FROM 卦象 WHERE 编码 = ?1 ORDER BY id LIMIT 1");
+    std::string judgement;
+    std::string image;
+    if (stmt) {
+        bindText(stmt.get(), 1, code);
+        if (nextRow(stmt.get())) {
+            judgement = readField(stmt.get(), "卦辞");
+            image = readField(stmt.get(), "卦象");
+        }
+    }
+    return judgement + "\r\n\r\n" + image;
+}
+
+} // namespace lumora::database
