@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include <sys/types.h>
+
+namespace lumora::update {
+
+// The name of the environment variable through which the main program that
+// started the updater passes its process id.
+inline constexpr const char* kMainPidVariable = "LUMORA_MAIN_PID";
+
+// The main program's file in the run directory.
+std::filesystem::path mainProgramPath(const std::filesystem::path& runDir);
+
+// Starts runDir/Lumora without arguments and without waiting for it; false when
+// it cannot be started.
+bool StartMainProgram(const std::filesystem::path& runDir);
+
+// The process id from LUMORA_MAIN_PID, when it is a plain positive number.
+std::optional<pid_t> mainProgramPidFromEnvironment();
+
+// True while pid is a running process of runDir/Lumora (a reused process id
+// belongs to another program and does not count).
+bool isMainProgramProcess(pid_t pid, const std::filesystem::path& runDir);
+
+// Asks the main program to close (SIGTERM) and waits until it has ended, at
+// most timeout; true when it is gone.
+bool stopMainProgram(pid_t pid, const std::filesystem::path& runDir,
+                     std::chrono::milliseconds timeout);
+
+} // namespace lumora::update

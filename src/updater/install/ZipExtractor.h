@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace lumora::update {
+
+enum class ExtractResult {
+    Ok,
+    NotAnArchive, // missing file or not a zip archive
+    UnsafeEntry,  // an entry would land outside the destination, or is a link
+    Damaged,      // an entry cannot be read or fails its checksum
+    WriteFailed,  // the destination cannot be written
+};
+
+struct ExtractReport
+{
+    ExtractResult result = ExtractResult::Ok;
+    std::string entry; // the entry that failed, as named in the archive
+};
+
+// Unpacks every entry below destination, creating folders as needed and
+// replacing files already there. Every entry name is checked before anything
+// is written, so an archive with an unsafe entry writes nothing.
+ExtractReport extractArchive(const std::filesystem::path& archive,
+                             const std::filesystem::path& destination);
+
+// True when the entry name stays below the directory it is unpacked into:
+// relative, and no ".." component.
+bool isSafeEntryName(const std::string& name);
+
+} // namespace lumora::update
