@@ -5,7 +5,8 @@
 
 namespace lumora::update {
 
-enum class InstallResult {
+enum class InstallResult
+{
     Installed,
     NoKey,          // the build carries no public key
     BadSignature,   // missing, malformed or not matching the package

@@ -38,8 +38,7 @@ bool hashFile(const std::filesystem::path& package, crypto_sign_state& state)
 } // namespace
 
 SignatureCheck verifyPackageSignature(const std::filesystem::path& package,
-                                      std::string_view signatureHex,
-                                      std::string_view publicKeyHex)
+                                      std::string_view signatureHex, std::string_view publicKeyHex)
 {
     if (!ensureSodium())
         return SignatureCheck::NoKey;

@@ -9,7 +9,8 @@ namespace lumora::update {
 
 // Update packages are signed with Ed25519ph over the whole file, so that the
 // file is streamed and memory stays constant whatever its size.
-enum class SignatureCheck {
+enum class SignatureCheck
+{
     Valid,
     NoKey,       // the build has no usable public key
     NoSignature, // the manifest carries none
@@ -19,8 +20,7 @@ enum class SignatureCheck {
 };
 
 SignatureCheck verifyPackageSignature(const std::filesystem::path& package,
-                                      std::string_view signatureHex,
-                                      std::string_view publicKeyHex);
+                                      std::string_view signatureHex, std::string_view publicKeyHex);
 
 // The hex signature of the file under the 64-byte secret key; nullopt when the
 // file cannot be read or the key is malformed.

@@ -5,7 +5,8 @@
 
 namespace lumora::update {
 
-enum class ExtractResult {
+enum class ExtractResult
+{
     Ok,
     NotAnArchive, // missing file or not a zip archive
     UnsafeEntry,  // an entry would land outside the destination, or is a link

@@ -1,0 +1,177 @@
+#include "updater/gui/UpdateProgressWindow.h"
+
+#include "updater/core/DownloadEvents.h"
+#include "updater/gui/PackageAddress.h"
+#include "updater/gui/UpdaterState.h"
+
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace lumora::update {
+
+namespace {
+
+constexpr QSize kOuterSize(333, 64);
+constexpr QRect kBarPlace(8, 7, 312, 20);
+constexpr int kBarRangeMin = 0;
+constexpr int kBarRangeMax = 100;
+
+} // namespace
+
+UpdateProgressWindow::UpdateProgressWindow(UpdaterState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state)
+{
+    setObjectName(QStringLiteral("UpdateProgressWindow"));
+    setWindowTitle(QStringLiteral("更新"));
+    setModal(true);
+    setFixedSize(kOuterSize);
+
+    进度条1 = new QProgressBar(this);
+    进度条1->setObjectName(QStringLiteral("进度条1"));
+    进度条1->setGeometry(kBarPlace);
+    进度条1->setOrientation(Qt::Horizontal);
+    进度条1->setRange(kBarRangeMin, kBarRangeMax);
+    进度条1->setValue(0);
+    进度条1->setTextVisible(false);
+    // The classic style draws the bar in separate blocks.
+    if (QStyle* blocks = QStyleFactory::create(QStringLiteral("Windows"))) {
+        blocks->setParent(进度条1);
+        进度条1->setStyle(blocks);
+    }
+
+    时钟 = new QTimer(this);
+    时钟->setObjectName(QStringLiteral("时钟"));
+    时钟->setInterval(1000);
+    connect(时钟, &QTimer::timeout, this, &UpdateProgressWindow::OnProgressTimer);
+    时钟->start();
+
+    StartPackageDownload();
+}
+
+UpdateProgressWindow::~UpdateProgressWindow()
+{
+    // A transfer that ends after this window is gone installs nothing.
+    m_phase.store(Phase::Closed);
+}
+
+void UpdateProgressWindow::StartPackageDownload()
+{
+    TaskParam& param = m_state.taskParam;
+    param.flags = kDownloadFlag;
+    param.url = trimPackageAddress(m_state.packageAddress);
+    param.connectionCount = 5;
+    param.savePath = (m_state.options.runDir / "temp.zip").string();
+    param.connectTimeout = 5000;
+    param.sendTimeout = 5000;
+    param.receiveTimeout = 10000;
+    param.stopWait = 1000;
+    param.receiveBlockSize = 10240;
+    param.eventCallback = [this](int type, std::int64_t detail1, std::int64_t value,
+                                 std::int64_t detail2, Downloader* task) {
+        return OnDownloadEvent(type, detail1, value, detail2, task);
+    };
+    m_state.downloader.setRetryPolicy(m_state.options.retryPause, m_state.options.maxRetries);
+    // A task that cannot be added raises no event: the window stays at 0 until
+    // the user closes it.
+    m_state.downloader.addTask(param);
+}
+
+// Runs on the downloader's threads: no widget is touched here.
+int UpdateProgressWindow::OnDownloadEvent(int type, std::int64_t, std::int64_t value, std::int64_t,
+                                          Downloader*)
+{
+    if (type == event::kTotalLength)
+        m_state.totalLength.store(static_cast<double>(static_cast<std::int32_t>(value)));
+    if (type != event::kTaskEnded)
+        return 0;
+
+    Phase expected = Phase::Downloading;
+    if (!m_phase.compare_exchange_strong(expected, Phase::Installing))
+        return 0; // the user closed the window: nothing is installed
+
+    const DownloadOutcome outcome = m_state.downloader.outcome();
+    DownloadEnd end = DownloadEnd::Incomplete;
+    InstallResult result = InstallResult::NotAnArchive;
+    if (outcome.complete && !outcome.stopped && !outcome.savedPath.empty()) {
+        end = DownloadEnd::Finished;
+        result = InstallPackage({m_state.options.runDir, outcome.savedPath,
+                                 m_state.manifest.signature, m_state.options.publicKeyHex});
+    } else if (!outcome.savedPath.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(outcome.savedPath, ec); // a partial package is of no use
+    }
+    QMetaObject::invokeMethod(
+        this, [this, end, result] { finish(end, result); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void UpdateProgressWindow::OnProgressTimer()
+{
+    const double total = m_state.totalLength.load();
+    long long position = 0;
+    if (total != 0.0) {
+        const double percent = static_cast<double>(m_state.downloader.doneLength()) / total * 100.0;
+        position = std::llround(std::clamp(percent, -1e9, 1e9));
+    }
+    setProgressPosition(position);
+    const std::int64_t kilobytes = m_state.downloader.speed() / 1024;
+    setWindowTitle(QStringLiteral("下载速度：") + QString::number(kilobytes) +
+                   QStringLiteral("KB/秒 "));
+}
+
+void UpdateProgressWindow::setProgressPosition(long long position)
+{
+    const long long limited = std::clamp<long long>(position, 0, 32767);
+    进度条1->setValue(
+        static_cast<int>(std::clamp<long long>(limited, 进度条1->minimum(), 进度条1->maximum())));
+}
+
+void UpdateProgressWindow::finish(DownloadEnd end, InstallResult result)
+{
+    m_end = end;
+    m_installResult = result;
+    m_phase.store(Phase::Closed);
+    accept();
+}
+
+void UpdateProgressWindow::reject()
+{
+    Phase expected = Phase::Downloading;
+    if (!m_phase.compare_exchange_strong(expected, Phase::Closed))
+        return; // an installation is under way; it closes the window itself
+    m_end = DownloadEnd::ClosedByUser;
+    时钟->stop();
+    QDialog::reject();
+}
+
+void UpdateProgressWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitOuterSize();
+    // The window manager's frame is known only once the window is mapped.
+    QTimer::singleShot(50, this, &UpdateProgressWindow::fitOuterSize);
+}
+
+// The design gives the outer size, frame included.
+void UpdateProgressWindow::fitOuterSize()
+{
+    const QSize frame = frameGeometry().size() - size();
+    const QSize client = kOuterSize - frame;
+    if (client != size())
+        setFixedSize(client);
+    if (const QScreen* screen = this->screen()) {
+        QRect outer(QPoint(), kOuterSize);
+        outer.moveCenter(screen->availableGeometry().center());
+        move(outer.topLeft());
+    }
+}
+
+} // namespace lumora::update
