@@ -1,0 +1,71 @@
+#include "PackageFixture.h"
+
+#include <zip.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace lumora::test {
+
+namespace fs = std::filesystem;
+
+void writeZip(const fs::path& path, const std::vector<ZipEntry>& entries)
+{
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (!zip)
+        throw std::runtime_error("cannot create " + path.string());
+    for (const auto& entry : entries) {
+        zip_fileinfo info{};
+        info.external_fa = static_cast<uLong>(entry.unixMode) << 16;
+        constexpr uLong kMadeOnUnix = 3 << 8 | 20;
+        if (zipOpenNewFileInZip4_64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                    0, 0, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
+                                    0, kMadeOnUnix, 0, 0) != ZIP_OK ||
+            zipWriteInFileInZip(zip, entry.content.data(),
+                                static_cast<unsigned>(entry.content.size())) != ZIP_OK ||
+            zipCloseFileInZip(zip) != ZIP_OK)
+            throw std::runtime_error("cannot write " + entry.name);
+    }
+    zipClose(zip, nullptr);
+}
+
+void writeFile(const fs::path& file, const std::string& content)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+}
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::map<std::string, std::string> snapshot(const fs::path& dir)
+{
+    std::map<std::string, std::string> files;
+    for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator();
+         ++it) {
+        const std::string rel = fs::relative(it->path(), dir).string();
+        if (it->is_symlink())
+            files[rel] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory())
+            files[rel + "/"] = "";
+        else
+            files[rel] = readFile(it->path());
+    }
+    return files;
+}
+
+fs::path freshDirectory(const fs::path& base, const std::string& name)
+{
+    const fs::path dir = base / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+} // namespace lumora::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lumora::test {
+
+struct ZipEntry
+{
+    std::string name;
+    std::string content;         // a link's target for a link entry
+    unsigned unixMode = 0100644; // type and permission bits as a Unix zip stores them
+};
+
+inline ZipEntry linkEntry(std::string name, std::string target)
+{
+    return {std::move(name), std::move(target), 0120777};
+}
+
+// Writes the entries, stored uncompressed so a test can damage their bytes.
+void writeZip(const std::filesystem::path& zip, const std::vector<ZipEntry>& entries);
+
+void writeFile(const std::filesystem::path& file, const std::string& content);
+std::string readFile(const std::filesystem::path& file);
+
+// Every file below dir (relative path -> content); links as "-> target".
+std::map<std::string, std::string> snapshot(const std::filesystem::path& dir);
+
+// A fresh, empty directory for one test.
+std::filesystem::path freshDirectory(const std::filesystem::path& base, const std::string& name);
+
+} // namespace lumora::test
