@@ -1,0 +1,48 @@
+#include "app/WebEngineEnvironment.h"
+
+#include <QCoreApplication>
+#include <string>
+
+#if defined(__unix__)
+#include <unistd.h>
+#endif
+
+namespace lumora::app {
+namespace {
+
+constexpr const char* kFlagsVariable = "QTWEBENGINE_CHROMIUM_FLAGS";
+
+bool runningAsRoot()
+{
+#if defined(__unix__)
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+void appendFlag(std::string& flags, const char* flag)
+{
+    // A flag already given (by the user or an earlier call) is not repeated.
+    if ((" " + flags + " ").find(std::string(" ") + flag + " ") != std::string::npos)
+        return;
+    if (!flags.empty())
+        flags += ' ';
+    flags += flag;
+}
+
+} // namespace
+
+void prepareWebEngineEnvironment()
+{
+    std::string flags = qgetenv(kFlagsVariable).toStdString();
+    for (const char* flag : {"--disable-background-networking", "--disable-component-update",
+                             "--disable-domain-reliability", "--no-pings"})
+        appendFlag(flags, flag);
+    if (runningAsRoot())
+        appendFlag(flags, "--no-sandbox");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv(kFlagsVariable, QByteArray::fromStdString(flags));
+}
+
+} // namespace lumora::app
