@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace lumora::ui {
+
+class TrackedWindow;
+
+// Opening a window that is not open: it is shown without an owner and not
+// modal, its creation handler runs, then its position-changed event follows.
+void openNewWindow(TrackedWindow& window, const std::function<void()>& creationHandler);
+
+// Opening a window that is open never makes a second one: it is restored when
+// minimised, otherwise raised and made the active window.
+void openExistingWindow(QWidget& window);
+
+} // namespace lumora::ui

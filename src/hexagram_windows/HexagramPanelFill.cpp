@@ -1,0 +1,68 @@
+#include "hexagram_windows/HexagramPanelFill.h"
+
+#include "database/HexagramDatabase.h"
+#include "hexagram_windows/HexagramWindow.h"
+#include "hexagram_windows/LinePictures.h"
+#include "model/Trigrams.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora::hexagram_windows {
+
+namespace {
+
+// Texts from the database break lines with "\r\n"; a text box shows line breaks.
+QString displayText(const QString& prefix, const std::string& text)
+{
+    QString shown = prefix + QString::fromStdString(text);
+    shown.replace(u"\r\n"_s, u"\n"_s);
+    return shown;
+}
+
+} // namespace
+
+bool setTabCaption(QTabWidget& tabs, int index, const QString& caption)
+{
+    if (index < 0 || index >= tabs.count())
+        return false;
+    tabs.setTabText(index, caption);
+    tabs.update();
+    return true;
+}
+
+void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
+                        const QString& captionPrefix, database::HexagramDatabase& database,
+                        database::HexagramRecord& sharedRecord)
+{
+    const model::HexagramLines lines = model::splitCodeIntoLines(code);
+    for (int k = 1; k <= 6; ++k) {
+        const std::string& line = static_cast<std::size_t>(k) <= lines.size()
+                                      ? lines[static_cast<std::size_t>(k - 1)]
+                                      : std::string();
+        const QString name = QString::fromStdString(model::lineName(k, line));
+        window.lineNameLabel(k)->setText(name);
+        setTabCaption(*window.高级选择夹1, 7 - k, name);
+        window.linePicture(k)->setPixmap(model::isYangLine(line) ? yangLinePicture()
+                                                                 : yinLinePicture());
+    }
+
+    sharedRecord = database.lookupLineTexts(code);
+    window.setWindowTitle(captionPrefix + QString::fromStdString(sharedRecord.name));
+    // The record holds the top line first: 编辑框6 … 编辑框1.
+    for (int k = 6; k >= 1; --k) {
+        window.statementBox(k)->setPlainText(
+            displayText(u"爻辞："_s, sharedRecord.lineTexts[static_cast<std::size_t>(6 - k)]));
+    }
+
+    window.编辑框7->setPlainText(
+        displayText(u"卦辞："_s, database.lookupJudgementAndImage(code)));
+
+    window.透明标签9->setText(QString::fromStdString(model::lowerTrigramName(code)));
+    window.透明标签7->setText(QString::fromStdString(model::upperTrigramName(code)));
+}
+
+} // namespace lumora::hexagram_windows

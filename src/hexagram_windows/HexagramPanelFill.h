@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/HexagramCode.h"
+
+#include <QString>
+
+class QTabWidget;
+
+namespace lumora::database {
+class HexagramDatabase;
+struct HexagramRecord;
+} // namespace lumora::database
+
+namespace lumora::hexagram_windows {
+
+class HexagramWindow;
+
+// Sets a tab's caption; false, and nothing changes, for an index outside the tabs.
+bool setTabCaption(QTabWidget& tabs, int index, const QString& caption);
+
+// Writes a hexagram into an open window's panel, every field anew: line names,
+// tab captions and pictures (bottom line first), the caption from the shared
+// record, the six statements (top line first), judgement and image, then the
+// lower and upper trigram. The code is not checked: a line other than "1" is
+// drawn and named as yin. Throws database::DataTypeError.
+void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
+                        const QString& captionPrefix, database::HexagramDatabase& database,
+                        database::HexagramRecord& sharedRecord);
+
+} // namespace lumora::hexagram_windows
