@@ -58,8 +58,7 @@ void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
             displayText(u"爻辞："_s, sharedRecord.lineTexts[static_cast<std::size_t>(6 - k)]));
     }
 
-    window.编辑框7->setPlainText(
-        displayText(u"卦辞："_s, database.lookupJudgementAndImage(code)));
+    window.编辑框7->setPlainText(displayText(u"卦辞："_s, database.lookupJudgementAndImage(code)));
 
     window.透明标签9->setText(QString::fromStdString(model::lowerTrigramName(code)));
     window.透明标签7->setText(QString::fromStdString(model::upperTrigramName(code)));

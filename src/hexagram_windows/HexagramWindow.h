@@ -38,9 +38,9 @@ public:
     QLabel* 透明标签4;
     QLabel* 透明标签5;
     QLabel* 透明标签6;
-    QLabel* 透明标签7; // upper trigram
-    QLabel* 透明标签8; // brace
-    QLabel* 透明标签9; // lower trigram
+    QLabel* 透明标签7;  // upper trigram
+    QLabel* 透明标签8;  // brace
+    QLabel* 透明标签9;  // lower trigram
     QLabel* 透明标签10; // brace
     // Line pictures, top line first.
     QLabel* 图片框1;
@@ -64,8 +64,8 @@ protected:
 
 private:
     WindowKind m_kind;
-    std::array<QLabel*, 6> m_pictures;   // [0] top line
-    std::array<QLabel*, 6> m_lineNames;  // [0] top line
+    std::array<QLabel*, 6> m_pictures;           // [0] top line
+    std::array<QLabel*, 6> m_lineNames;          // [0] top line
     std::array<QPlainTextEdit*, 6> m_statements; // [0] bottom line
 };
 

@@ -119,8 +119,7 @@ void HexagramWindowController::openChangedComplementHexagram()
     guarded([this] { doOpenChangedComplementHexagram(); });
 }
 
-void HexagramWindowController::doOpenChosenHexagram(QWidget& mainWindow,
-                                                    QWidget& suggestionList,
+void HexagramWindowController::doOpenChosenHexagram(QWidget& mainWindow, QWidget& suggestionList,
                                                     int selectedItemValue)
 {
     // Nothing selected: no code can be built, so the button does nothing.
@@ -217,8 +216,7 @@ HexagramWindow* HexagramWindowController::createWindow(WindowKind kind)
     if (kind == WindowKind::Primary) {
         auto* primary = new PrimaryWindow;
         connect(primary->按钮_变卦, &QPushButton::clicked, this, [this] { movingLinesAction(); });
-        connect(primary->按钮_综卦, &QPushButton::clicked, this,
-                [this] { openInverseHexagram(); });
+        connect(primary->按钮_综卦, &QPushButton::clicked, this, [this] { openInverseHexagram(); });
         connect(primary->按钮_错卦, &QPushButton::clicked, this,
                 [this] { openComplementHexagram(); });
         connect(primary, &ui::TrackedWindow::positionChanged, this,

@@ -63,8 +63,7 @@ public:
 
 private:
     void guarded(const std::function<void()>& action);
-    void doOpenChosenHexagram(QWidget& mainWindow, QWidget& suggestionList,
-                              int selectedItemValue);
+    void doOpenChosenHexagram(QWidget& mainWindow, QWidget& suggestionList, int selectedItemValue);
     void doMovingLinesAction();
     void doOpenInverseHexagram();
     void doOpenComplementHexagram();

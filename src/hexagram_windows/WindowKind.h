@@ -7,7 +7,8 @@
 namespace lumora::hexagram_windows {
 
 // The six hexagram windows.
-enum class WindowKind {
+enum class WindowKind
+{
     Primary,
     Inverse,
     Complement,

@@ -8,10 +8,10 @@ namespace lumora::ui {
 
 struct WindowPlace
 {
-    std::optional<int> left;
-    std::optional<int> top;
-    std::optional<int> width;
-    std::optional<int> height;
+    std::optional<int> left = std::nullopt;
+    std::optional<int> top = std::nullopt;
+    std::optional<int> width = std::nullopt;
+    std::optional<int> height = std::nullopt;
 };
 
 // Moves a top-level window's outer corner (frame included) and sets its outer

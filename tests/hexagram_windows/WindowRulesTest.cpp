@@ -1,0 +1,100 @@
+#include "app/ui/TrackedWindow.h"
+#include "app/ui/WindowMove.h"
+#include "app/ui/WindowOpen.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace lumora::ui;
+
+namespace {
+
+// A window that logs its position-changed events and what its creation did.
+struct LoggedWindow
+{
+    LoggedWindow()
+    {
+        window = new TrackedWindow;
+        window->setFixedOuterSize(QSize(370, 360));
+        window->move(100, 100);
+        QObject::connect(window, &TrackedWindow::positionChanged, window, [this](QPoint p) {
+            log.push_back("moved " + std::to_string(p.x()) + "," + std::to_string(p.y()));
+        });
+        QObject::connect(window, &TrackedWindow::willBeDestroyed, window,
+                         [this] { log.push_back("destroyed"); });
+    }
+    ~LoggedWindow() { delete window.data(); }
+
+    QPointer<TrackedWindow> window;
+    std::vector<std::string> log;
+};
+
+using Log = std::vector<std::string>;
+
+TEST(WindowOpen, CreationHandlerRunsBeforeThePositionEvent)
+{
+    LoggedWindow w;
+    openNewWindow(*w.window, [&] {
+        w.log.push_back("created");
+        moveWindow(*w.window, {.top = 360});
+    });
+    EXPECT_TRUE(w.window->isVisible());
+    // Showing raised nothing; the handler's move and the closing event did.
+    EXPECT_EQ(w.log, (Log{"created", "moved 100,360", "moved 100,360"}));
+}
+
+TEST(WindowMove, OnlyWhatIsGivenChangesAndNothingWhenUnchanged)
+{
+    LoggedWindow w;
+    openNewWindow(*w.window, {});
+    w.log.clear();
+
+    EXPECT_FALSE(moveWindow(*w.window, {.left = 100, .top = 100}));
+    EXPECT_FALSE(moveWindow(*w.window, {}));
+    EXPECT_TRUE(w.log.empty());
+
+    EXPECT_TRUE(moveWindow(*w.window, {.left = -270}));
+    EXPECT_EQ(w.window->pos(), QPoint(-270, 100));
+    EXPECT_TRUE(moveWindow(*w.window, {.top = 0}));
+    EXPECT_EQ(w.log, (Log{"moved -270,100", "moved -270,0"}));
+    EXPECT_EQ(w.window->frameGeometry().size(), QSize(370, 360));
+}
+
+TEST(WindowMove, SizeIsTheOuterSize)
+{
+    QWidget plain;
+    plain.move(10, 10);
+    plain.resize(50, 50);
+    plain.show();
+    EXPECT_TRUE(moveWindow(plain, {.width = 200, .height = 120}));
+    EXPECT_EQ(plain.frameGeometry(), QRect(10, 10, 200, 120));
+}
+
+TEST(WindowOpen, OpenWindowIsRestoredOrRaisedNeverDuplicated)
+{
+    LoggedWindow w;
+    openNewWindow(*w.window, {});
+    w.window->showMinimized();
+    ASSERT_TRUE(w.window->isMinimized());
+    openExistingWindow(*w.window);
+    EXPECT_FALSE(w.window->isMinimized());
+    EXPECT_TRUE(w.window->isVisible());
+    EXPECT_EQ(w.window->pos(), QPoint(100, 100));
+}
+
+TEST(TrackedWindow, CloseAnnouncesDestructionAndDeletes)
+{
+    LoggedWindow w;
+    openNewWindow(*w.window, {});
+    w.log.clear();
+    w.window->close();
+    EXPECT_EQ(w.log, (Log{"destroyed"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.window.isNull());
+}
+
+} // namespace
