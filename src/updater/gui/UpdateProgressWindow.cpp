@@ -2,6 +2,7 @@
 
 #include "updater/core/DownloadEvents.h"
 #include "updater/gui/PackageAddress.h"
+#include "updater/gui/ProgressDisplay.h"
 #include "updater/gui/UpdaterState.h"
 
 #include <QGuiApplication>
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 namespace lumora::update {
@@ -115,16 +115,9 @@ int UpdateProgressWindow::OnDownloadEvent(int type, std::int64_t, std::int64_t v
 
 void UpdateProgressWindow::OnProgressTimer()
 {
-    const double total = m_state.totalLength.load();
-    long long position = 0;
-    if (total != 0.0) {
-        const double percent = static_cast<double>(m_state.downloader.doneLength()) / total * 100.0;
-        position = std::llround(std::clamp(percent, -1e9, 1e9));
-    }
-    setProgressPosition(position);
-    const std::int64_t kilobytes = m_state.downloader.speed() / 1024;
-    setWindowTitle(QStringLiteral("下载速度：") + QString::number(kilobytes) +
-                   QStringLiteral("KB/秒 "));
+    setProgressPosition(
+        progressPosition(m_state.downloader.doneLength(), m_state.totalLength.load()));
+    setWindowTitle(speedCaption(m_state.downloader.speed()));
 }
 
 void UpdateProgressWindow::setProgressPosition(long long position)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace lumora::update {
+
+// The bar's position for bytes done of total: a percentage rounded half away
+// from zero; 0 while the total is not known.
+long long progressPosition(std::int64_t done, double total);
+
+// The caption for the bytes received in the last second, in whole kilobytes.
+QString speedCaption(std::int64_t bytesLastSecond);
+
+} // namespace lumora::update
