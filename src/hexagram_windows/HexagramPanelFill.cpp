@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,6 +23,15 @@ QString displayText(const QString& prefix, const std::string& text)
     QString shown = prefix + QString::fromStdString(text);
     shown.replace(u"\r\n"_s, u"\n"_s);
     return shown;
+}
+
+// Written through the document: the box's own setPlainText formats and lays
+// out the text once more, which costs about as much as the rest of the fill.
+// The cursor goes back to the start as it would there.
+void writeTextBox(QPlainTextEdit& box, const QString& text)
+{
+    box.document()->setPlainText(text);
+    box.setTextCursor(QTextCursor(box.document()));
 }
 
 } // namespace
@@ -54,11 +65,12 @@ void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
     window.setWindowTitle(captionPrefix + QString::fromStdString(sharedRecord.name));
     // The record holds the top line first: 编辑框6 … 编辑框1.
     for (int k = 6; k >= 1; --k) {
-        window.statementBox(k)->setPlainText(
+        writeTextBox(
+            *window.statementBox(k),
             displayText(u"爻辞："_s, sharedRecord.lineTexts[static_cast<std::size_t>(6 - k)]));
     }
 
-    window.编辑框7->setPlainText(displayText(u"卦辞："_s, database.lookupJudgementAndImage(code)));
+    writeTextBox(*window.编辑框7, displayText(u"卦辞："_s, database.lookupJudgementAndImage(code)));
 
     window.透明标签9->setText(QString::fromStdString(model::lowerTrigramName(code)));
     window.透明标签7->setText(QString::fromStdString(model::upperTrigramName(code)));

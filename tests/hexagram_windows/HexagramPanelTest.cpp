@@ -211,6 +211,7 @@ TEST_F(PanelFill, RefillReplacesEveryFieldAndKeepsThePlace)
     HexagramWindow& w = fill("111111");
     w.move(40, 50);
     const QPoint place = w.pos();
+    w.编辑框7->moveCursor(QTextCursor::End);
     HexagramWindow& again = fill("100010");
     EXPECT_EQ(&again, &w) << "a second window was made";
     EXPECT_EQ(w.pos(), place);
@@ -223,6 +224,7 @@ TEST_F(PanelFill, RefillReplacesEveryFieldAndKeepsThePlace)
                   {true, "九五"},
                   {false, "上六"}}});
     EXPECT_EQ(w.编辑框7->toPlainText(), q("卦辞：辞100010\n\n象100010"));
+    EXPECT_EQ(w.编辑框7->textCursor().position(), 0);
     EXPECT_EQ(w.透明标签9->text(), q("雷"));
     EXPECT_EQ(w.透明标签7->text(), q("水"));
 }
