@@ -17,6 +17,7 @@ void writeUpdateSettings(const std::filesystem::path& runDir)
     const std::filesystem::path path = runDir / "update.ini";
     CSimpleIniA ini;
     ini.SetUnicode(true);
+    ini.SetSpaces(false); // key=value, as profile files are written
     std::error_code error;
     if (std::filesystem::exists(path, error) && ini.LoadFile(path.c_str()) < 0)
         return; // unreadable: leave the user's file as it is

@@ -23,6 +23,10 @@ namespace {
 
 bool isSupportedAddress(const std::string& url)
 {
+    // libcurl reads "http:///name" as host "name"; such an address has no host.
+    const auto authority = url.find("://");
+    if (authority == std::string::npos || url.find_first_of("/?#", authority + 3) == authority + 3)
+        return false;
     CURLU* parsed = curl_url();
     if (parsed == nullptr)
         return false;

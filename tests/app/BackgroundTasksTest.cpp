@@ -1,0 +1,87 @@
+#include "app/BackgroundTasks.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+fs::path freshDir(const std::string& name)
+{
+    const fs::path dir = fs::path(LUMORA_TEST_TMP) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// An "update" that records its arguments and environment, then ends.
+void writeRecordingUpdater(const fs::path& runDir)
+{
+    const fs::path program = runDir / "update";
+    std::ofstream(program)
+        << "#!/bin/sh\n"
+           "echo \"$# $LUMORA_MAIN_PID\" > \"$(dirname \"$0\")/started.txt.new\"\n"
+           "mv \"$(dirname \"$0\")/started.txt.new\" \"$(dirname \"$0\")/started.txt\"\n";
+    fs::permissions(program, fs::perms::owner_all);
+}
+
+std::string waitForFile(const fs::path& path)
+{
+    for (int i = 0; i < 500 && !fs::exists(path); ++i)
+        std::this_thread::sleep_for(10ms);
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(BackgroundTasks, RoutineRunsOnAThreadOfItsOwn)
+{
+    std::atomic<bool> ran{false};
+    std::atomic<bool> otherThread{false};
+    const auto caller = std::this_thread::get_id();
+    lumora::app::startBackgroundTask([&] {
+        otherThread = std::this_thread::get_id() != caller;
+        ran = true;
+    });
+    for (int i = 0; i < 500 && !ran; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(otherThread);
+}
+
+TEST(BackgroundTasks, UpdaterStartsFromAPathWithBlanksWithoutArguments)
+{
+    const fs::path runDir = freshDir("run dir with  blanks");
+    writeRecordingUpdater(runDir);
+    EXPECT_TRUE(lumora::app::startUpdater(runDir));
+    EXPECT_EQ(waitForFile(runDir / "started.txt"), "0 " + std::to_string(::getpid()) + "\n");
+    // The intermediate child is reaped and the updater is not our child: no zombie.
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+TEST(BackgroundTasks, UpdaterTaskStartsItInTheBackground)
+{
+    const fs::path runDir = freshDir("task");
+    writeRecordingUpdater(runDir);
+    lumora::app::startUpdaterTask(runDir);
+    EXPECT_FALSE(waitForFile(runDir / "started.txt").empty());
+}
+
+TEST(BackgroundTasks, MissingUpdaterIsIgnored)
+{
+    const fs::path runDir = freshDir("no updater");
+    EXPECT_FALSE(lumora::app::startUpdater(runDir));
+    lumora::app::startUpdaterTask(runDir); // nothing to see, nothing to crash
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+} // namespace

@@ -1,0 +1,346 @@
+#include "updater/core/Downloader.h"
+
+#include "PackageServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace lumora::update;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string randomBytes(std::size_t size)
+{
+    std::mt19937 random(static_cast<unsigned>(size));
+    std::string bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct Event
+{
+    int type;
+    std::int64_t detail1, value, detail2;
+    std::thread::id thread;
+};
+
+// Runs one task and records its events.
+class Recorder
+{
+public:
+    explicit Recorder(int answer18 = 0) : m_answer18(answer18) {}
+
+    DownloadEventCallback callback()
+    {
+        return [this](int type, std::int64_t d1, std::int64_t value, std::int64_t d2, Downloader*) {
+            std::lock_guard lock(m_mutex);
+            m_events.push_back({type, d1, value, d2, std::this_thread::get_id()});
+            m_ended.notify_all();
+            return type == event::kSaveFileExists ? m_answer18 : 0;
+        };
+    }
+    bool waitEnded(std::chrono::seconds limit = 30s)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_ended.wait_for(lock, limit, [&] { return count(event::kTaskEnded) > 0; });
+    }
+    std::vector<Event> events()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_events;
+    }
+    std::vector<Event> of(int type)
+    {
+        std::vector<Event> found;
+        for (const Event& e : events())
+            if (e.type == type)
+                found.push_back(e);
+        return found;
+    }
+
+private:
+    int count(int type) const
+    {
+        return static_cast<int>(std::count_if(m_events.begin(), m_events.end(),
+                                              [&](const Event& e) { return e.type == type; }));
+    }
+    int m_answer18;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    std::vector<Event> m_events;
+};
+
+fs::path freshDir(const std::string& name)
+{
+    const fs::path dir = fs::path(LUMORA_TEST_TMP) / "downloads" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+TaskParam packageTask(const std::string& url, const fs::path& savePath, Recorder& recorder)
+{
+    TaskParam param;
+    param.url = url;
+    param.savePath = savePath.string();
+    param.connectionCount = 5;
+    param.connectTimeout = 2000;
+    param.sendTimeout = 2000;
+    param.receiveTimeout = 2000;
+    param.receiveBlockSize = 10240;
+    param.eventCallback = recorder.callback();
+    return param;
+}
+
+struct TransferCase
+{
+    const char* name;
+    PackageServer::Options server;
+    bool complete;
+    int requests; // -1: not checked
+};
+
+PackageServer::Options served(std::size_t size)
+{
+    PackageServer::Options options;
+    options.body = randomBytes(size);
+    return options;
+}
+template <typename Change> PackageServer::Options served(std::size_t size, Change change)
+{
+    PackageServer::Options options = served(size);
+    change(options);
+    return options;
+}
+
+class DownloaderTransfer : public ::testing::TestWithParam<TransferCase>
+{
+};
+
+TEST_P(DownloaderTransfer, FileIsByteExactOrReportedIncomplete)
+{
+    const TransferCase& c = GetParam();
+    PackageServer server(c.server);
+    const fs::path save = freshDir(c.name) / "temp.zip";
+    Recorder recorder;
+    Downloader downloader;
+    downloader.setRetryPolicy(20ms, 5);
+    ASSERT_TRUE(downloader.addTask(packageTask(server.url(), save, recorder)));
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+
+    const DownloadOutcome outcome = downloader.outcome();
+    EXPECT_EQ(outcome.complete, c.complete);
+    EXPECT_FALSE(outcome.stopped);
+    ASSERT_EQ(recorder.of(event::kTaskEnded).size(), 1u);
+    EXPECT_EQ(recorder.of(event::kTaskEnded)[0].detail1, c.complete ? 1 : 0);
+    if (c.requests >= 0) {
+        EXPECT_EQ(server.requests(), c.requests);
+    }
+    if (c.complete) {
+        EXPECT_EQ(outcome.savedPath, save.string());
+        EXPECT_EQ(outcome.totalLength, static_cast<std::int64_t>(c.server.body.size()));
+        EXPECT_EQ(outcome.received, outcome.totalLength);
+        ASSERT_EQ(recorder.of(event::kTotalLength).size(), 1u);
+        EXPECT_EQ(recorder.of(event::kTotalLength)[0].value, outcome.totalLength);
+        EXPECT_TRUE(readFile(save) == c.server.body) << "file differs from the package";
+    } else if (outcome.savedPath.empty()) {
+        EXPECT_FALSE(fs::exists(save)) << "a failed response must not leave a package file";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloaderTransfer,
+    ::testing::Values(
+        TransferCase{"FiveRanges", served(1 << 20), true, 5},
+        TransferCase{"RangeIgnoredFallsBackToOne",
+                     served(1 << 20, [](auto& o) { o.ranges = false; }), true, 1},
+        TransferCase{"Under20480IsOneConnection", served(20000), true, 1},
+        TransferCase{"At20480IsFive", served(20480), true, 5},
+        TransferCase{"ConnectionsCutMidway",
+                     served(1 << 20,
+                            [](auto& o) {
+                                o.cutResponses = 4;
+                                o.cutAfter = 30000;
+                            }),
+                     true, -1},
+        TransferCase{"CutWithoutRanges",
+                     served(300000,
+                            [](auto& o) {
+                                o.ranges = false;
+                                o.cutResponses = 2;
+                                o.cutAfter = 100000;
+                            }),
+                     true, 3},
+        TransferCase{"PerConnectionRateLimit",
+                     served(400000, [](auto& o) { o.bytesPerSecond = 400000; }), true, 5},
+        TransferCase{"NoContentLength",
+                     served(100000,
+                            [](auto& o) {
+                                o.ranges = false;
+                                o.sendLength = false;
+                            }),
+                     false, 1},
+        TransferCase{"ErrorStatus", served(100000, [](auto& o) { o.status = 404; }), false, 1},
+        TransferCase{"ServerError", served(100000, [](auto& o) { o.status = 503; }), false, 1},
+        TransferCase{"WrongContentRange",
+                     served(100000, [](auto& o) { o.wrongBoundedRange = true; }), false, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Downloader, RefusesBadAddressesAndASecondTaskWithoutEvents)
+{
+    PackageServer::Options slow = served(200000);
+    slow.bytesPerSecond = 50000;
+    PackageServer server(slow);
+    const fs::path dir = freshDir("refuses");
+    Recorder recorder;
+    Downloader downloader;
+    for (const char* url : {"", "http:///package.zip", "gopher://127.0.0.1/x", "127.0.0.1/x",
+                            "file:///etc/hostname"}) {
+        EXPECT_FALSE(downloader.addTask(packageTask(url, dir / "temp.zip", recorder))) << url;
+    }
+    EXPECT_TRUE(recorder.events().empty());
+    EXPECT_EQ(downloader.doneLength(), 0);
+    EXPECT_EQ(downloader.speed(), 0);
+
+    ASSERT_TRUE(downloader.addTask(packageTask(server.url(), dir / "temp.zip", recorder)));
+    EXPECT_FALSE(downloader.addTask(packageTask(server.url(), dir / "other.zip", recorder)));
+    downloader.release();
+    EXPECT_FALSE(fs::exists(dir / "other.zip"));
+}
+
+TEST(Downloader, ReleaseStopsTheTaskThenRaisesTaskEnded)
+{
+    PackageServer::Options slow = served(1 << 20);
+    slow.bytesPerSecond = 20000;
+    PackageServer server(slow);
+    const fs::path save = freshDir("release") / "temp.zip";
+    Recorder recorder;
+    Downloader downloader;
+    TaskParam param = packageTask(server.url(), save, recorder);
+    param.stopWait = 500;
+    ASSERT_TRUE(downloader.addTask(param));
+    while (downloader.doneLength() == 0)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_GT(downloader.speed(), 0);
+    EXPECT_EQ(downloader.speed(), 0) << "each query resets the count";
+
+    const auto started = std::chrono::steady_clock::now();
+    downloader.release();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    const auto ended = recorder.of(event::kTaskEnded);
+    ASSERT_EQ(ended.size(), 1u) << "release returns after event 4";
+    const DownloadOutcome outcome = downloader.outcome();
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(ended[0].value, outcome.received);
+    EXPECT_LT(outcome.received, outcome.totalLength);
+    EXPECT_EQ(downloader.doneLength(), 0);
+    EXPECT_EQ(fs::file_size(save), slow.body.size()) << "created at full length";
+}
+
+TEST(Downloader, ExistingFileIsKeptAndTheNewOneNumbered)
+{
+    PackageServer server(served(50000));
+    const fs::path dir = freshDir("existing");
+    std::ofstream(dir / "temp.zip") << "left over";
+    std::ofstream(dir / "temp(1).zip") << "also left over";
+    Recorder recorder;
+    Downloader downloader;
+    ASSERT_TRUE(downloader.addTask(packageTask(server.url(), dir / "temp.zip", recorder)));
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+
+    const auto asked = recorder.of(event::kSaveFileExists);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].detail1, 9); // the existing file's length
+    EXPECT_EQ(asked[0].value, 50000);
+    EXPECT_EQ(readFile(dir / "temp.zip"), "left over");
+    EXPECT_EQ(readFile(dir / "temp(1).zip"), "also left over");
+    EXPECT_EQ(downloader.outcome().savedPath, (dir / "temp(2).zip").string());
+    EXPECT_TRUE(downloader.outcome().complete);
+    EXPECT_EQ(fs::file_size(dir / "temp(2).zip"), 50000u);
+}
+
+TEST(Downloader, DeclinedNewNameEndsTheTaskAndKeepsTheFile)
+{
+    PackageServer server(served(50000));
+    const fs::path dir = freshDir("declined");
+    std::ofstream(dir / "temp.zip") << "left over";
+    Recorder recorder(1);
+    Downloader downloader;
+    ASSERT_TRUE(downloader.addTask(packageTask(server.url(), dir / "temp.zip", recorder)));
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+    EXPECT_FALSE(downloader.outcome().complete);
+    EXPECT_EQ(readFile(dir / "temp.zip"), "left over");
+}
+
+TEST(Downloader, EventsComeFromTheDownloadersThreads)
+{
+    PackageServer server(served(100000));
+    Recorder recorder;
+    Downloader downloader;
+    ASSERT_TRUE(
+        downloader.addTask(packageTask(server.url(), freshDir("threads") / "temp.zip", recorder)));
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+    for (const Event& e : recorder.events())
+        EXPECT_NE(e.thread, std::this_thread::get_id()) << "event " << e.type;
+}
+
+TEST(Downloader, SilentServerIsRetriedThenGivenUp)
+{
+    PackageServer::Options silent = served(1000);
+    silent.silent = true;
+    PackageServer server(silent);
+    Recorder recorder;
+    Downloader downloader;
+    downloader.setRetryPolicy(10ms, 2);
+    TaskParam param = packageTask(server.url(), freshDir("silent") / "temp.zip", recorder);
+    param.connectTimeout = 200;
+    param.sendTimeout = 100;
+    param.receiveTimeout = 200;
+    ASSERT_TRUE(downloader.addTask(param));
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+    EXPECT_EQ(recorder.of(event::kConnectionRetry).size(), 2u);
+    EXPECT_EQ(recorder.of(event::kConnectionGaveUp).size(), 1u);
+    EXPECT_EQ(server.requests(), 3);
+    EXPECT_FALSE(downloader.outcome().complete);
+}
+
+TEST(Downloader, SharedSpeedLimitHoldsTheWholeTask)
+{
+    PackageServer server(served(150000));
+    Recorder recorder;
+    Downloader downloader;
+    TaskParam param = packageTask(server.url(), freshDir("limit") / "temp.zip", recorder);
+    param.speedLimit = 100000;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(downloader.addTask(param));
+    ASSERT_TRUE(recorder.waitEnded());
+    // 150000 bytes at 100000 per second over five connections: not under a second.
+    EXPECT_GT(std::chrono::steady_clock::now() - started, 1s);
+    downloader.release();
+    EXPECT_TRUE(downloader.outcome().complete);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "PackageServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+PackageServer::PackageServer(Options options) : m_options(std::move(options))
+{
+    m_cutsLeft = m_options.cutResponses;
+    m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(m_listenFd, 64) != 0 ||
+        ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("cannot listen on 127.0.0.1");
+    m_port = ntohs(address.sin_port);
+    m_acceptThread = std::thread(&PackageServer::acceptLoop, this);
+}
+
+PackageServer::~PackageServer()
+{
+    m_stopping = true;
+    ::shutdown(m_listenFd, SHUT_RDWR);
+    m_acceptThread.join();
+    {
+        std::lock_guard lock(m_mutex);
+        for (int fd : m_clients)
+            ::shutdown(fd, SHUT_RDWR);
+    }
+    for (std::thread& thread : m_threads)
+        thread.join();
+    ::close(m_listenFd);
+}
+
+std::string PackageServer::url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+std::vector<std::string> PackageServer::rangesAsked() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_ranges;
+}
+
+void PackageServer::acceptLoop()
+{
+    while (!m_stopping) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            continue;
+        std::lock_guard lock(m_mutex);
+        if (m_stopping) {
+            ::close(fd);
+            break;
+        }
+        m_clients.push_back(fd);
+        m_threads.emplace_back(&PackageServer::serve, this, fd);
+    }
+}
+
+bool PackageServer::sendAll(int fd, const char* data, std::size_t length)
+{
+    while (length > 0) {
+        const ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        data += n;
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void PackageServer::serve(int fd)
+{
+    const int now = ++m_concurrent;
+    for (int seen = m_maxConcurrent;
+         now > seen && !m_maxConcurrent.compare_exchange_weak(seen, now);) {
+    }
+    std::string pending;
+    char buffer[4096];
+    bool open = true;
+    while (open && !m_stopping) {
+        std::size_t end;
+        while ((end = pending.find("\r\n\r\n")) == std::string::npos) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) {
+                open = false;
+                break;
+            }
+            pending.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (!open)
+            break;
+        const std::string request = pending.substr(0, end);
+        pending.erase(0, end + 4);
+        ++m_requests;
+        if (m_options.silent) {
+            while (!m_stopping && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
+            }
+            break;
+        }
+
+        std::string range;
+        for (std::size_t line = request.find("\r\n"); line != std::string::npos;
+             line = request.find("\r\n", line + 2)) {
+            const std::string header =
+                request.substr(line + 2, request.find("\r\n", line + 2) - line - 2);
+            if (header.rfind("Range: bytes=", 0) == 0)
+                range = header.substr(13);
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_ranges.push_back(range);
+        }
+
+        const auto total = static_cast<std::int64_t>(m_options.body.size());
+        std::int64_t first = 0, last = total - 1;
+        std::string head;
+        if (m_options.status != 200) {
+            const std::string page = "<html><body>error page</body></html>";
+            head = "HTTP/1.1 " + std::to_string(m_options.status) +
+                   " Error\r\nContent-Length: " + std::to_string(page.size()) + "\r\n\r\n" + page;
+            open = sendAll(fd, head.data(), head.size());
+            continue;
+        }
+        if (m_options.ranges && !range.empty()) {
+            long long a = 0, b = -1;
+            const int fields = std::sscanf(range.c_str(), "%lld-%lld", &a, &b);
+            first = a;
+            last = fields == 2 ? std::min<std::int64_t>(b, total - 1) : total - 1;
+            std::int64_t shownFirst = first;
+            if (fields == 2 && m_options.wrongBoundedRange)
+                shownFirst = first + 1;
+            head = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " +
+                   std::to_string(shownFirst) + "-" + std::to_string(last) + "/" +
+                   std::to_string(total) + "\r\n";
+        } else {
+            head = "HTTP/1.1 200 OK\r\n";
+        }
+        const std::int64_t length = last - first + 1;
+        if (m_options.sendLength)
+            head += "Content-Length: " + std::to_string(length) + "\r\n";
+        else
+            head += "Connection: close\r\n";
+        head += "\r\n";
+        if (!sendAll(fd, head.data(), head.size()))
+            break;
+
+        std::int64_t limit = length;
+        if (m_cutsLeft.fetch_sub(1) > 0)
+            limit = std::min(limit, m_options.cutAfter);
+        constexpr std::int64_t kChunk = 4096;
+        const auto started = std::chrono::steady_clock::now();
+        std::int64_t sent = 0;
+        while (sent < limit && open && !m_stopping) {
+            const std::int64_t piece = std::min(kChunk, limit - sent);
+            open =
+                sendAll(fd, m_options.body.data() + first + sent, static_cast<std::size_t>(piece));
+            sent += piece;
+            if (m_options.bytesPerSecond > 0)
+                std::this_thread::sleep_until(
+                    started + std::chrono::microseconds(sent * 1000000 / m_options.bytesPerSecond));
+        }
+        if (limit < length || !m_options.sendLength)
+            break;
+    }
+    --m_concurrent;
+    ::shutdown(fd, SHUT_RDWR);
+    std::lock_guard lock(m_mutex);
+    m_clients.erase(std::remove(m_clients.begin(), m_clients.end(), fd), m_clients.end());
+    ::close(fd);
+}

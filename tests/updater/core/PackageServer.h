@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A small HTTP/1.1 file server on 127.0.0.1 whose faults the tests choose:
+// no Range support, no length, error status, cut or slow connections, wrong
+// Content-Range, silence.
+class PackageServer
+{
+public:
+    struct Options
+    {
+        std::string body;
+        bool ranges = true;
+        bool sendLength = true;
+        int status = 200;
+        int cutResponses = 0; // this many responses stop after cutAfter body bytes
+        std::int64_t cutAfter = 0;
+        std::int64_t bytesPerSecond = 0; // per connection; 0 = as fast as possible
+        bool wrongBoundedRange = false;  // answers "a-b" requests with another range
+        bool silent = false;             // accepts, reads, never answers
+    };
+
+    explicit PackageServer(Options options);
+    ~PackageServer();
+
+    std::string url(const std::string& path = "/package.zip") const;
+    int requests() const { return m_requests.load(); }
+    int maxConcurrent() const { return m_maxConcurrent.load(); }
+    std::vector<std::string> rangesAsked() const;
+
+private:
+    void acceptLoop();
+    void serve(int fd);
+    bool sendAll(int fd, const char* data, std::size_t length);
+
+    Options m_options;
+    int m_listenFd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<int> m_requests{0};
+    std::atomic<int> m_cutsLeft{0};
+    std::atomic<int> m_concurrent{0};
+    std::atomic<int> m_maxConcurrent{0};
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_ranges;
+    std::vector<int> m_clients;
+    std::vector<std::thread> m_threads;
+    std::thread m_acceptThread;
+};
