@@ -1,0 +1,64 @@
+// Entry of Lumora: the main window, its creation steps and the end of the program.
+#include "app/BackgroundTasks.h"
+#include "app/UpdateSettingsWriter.h"
+#include "app/ui/MessageBoxes.h"
+#include "main_window/MainWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// Window positions only mean something under X11, so a Wayland session runs
+// Lumora through XWayland unless the user chose a platform.
+void preferX11OnWayland()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/lumora-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    preferX11OnWayland();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumora"));
+    QApplication::setWindowIcon(programIcon());
+    const std::filesystem::path runDir = QCoreApplication::applicationDirPath().toStdString();
+
+    lumora::main_window::MainWindowSteps steps;
+    steps.writeUpdateSettings = [runDir](auto&) { lumora::app::writeUpdateSettings(runDir); };
+    // clearCompanionFlags and setBannerCounter: filled in by the hexagram
+    // windows and the banner.
+    steps.startBackgroundTasks = [runDir](auto&) {
+        // The banner task starts here, before the updater task.
+        lumora::app::startUpdaterTask(runDir);
+    };
+
+    std::unique_ptr<lumora::main_window::MainWindow> window;
+    try {
+        window = std::make_unique<lumora::main_window::MainWindow>(runDir, std::move(steps));
+    } catch (const std::exception& error) {
+        lumora::ui::MessageBoxes::current().fatalError(
+            QStringLiteral("错误"),
+            QStringLiteral("主窗口无法创建：%1").arg(QString::fromLocal8Bit(error.what())));
+        return 1;
+    }
+    window->show();
+    app.exec();
+    return 0;
+}

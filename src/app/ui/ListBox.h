@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace lumora::ui {
+
+// A single-selection list whose items carry an integer value, with the event
+// rules of our windows: selecting from the program is silent; only a selection
+// made with the mouse or the keyboard raises itemSelectedByUser.
+class ListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    void addItemWithValue(const QString& text, int value);
+    // Removes every item; raises no event.
+    void removeAllItems();
+    // Selects the item (-1: none); raises no event.
+    void selectSilently(int index);
+    int selectedIndex() const;
+    // The value of the selected item; -1 when nothing is selected.
+    int selectedItemValue() const;
+
+    // Items are this many pixels higher than the font's line height.
+    void setExtraItemHeight(int pixels);
+
+signals:
+    void itemSelectedByUser(int index);
+    // A double click in the list; it acts on the selection at that moment.
+    void itemDoubleClickedByUser();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_extraItemHeight = 0;
+};
+
+} // namespace lumora::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace lumora::ui {
+
+// A one-line text box with the event rules of our windows: every change made by
+// typing, and every write by the program (even one that leaves the text as it
+// was), raises textChangedEvent exactly once, synchronously.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    // The program's write: textChangedEvent has run when this returns.
+    void writeText(const QString& text);
+
+signals:
+    void textChangedEvent(const QString& text);
+    void leftButtonPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace lumora::ui

@@ -1,0 +1,276 @@
+#include "main_window/MainWindow.h"
+
+#include "app/ui/FatalStop.h"
+#include "app/ui/ListBox.h"
+#include "app/ui/MessageBoxes.h"
+#include "app/ui/TextBox.h"
+#include "lumora/BuildConfig.h"
+#include "main_window/EngravedLabel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <charconv>
+#include <system_error>
+
+namespace lumora::main_window {
+
+namespace {
+
+// "宋体" first; the fallbacks render Chinese where it is not installed. The
+// design gives the height of the characters without internal leading, which
+// is the font's pixel size here.
+QFont songtiFont(int pixelSize, QFont::Weight weight)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+// A decimal reading of the code, as the list keeps it: 000111 becomes 111.
+int itemValueOfCode(const std::string& code)
+{
+    int value = 0;
+    const auto result = std::from_chars(code.data(), code.data() + code.size(), value);
+    return result.ec == std::errc() ? value : 0;
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, int x, int y, int width, int height)
+{
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setGeometry(x, y, width, height);
+    return widget;
+}
+
+} // namespace
+
+const QString& MainWindow::startPrompt()
+{
+    static const QString prompt = QStringLiteral("请输入卦名，例：\"乾\"或是\"乾卦\"");
+    return prompt;
+}
+
+MainWindow::MainWindow(std::filesystem::path runDir, MainWindowSteps steps, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_runDir(std::move(runDir)), m_steps(std::move(steps))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral(" Lumora工具"));
+    // Without a window manager the client area is the whole window; with one,
+    // fitFrameToOuterSize shrinks it by the frame once the frame is known.
+    setFixedSize(kOuterSize);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    setAutoFillBackground(true);
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - kOuterSize.width()) / 2,
+             area.y() + (area.height() - kOuterSize.height()) / 2);
+    }
+    createControls();
+
+    if (m_steps.writeUpdateSettings)
+        m_steps.writeUpdateSettings(*this);
+    if (m_steps.clearCompanionFlags)
+        m_steps.clearCompanionFlags(*this);
+    prepareSearchBox();
+    if (m_steps.setBannerCounter)
+        m_steps.setBannerCounter(*this);
+    if (m_steps.startBackgroundTasks)
+        m_steps.startBackgroundTasks(*this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls()
+{
+    图片框1 = place(new QLabel(this), "图片框1", 55, 16, 90, 90);
+    图片框1->setPixmap(QPixmap(QStringLiteral(":/logo.jpg")));
+    图片框1->setScaledContents(true);
+    图片框1->setAutoFillBackground(true);
+    QPalette face = 图片框1->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    图片框1->setPalette(face);
+    图片框1->installEventFilter(this);
+
+    透明标签1 =
+        place(new EngravedLabel(QStringLiteral("Lumora工具"), this), "透明标签1", 160, 32, 264, 40);
+    透明标签1->setFont(songtiFont(24, QFont::Bold));
+    透明标签1->setAlignment(Qt::AlignCenter);
+    QPalette red = 透明标签1->palette();
+    red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    透明标签1->setPalette(red);
+
+    // The box keeps its designed height: with the fallback fonts the grown
+    // height would overlap the list below it.
+    编辑框1 = place(new ui::TextBox(this), "编辑框1", 37, 111, 341, 20);
+    编辑框1->setFont(songtiFont(14, QFont::Normal));
+    编辑框1->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7a7a7a; padding: 0px; "
+                                          "background: #ffffff; color: #000000; }"));
+    编辑框1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(编辑框1, &ui::TextBox::textChangedEvent, this, &MainWindow::runSearch);
+    connect(编辑框1, &ui::TextBox::leftButtonPressed, this,
+            [this] { 编辑框1->writeText(QString()); });
+
+    按钮_确定 = place(new QPushButton(QStringLiteral("确定"), this), "按钮_确定", 395, 108, 50, 24);
+    按钮_确定->setAutoDefault(false);
+    按钮_确定->setDefault(false);
+    connect(按钮_确定, &QPushButton::clicked, this, &MainWindow::openChosenHexagramRequested);
+
+    列表框1 = place(new ui::ListBox(this), "列表框1", 37, 131, 341, 90);
+    列表框1->setFont(songtiFont(14, QFont::Normal));
+    列表框1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    列表框1->setLineWidth(1);
+    列表框1->setExtraItemHeight(1);
+    列表框1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    列表框1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette listColours = 列表框1->palette();
+    listColours.setColor(QPalette::Base, Qt::white);
+    listColours.setColor(QPalette::Text, Qt::black);
+    listColours.setColor(QPalette::WindowText, Qt::black);
+    列表框1->setPalette(listColours);
+    connect(列表框1, &ui::ListBox::itemSelectedByUser, this,
+            &MainWindow::copySelectedItemToSearchBox);
+    connect(列表框1, &ui::ListBox::itemDoubleClickedByUser, this,
+            &MainWindow::openChosenHexagramRequested);
+
+    // A white one-pixel outline around a white fill: the banner view goes inside
+    // and is clipped by it.
+    外形框1 = place(new QFrame(this), "外形框1", 7, 244, 460, 80);
+    外形框1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    外形框1->setLineWidth(1);
+    QPalette white = 外形框1->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    white.setColor(QPalette::Window, Qt::white);
+    外形框1->setPalette(white);
+    外形框1->setAutoFillBackground(true);
+}
+
+void MainWindow::prepareSearchBox()
+{
+    列表框1->hide();
+    编辑框1->writeText(startPrompt());
+    编辑框1->setFocus();
+    编辑框1->setSelection(0, int(编辑框1->text().size()));
+}
+
+int MainWindow::selectedItemValue() const
+{
+    return 列表框1->selectedItemValue();
+}
+
+void MainWindow::runSearch()
+{
+    QString text = 编辑框1->text();
+    列表框1->setVisible(!text.isEmpty() && text != startPrompt());
+    列表框1->removeAllItems();
+
+    if (!外部数据库1.open((m_runDir / "六十四.db").string())) {
+        ui::MessageBoxes::current().warning(QStringLiteral("警告"),
+                                            QStringLiteral("数据库连接失败，请检查！"));
+        return;
+    }
+
+    const qsizetype gua = text.indexOf(QStringLiteral("卦"));
+    if (gua >= 0)
+        text.remove(gua, 1);
+
+    try {
+        for (const auto& row : 外部数据库1.searchHexagrams(text.toStdString()))
+            列表框1->addItemWithValue(QString::fromStdString(row.name), itemValueOfCode(row.code));
+    } catch (const database::DataTypeError& error) {
+        ui::stopProgram(QString::fromUtf8(error.what()));
+        return;
+    }
+    if (列表框1->count() > 0)
+        列表框1->selectSilently(0);
+}
+
+void MainWindow::copySelectedItemToSearchBox(int index)
+{
+    const QListWidgetItem* item = 列表框1->item(index);
+    编辑框1->writeText(item ? item->text() : QString());
+}
+
+void MainWindow::showAboutBox()
+{
+    ui::MessageBoxes::current().information(QStringLiteral("关于："),
+                                            QString::fromUtf8(config::kAboutText));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == 图片框1 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        showAboutBox();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Reaches the window only when the focused control does not take the key.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (m_closed)
+        return;
+    m_closed = true;
+    外部数据库1.close();
+    std::error_code ignored; // a missing or undeletable leftover file changes nothing
+    std::filesystem::remove(m_runDir / "vemt.she", ignored);
+    if (m_steps.endProgram)
+        m_steps.endProgram();
+    else
+        QCoreApplication::exit(0);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The window manager adds its frame after mapping.
+    QTimer::singleShot(0, this, &MainWindow::fitFrameToOuterSize);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    fitFrameToOuterSize();
+}
+
+void MainWindow::fitFrameToOuterSize()
+{
+    if (!isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize client = kOuterSize - frame;
+    if (client != size() && client.isValid())
+        setFixedSize(client);
+}
+
+} // namespace lumora::main_window

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "database/HexagramDatabase.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace lumora::ui {
+class ListBox;
+class TextBox;
+} // namespace lumora::ui
+
+namespace lumora::main_window {
+
+class EngravedLabel;
+class MainWindow;
+
+// The creation and closing steps that other parts of the program supply. Each
+// may be empty. The creation steps run in this order inside the constructor,
+// with the search box prepared between clearCompanionFlags and setBannerCounter.
+struct MainWindowSteps
+{
+    std::function<void(MainWindow&)> writeUpdateSettings;
+    std::function<void(MainWindow&)> clearCompanionFlags;
+    std::function<void(MainWindow&)> setBannerCounter;
+    std::function<void(MainWindow&)> startBackgroundTasks;
+    // Runs after the window's own closing steps; empty: the event loop ends with 0.
+    std::function<void()> endProgram;
+};
+
+// The search window: logo, title, search box, OK button, suggestion list and
+// the frame that holds the banner.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static const QString& startPrompt();
+    // The outer size of the window, frame and title bar included.
+    static constexpr QSize kOuterSize{480, 360};
+
+    MainWindow(std::filesystem::path runDir, MainWindowSteps steps, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The value of the selected suggestion (its code read as a number); -1
+    // when nothing is selected.
+    int selectedItemValue() const;
+    // Refills the suggestion list from the search box's text (its text-changed
+    // handler).
+    void runSearch();
+
+    const std::filesystem::path& runDir() const { return m_runDir; }
+    database::HexagramDatabase& database() { return 外部数据库1; }
+    ui::TextBox* searchBox() const { return 编辑框1; }
+    ui::ListBox* suggestionList() const { return 列表框1; }
+    QFrame* bannerFrame() const { return 外形框1; }
+
+signals:
+    // The OK button or a double click on a suggestion.
+    void openChosenHexagramRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void createControls();
+    void prepareSearchBox();
+    void copySelectedItemToSearchBox(int index);
+    void showAboutBox();
+    void fitFrameToOuterSize();
+
+    std::filesystem::path m_runDir;
+    MainWindowSteps m_steps;
+    bool m_closed = false;
+
+    QLabel* 图片框1 = nullptr;
+    EngravedLabel* 透明标签1 = nullptr;
+    ui::TextBox* 编辑框1 = nullptr;
+    QPushButton* 按钮_确定 = nullptr;
+    ui::ListBox* 列表框1 = nullptr;
+    QFrame* 外形框1 = nullptr;
+    database::HexagramDatabase 外部数据库1;
+};
+
+} // namespace lumora::main_window

@@ -1,0 +1,112 @@
+// The event rules of text boxes and lists that the windows rely on.
+#include "app/ui/ListBox.h"
+#include "app/ui/TextBox.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace lumora::ui {
+namespace {
+
+TEST(TextBoxTest, ProgramWriteRaisesTheEventOnceBeforeReturningEvenWhenUnchanged)
+{
+    TextBox box;
+    QStringList seen;
+    QObject::connect(&box, &TextBox::textChangedEvent, &box,
+                     [&](const QString& text) { seen << text + QLatin1Char('|') + box.text(); });
+    box.writeText(QStringLiteral("乾"));
+    EXPECT_EQ(seen, QStringList{QStringLiteral("乾|乾")});
+    box.writeText(QStringLiteral("乾"));
+    box.writeText(QString());
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("乾|乾"), QStringLiteral("乾|乾"), QStringLiteral("|")}));
+}
+
+TEST(TextBoxTest, TypingRaisesTheEventOncePerChange)
+{
+    TextBox box;
+    box.show();
+    QSignalSpy changed(&box, &TextBox::textChangedEvent);
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    ASSERT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed.at(2).at(0).toString(), QStringLiteral("a"));
+}
+
+TEST(TextBoxTest, ReportsLeftButtonPresses)
+{
+    TextBox box;
+    box.show();
+    QSignalSpy pressed(&box, &TextBox::leftButtonPressed);
+    QTest::mouseClick(&box, Qt::RightButton);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(pressed.count(), 1);
+}
+
+class ListBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_list.resize(200, 120);
+        for (int i = 0; i < 3; ++i)
+            m_list.addItemWithValue(QStringLiteral("item %1").arg(i), 100 + i);
+        m_list.show();
+    }
+
+    QPoint centreOf(int row) { return m_list.visualItemRect(m_list.item(row)).center(); }
+
+    ListBox m_list;
+};
+
+TEST_F(ListBoxTest, ProgramChangesRaiseNoEvent)
+{
+    QSignalSpy selected(&m_list, &ListBox::itemSelectedByUser);
+    m_list.selectSilently(2);
+    EXPECT_EQ(m_list.selectedIndex(), 2);
+    EXPECT_EQ(m_list.selectedItemValue(), 102);
+    m_list.addItemWithValue(QStringLiteral("more"), 7);
+    m_list.selectSilently(0);
+    m_list.removeAllItems();
+    EXPECT_EQ(m_list.selectedItemValue(), -1);
+    EXPECT_EQ(m_list.selectedIndex(), -1);
+    EXPECT_EQ(selected.count(), 0);
+}
+
+TEST_F(ListBoxTest, MouseAndKeyboardSelectionsRaiseTheEvent)
+{
+    QSignalSpy selected(&m_list, &ListBox::itemSelectedByUser);
+    QTest::mouseClick(m_list.viewport(), Qt::LeftButton, {}, centreOf(1));
+    QTest::mouseClick(m_list.viewport(), Qt::LeftButton, {}, centreOf(1)); // already selected
+    m_list.setFocus();
+    QTest::keyClick(&m_list, Qt::Key_Down);
+    QTest::keyClick(&m_list, Qt::Key_Down); // at the end: no change
+    ASSERT_EQ(selected.count(), 3);
+    EXPECT_EQ(selected.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(selected.at(1).at(0).toInt(), 1);
+    EXPECT_EQ(selected.at(2).at(0).toInt(), 2);
+}
+
+TEST_F(ListBoxTest, DoubleClickIsReportedOnceEvenWhenTheFirstClickRefilled)
+{
+    QSignalSpy doubleClicked(&m_list, &ListBox::itemDoubleClickedByUser);
+    QObject::connect(&m_list, &ListBox::itemSelectedByUser, &m_list, [this] {
+        m_list.removeAllItems();
+        m_list.addItemWithValue(QStringLiteral("only"), 5);
+        m_list.selectSilently(0);
+    });
+    const QPoint at = centreOf(2);
+    QTest::mouseClick(m_list.viewport(), Qt::LeftButton, {}, at);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, m_list.viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_list.viewport(), &doubleClick);
+    QTest::mouseRelease(m_list.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(m_list.selectedItemValue(), 5);
+}
+
+} // namespace
+} // namespace lumora::ui
