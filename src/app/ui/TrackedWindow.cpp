@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace lumora::ui {
@@ -44,6 +45,18 @@ bool TrackedWindow::event(QEvent* event)
         fitFrame();
         reportPositionIfChanged();
         break;
+    case QEvent::Paint:
+    case QEvent::ActivationChange:
+    case QEvent::WindowStateChange:
+        // A window manager may frame the window without moving its client
+        // area, so no move event tells of the frame: look again once painted.
+        if (windowHandle() && windowHandle()->frameMargins() != m_fittedMargins) {
+            QTimer::singleShot(0, this, [this] {
+                fitFrame();
+                reportPositionIfChanged();
+            });
+        }
+        break;
     default:
         break;
     }
@@ -69,6 +82,11 @@ void TrackedWindow::fitFrame()
     m_fittedMargins = margins;
     setFixedSize(m_outerSize.width() - margins.left() - margins.right(),
                  m_outerSize.height() - margins.top() - margins.bottom());
+}
+
+void TrackedWindow::positionMayHaveChanged()
+{
+    reportPositionIfChanged();
 }
 
 void TrackedWindow::reportPositionIfChanged()

@@ -29,6 +29,9 @@ public:
     void startPositionEvents();
     // Raises the position-changed event once, whether or not the window moved.
     void announcePosition();
+    // Raises the event when the corner differs from the one last reported: a
+    // window that is not shown yet gets no move event of its own.
+    void positionMayHaveChanged();
 
 signals:
     void positionChanged(QPoint outerTopLeft);

@@ -1,5 +1,7 @@
 #include "app/ui/WindowMove.h"
 
+#include "app/ui/TrackedWindow.h"
+
 #include <QWidget>
 
 namespace lumora::ui {
@@ -16,8 +18,11 @@ bool moveWindow(QWidget& window, const WindowPlace& place)
         const QSize frame = outer.size() - window.size();
         window.resize(size - frame);
     }
-    if (moves)
+    if (moves) {
         window.move(corner);
+        if (auto* tracked = qobject_cast<TrackedWindow*>(&window))
+            tracked->positionMayHaveChanged();
+    }
     return moves || resizes;
 }
 

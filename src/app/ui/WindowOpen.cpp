@@ -6,10 +6,12 @@ namespace lumora::ui {
 
 void openNewWindow(TrackedWindow& window, const std::function<void()>& creationHandler)
 {
-    window.show();
+    // The handler places the window before it is mapped: a window manager
+    // frames it there at once, with the frame's corner where it was asked.
     window.startPositionEvents();
     if (creationHandler)
         creationHandler();
+    window.show();
     window.announcePosition();
 }
 

@@ -8,8 +8,8 @@ namespace lumora::ui {
 
 class TrackedWindow;
 
-// Opening a window that is not open: it is shown without an owner and not
-// modal, its creation handler runs, then its position-changed event follows.
+// Opening a window that is not open: its creation handler runs, it is shown
+// without an owner and not modal, then its position-changed event follows.
 void openNewWindow(TrackedWindow& window, const std::function<void()>& creationHandler);
 
 // Opening a window that is open never makes a second one: it is restored when
