@@ -9,11 +9,7 @@ namespace lumora::ui {
 class MessageBoxes
 {
 public:
-    enum class Answer
-    {
-        Ok,
-        Cancel
-    };
+    enum class Answer { Ok, Cancel };
 
     virtual ~MessageBoxes() = default;
 
