@@ -1,7 +1,10 @@
 // Entry of Lumora: the main window, its creation steps and the end of the program.
 #include "app/BackgroundTasks.h"
 #include "app/UpdateSettingsWriter.h"
+#include "app/ui/ListBox.h"
 #include "app/ui/MessageBoxes.h"
+#include "hexagram_windows/HexagramSession.h"
+#include "hexagram_windows/HexagramWindowController.h"
 #include "main_window/MainWindow.h"
 
 #include <QApplication>
@@ -40,10 +43,13 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(programIcon());
     const std::filesystem::path runDir = QCoreApplication::applicationDirPath().toStdString();
 
+    // Program-wide state of the hexagram windows, from entry to end.
+    lumora::hexagram_windows::HexagramSession session;
+
     lumora::main_window::MainWindowSteps steps;
     steps.writeUpdateSettings = [runDir](auto&) { lumora::app::writeUpdateSettings(runDir); };
-    // clearCompanionFlags and setBannerCounter: filled in by the hexagram
-    // windows and the banner.
+    steps.clearCompanionFlags = [&session](auto&) { session.clearOpenFlags(); };
+    // setBannerCounter: filled in by the banner.
     steps.startBackgroundTasks = [runDir](auto&) {
         // The banner task starts here, before the updater task.
         lumora::app::startUpdaterTask(runDir);
@@ -58,6 +64,13 @@ int main(int argc, char** argv)
             QStringLiteral("主窗口无法创建：%1").arg(QString::fromLocal8Bit(error.what())));
         return 1;
     }
+    lumora::hexagram_windows::HexagramWindowController hexagramWindows(session,
+                                                                       window->database());
+    QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
+                     &hexagramWindows, [&window, &hexagramWindows] {
+                         hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),
+                                                            window->selectedItemValue());
+                     });
     window->show();
     app.exec();
     return 0;

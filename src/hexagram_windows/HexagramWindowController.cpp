@@ -1,6 +1,6 @@
 #include "hexagram_windows/HexagramWindowController.h"
 
-#include "app/ui/MessageBoxes.h"
+#include "app/ui/FatalStop.h"
 #include "app/ui/WindowMove.h"
 #include "app/ui/WindowOpen.h"
 #include "database/HexagramDatabase.h"
@@ -11,8 +11,6 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-
-#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,19 +30,12 @@ std::size_t slot(WindowKind kind)
     return static_cast<std::size_t>(kind);
 }
 
-void showFatalDataTypeError(const database::DataTypeError& error)
-{
-    ui::MessageBoxes::current().fatalError(u"错误"_s, QString::fromStdString(error.what()));
-    std::exit(EXIT_FAILURE);
-}
-
 } // namespace
 
 HexagramWindowController::HexagramWindowController(HexagramSession& session,
                                                    database::HexagramDatabase& database,
                                                    QObject* parent)
-    : QObject(parent), m_session(session), m_database(database),
-      m_onDataTypeError(showFatalDataTypeError)
+    : QObject(parent), m_session(session), m_database(database)
 {
 }
 
@@ -57,11 +48,6 @@ HexagramWindowController::~HexagramWindowController()
             delete window.data();
         }
     }
-}
-
-void HexagramWindowController::setDataTypeErrorHandler(DataTypeErrorHandler handler)
-{
-    m_onDataTypeError = std::move(handler);
 }
 
 HexagramWindow* HexagramWindowController::window(WindowKind kind) const
@@ -84,7 +70,8 @@ void HexagramWindowController::guarded(const std::function<void()>& action)
     try {
         action();
     } catch (const database::DataTypeError& error) {
-        m_onDataTypeError(error);
+        // The fill that met the field is abandoned with the rest of its chain.
+        ui::stopProgram(QString::fromUtf8(error.what()));
     }
 }
 

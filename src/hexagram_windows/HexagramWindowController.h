@@ -11,7 +11,6 @@
 #include <functional>
 
 namespace lumora::database {
-class DataTypeError;
 class HexagramDatabase;
 } // namespace lumora::database
 
@@ -24,14 +23,13 @@ class PrimaryWindow;
 // The six hexagram windows and what they do: opening the chosen hexagram, the
 // moving lines, the companions that dock beside their source window and
 // follow it, and the refresh of every open companion. All on the
-// user-interface thread; the state lives in the session.
+// user-interface thread; the state lives in the session. A database field
+// that is not text ends the program (ui::stopProgram).
 class HexagramWindowController final : public QObject
 {
     Q_OBJECT
 
 public:
-    using DataTypeErrorHandler = std::function<void(const database::DataTypeError&)>;
-
     HexagramWindowController(HexagramSession& session, database::HexagramDatabase& database,
                              QObject* parent = nullptr);
     ~HexagramWindowController() override;
@@ -57,10 +55,6 @@ public:
     PrimaryWindow* primaryWindow() const;
     ChangedWindow* changedWindow() const;
 
-    // A field of the wrong type ends the program; by default with the fatal
-    // error box.
-    void setDataTypeErrorHandler(DataTypeErrorHandler handler);
-
 private:
     void guarded(const std::function<void()>& action);
     void doOpenChosenHexagram(QWidget& mainWindow, QWidget& suggestionList, int selectedItemValue);
@@ -81,7 +75,6 @@ private:
     HexagramSession& m_session;
     database::HexagramDatabase& m_database;
     std::array<QPointer<HexagramWindow>, 6> m_windows;
-    DataTypeErrorHandler m_onDataTypeError;
 };
 
 } // namespace lumora::hexagram_windows

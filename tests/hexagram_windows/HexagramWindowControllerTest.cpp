@@ -1,10 +1,12 @@
 #include "HexagramTextsFixture.h"
 
+#include "app/ui/FatalStop.h"
 #include "app/ui/WindowMove.h"
 #include "database/HexagramDatabase.h"
 #include "hexagram_windows/ChangedWindow.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "hexagram_windows/PrimaryWindow.h"
+#include "support/RecordingMessageBoxes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -346,13 +348,16 @@ TEST(HexagramWindowsDataType, FieldOfWrongTypeReachesTheHandler)
     ASSERT_TRUE(database.open(test::writeNumericNameTexts("data_type").string()));
     HexagramSession session;
     HexagramWindowController controller(session, database);
-    std::vector<std::string> errors;
-    controller.setDataTypeErrorHandler(
-        [&](const database::DataTypeError& e) { errors.push_back(e.what()); });
+    test::RecordingMessageBoxes boxes;
+    std::vector<int> exitCodes;
+    ui::setStopHandler([&](int code) { exitCodes.push_back(code); });
     QWidget mainWindow;
     QListWidget list(&mainWindow);
     controller.openChosenHexagram(mainWindow, list, 111111);
-    ASSERT_EQ(errors.size(), 1u);
+    ui::setStopHandler(nullptr);
+    EXPECT_EQ(exitCodes, std::vector<int>{1});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, test::RecordingMessageBoxes::Kind::Fatal);
 }
 
 } // namespace
