@@ -500,9 +500,9 @@ bool DownloadTask::onTotalLength(std::int64_t total, bool ranges)
     m_ranges = ranges;
     m_total = total;
     post(event::kTotalLength, 0, total);
-    if (!createSaveFile(total))
-        return false;
     const int count = ranges && total >= kSplitThreshold ? m_param.connectionCount : 1;
+    if (!createSaveFile(total, count > 1))
+        return false;
     const std::int64_t part = total / count;
     for (int i = 0; i < count; ++i) {
         m_segments[i].start = i * part;
@@ -518,7 +518,7 @@ bool DownloadTask::onTotalLength(std::int64_t total, bool ranges)
     return true;
 }
 
-bool DownloadTask::createSaveFile(std::int64_t total)
+bool DownloadTask::createSaveFile(std::int64_t total, bool parallel)
 {
     // Always a new file: an existing one is never opened, let alone overwritten.
     std::string path = m_param.savePath;
@@ -537,11 +537,11 @@ bool DownloadTask::createSaveFile(std::int64_t total)
     }
     if (fd < 0)
         return false;
-    // Reserving the whole length up front lets the connections write through
+    // Reserving the whole length up front lets several connections write through
     // mappings in parallel (buffered writes to one file are serialised) without
-    // the risk of running out of space inside a mapping. Where the file system
-    // cannot reserve, the file is sized and written with pwrite.
-    const int reserved = total > 0 ? ::posix_fallocate(fd, 0, total) : EINVAL;
+    // the risk of running out of space inside a mapping. A single connection, or
+    // a file system that cannot reserve, sizes the file and writes with pwrite.
+    const int reserved = parallel && total > 0 ? ::posix_fallocate(fd, 0, total) : EINVAL;
     m_mapped = reserved == 0;
     if (reserved == ENOSPC || (!m_mapped && ::ftruncate(fd, total) != 0)) {
         ::close(fd);

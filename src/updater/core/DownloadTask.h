@@ -74,7 +74,7 @@ private:
     Attempt attempt(Connection& connection);
     bool validateResponse(Connection& connection);
     bool onTotalLength(std::int64_t total, bool ranges);
-    bool createSaveFile(std::int64_t total);
+    bool createSaveFile(std::int64_t total, bool parallel);
     bool store(Connection& connection, const char* data, std::size_t length, std::int64_t position);
     bool waitStopped(std::chrono::steady_clock::time_point until);
     void spawnConnection(int index);
