@@ -9,7 +9,6 @@ Every output is hashed against its source. Not run by ctest.
 import argparse
 import hashlib
 import os
-import resource
 import shutil
 import signal
 import socket
@@ -52,19 +51,27 @@ def ranges(size):
 
 
 def timed(commands, cwd):
-    """Runs the commands in parallel; returns wall seconds and CPU seconds."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    """Runs the commands in parallel; returns wall seconds, CPU seconds and the
+    largest peak resident size (MiB) among them."""
+    # GNU time reports each program's own peak (a forked child's own count would
+    # start from this script's size); its CPU time and ours reach us through wait4.
     start = time.perf_counter()
-    procs = [subprocess.Popen(c, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-             for c in commands]
-    for p in procs:
-        _, err = p.communicate()
+    errors = [tempfile.TemporaryFile() for _ in commands]
+    peaks = [tempfile.NamedTemporaryFile(mode="r") for _ in commands]
+    procs = [subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", m.name] + c, cwd=cwd,
+                              stdout=subprocess.DEVNULL, stderr=e)
+             for c, e, m in zip(commands, errors, peaks)]
+    cpu = 0.0
+    for p, e in zip(procs, errors):
+        _, status, usage = os.wait4(p.pid, 0)
+        p.returncode = os.waitstatus_to_exitcode(status)
+        cpu += usage.ru_utime + usage.ru_stime
         if p.returncode != 0:
-            raise RuntimeError(f"{commands[0][0]} failed: {err.decode(errors='replace')[-400:]}")
+            e.seek(0)
+            raise RuntimeError(f"{p.args[5]} failed: {e.read().decode(errors='replace')[-400:]}")
     wall = time.perf_counter() - start
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    return wall, cpu
+    rss = max(int(m.read().split()[-1]) for m in peaks)
+    return wall, cpu, rss / 1024
 
 
 def start_nginx(root, port):
@@ -170,27 +177,29 @@ def main():
                     if name.startswith("dd"):
                         with open(outputs[0], "wb") as f:
                             f.truncate(size * MIB)
-                    wall, cpu = timed(commands, target)
+                    wall, cpu, rss = timed(commands, target)
                     digest = sha256(outputs[0]) if len(outputs) == 1 else sha256_parts(outputs)
                     if digest != sources[size][1]:
                         raise RuntimeError(f"{name}: hash mismatch")
-                    results.append((wall, cpu))
+                    results.append((wall, cpu, rss))
                 wall = statistics.median(r[0] for r in results)
                 cpu = statistics.median(r[1] for r in results)
-                rows.append((name, wall, size / wall, cpu))
+                rss = max(r[2] for r in results)
+                rows.append((name, wall, size / wall, cpu, rss))
             return rows
 
         print(f"target folder {args.target}, median of {args.repeat} runs unthrottled, "
               "every output's sha256 checked")
-        print(f"{'file':>8} {'limit':>8}  {'program':<24} {'wall s':>8} {'MiB/s':>9} {'CPU s':>7}")
+        print(f"{'file':>8} {'limit':>8}  {'program':<24} {'wall s':>8} {'MiB/s':>9} {'CPU s':>7}"
+              f" {'RSS MiB':>8}")
         for size in unlimited:
-            for name, wall, rate, cpu in run(size, "", args.repeat):
-                print(f"{size:>5}MiB {'none':>8}  {name:<24} {wall:8.3f} {rate:9.1f} {cpu:7.3f}",
-                      flush=True)
+            for name, wall, rate, cpu, rss in run(size, "", args.repeat):
+                print(f"{size:>5}MiB {'none':>8}  {name:<24} {wall:8.3f} {rate:9.1f} {cpu:7.3f}"
+                      f" {rss:8.1f}", flush=True)
         for size in limited:
-            for name, wall, rate, cpu in run(size, "slow/", 1):
-                print(f"{size:>5}MiB {'4m/conn':>8}  {name:<24} {wall:8.3f} {rate:9.1f} {cpu:7.3f}",
-                      flush=True)
+            for name, wall, rate, cpu, rss in run(size, "slow/", 1):
+                print(f"{size:>5}MiB {'4m/conn':>8}  {name:<24} {wall:8.3f} {rate:9.1f} {cpu:7.3f}"
+                      f" {rss:8.1f}", flush=True)
     finally:
         if nginx is not None:
             nginx.send_signal(signal.SIGQUIT)

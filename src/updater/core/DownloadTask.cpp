@@ -29,7 +29,7 @@ constexpr long kMaxBlockSize = 20480;
 // writes per byte, the memory per connection stays fixed.
 constexpr long kFastBlockSize = 512 * 1024;
 // Size of the file window each connection maps; bounds the memory per connection.
-constexpr std::int64_t kWindowSize = 8 * 1024 * 1024;
+constexpr std::int64_t kWindowSize = 2 * 1024 * 1024;
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 
