@@ -72,8 +72,10 @@ bool HexagramDatabase::open(const std::string& path)
 {
     sqlite3* db = nullptr;
     // Read only and never created: a missing file must fail, not become an
-    // empty database.
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // empty database. Only the user-interface thread uses the connection, so
+    // it goes without SQLite's mutexes (a search opens anew on every keystroke).
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     // SQLite reads the file only when a statement needs it; preparing a query on
     // the table makes a file that is not a database, or lacks the table, fail here.
     bool usable = rc == SQLITE_OK;

@@ -72,10 +72,9 @@ void writeDatabase(const lumora::tools::HexagramSource& source, const std::strin
             }
         }
         sqlite3_finalize(stmt);
-        check(db,
-              sqlite3_exec(db, "CREATE INDEX 卦象_编码 ON 卦象 (编码); COMMIT", nullptr, nullptr,
-                           nullptr),
-              "commit");
+        // No index on 编码: 64 rows scan faster than a larger schema parses at
+        // every open.
+        check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), "commit");
     } catch (...) {
         sqlite3_close(db);
         throw;
