@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <charconv>
 #include <system_error>
@@ -250,25 +251,35 @@ void MainWindow::closeEvent(QCloseEvent* event)
         QCoreApplication::exit(0);
 }
 
-void MainWindow::showEvent(QShowEvent* event)
+bool MainWindow::event(QEvent* event)
 {
-    QWidget::showEvent(event);
-    // The window manager adds its frame after mapping.
-    QTimer::singleShot(0, this, &MainWindow::fitFrameToOuterSize);
-}
-
-void MainWindow::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    fitFrameToOuterSize();
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+        fitFrameToOuterSize();
+        break;
+    case QEvent::Show:
+    case QEvent::Paint:
+    case QEvent::ActivationChange:
+        // A window manager frames the window after mapping, and may do so
+        // without moving its client area: look again once that is done.
+        if (windowHandle() && windowHandle()->frameMargins() != m_fittedMargins)
+            QTimer::singleShot(0, this, &MainWindow::fitFrameToOuterSize);
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void MainWindow::fitFrameToOuterSize()
 {
-    if (!isVisible())
+    if (!isVisible() || !windowHandle())
         return;
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = kOuterSize - frame;
+    const QMargins margins = windowHandle()->frameMargins();
+    m_fittedMargins = margins;
+    const QSize client(kOuterSize.width() - margins.left() - margins.right(),
+                       kOuterSize.height() - margins.top() - margins.bottom());
     if (client != size() && client.isValid())
         setFixedSize(client);
 }

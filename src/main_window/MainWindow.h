@@ -2,6 +2,7 @@
 
 #include "database/HexagramDatabase.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <filesystem>
@@ -69,8 +70,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void createControls();
@@ -82,6 +82,7 @@ private:
     std::filesystem::path m_runDir;
     MainWindowSteps m_steps;
     bool m_closed = false;
+    QMargins m_fittedMargins;
 
     QLabel* 图片框1 = nullptr;
     EngravedLabel* 透明标签1 = nullptr;

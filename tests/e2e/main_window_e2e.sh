@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The real Lumora under Xvfb and a window manager: the window opens centred at
+# its outer size, typing 乾 shows the list, Escape ends the program with 0 and
+# removes vemt.she. Screenshots are left in OUT_DIR to look at.
+# usage: main_window_e2e.sh RUN_DIR OUT_DIR
+set -euo pipefail
+run_dir=$1
+out=$2
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A run directory with a blank in its path, holding what the program needs.
+app="$work/run dir"
+mkdir -p "$app"
+cp "$run_dir/Lumora" "$run_dir/六十四.db" "$app/"
+echo leftover >"$app/vemt.she"
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 10 display <&"$fd" || fail "Xvfb did not start"
+export DISPLAY=":$display"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+"$app/Lumora" >"$work/lumora.log" 2>&1 &
+lumora=$!
+pids+=($lumora)
+window=$(timeout 10 xdotool search --sync --name "Lumora工具" | head -1) || fail "no main window"
+sleep 0.7 # the frame arrives after mapping
+
+# The client area's place on the screen and its size.
+info=$(xwininfo -id "$window")
+X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+outer_w=$((WIDTH + left + right))
+outer_h=$((HEIGHT + top + bottom))
+[ "$outer_w" -eq 480 ] && [ "$outer_h" -eq 360 ] || fail "outer size ${outer_w}x${outer_h}"
+frame_x=$((X - left))
+frame_y=$((Y - top))
+[ $((frame_x - (1024 - 480) / 2)) -ge -1 ] && [ $((frame_x - (1024 - 480) / 2)) -le 1 ] &&
+    [ $((frame_y - (768 - 360) / 2)) -ge -1 ] && [ $((frame_y - (768 - 360) / 2)) -le 1 ] ||
+    fail "not centred: frame at $frame_x,$frame_y"
+
+# Mean brightness of the first list row (client 40..370 x 133..147).
+list_row() { convert "$1" -crop "330x14+$((X + 40))+$((Y + 133))" -colorspace gray -format '%[fx:mean]' info:; }
+
+import -window root "$out/main_window_start.png"
+xdotool type --delay 50 "乾"
+sleep 0.5
+import -window root "$out/main_window_qian.png"
+before=$(list_row "$out/main_window_start.png")
+after=$(list_row "$out/main_window_qian.png")
+awk -v b="$before" -v a="$after" 'BEGIN { exit !(b > 0.99 && a < 0.95) }' ||
+    fail "list row brightness before $before, after $after"
+
+xdotool key Escape
+for _ in $(seq 50); do kill -0 "$lumora" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$lumora" 2>/dev/null && fail "Escape did not end Lumora"
+status=0
+wait "$lumora" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+[ ! -e "$app/vemt.she" ] || fail "vemt.she still there"
+echo "ok: screenshots in $out"
