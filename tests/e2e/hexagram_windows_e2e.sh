@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Lumora under Xvfb with openbox: choose 屯, open all six hexagram windows with
+# mouse clicks, check where the window manager put them, drag the primary
+# window by its title bar and check that its companions follow. Leaves
+# screenshots in the output directory.
+#   hexagram_windows_e2e.sh <Lumora> <六十四.db> <output directory>
+set -euo pipefail
+
+lumora=$1
+database=$2
+out=$3
+rm -rf "$out"
+mkdir -p "$out/run"
+# A run directory of its own: Lumora writes update.ini there, and without the
+# updater beside it no updater is started.
+cp "$lumora" "$database" "$out/run/"
+
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    import -display "$DISPLAY" -window root "$out/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1920x1080x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 10 display <&"$displayfd" || fail "Xvfb did not start"
+export DISPLAY=":$display"
+
+openbox --sm-disable >"$out/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+QT_QPA_PLATFORM=xcb "$out/run/Lumora" >"$out/lumora.log" 2>&1 &
+pids+=($!)
+lumora_pid=$!
+
+# One shown window of Lumora by its exact title (compared here: xdotool's own
+# name patterns do not take Chinese reliably).
+window() {
+    local id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
+            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return; }
+        done
+        kill -0 "$lumora_pid" 2>/dev/null || fail "Lumora ended"
+        sleep 0.05
+    done
+    fail "no window titled $1"
+}
+
+# Outer top-left corner of a window: its client corner less the frame.
+corner() {
+    local x y left top
+    x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+    read -r left _ top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+    echo "$((x - left)) $((y - top))"
+}
+
+click() { # window, x, y in the window's client area
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+}
+
+main=$(window " Lumora工具")
+sleep 1
+xdotool windowactivate --sync "$main"
+xdotool type --delay 50 "屯"
+sleep 0.5
+click "$main" 420 120 # 确定
+
+primary=$(window "本卦：屯")
+sleep 0.5
+click "$primary" 257 60 # 综卦
+click "$primary" 257 92 # 错卦
+click "$primary" 257 28 # 动爻
+click "$primary" 200 101 # 选择框6, the bottom line
+click "$primary" 257 28 # 确定
+changed=$(window "变卦：比")
+click "$changed" 257 44 # 综卦 of the changed hexagram
+click "$changed" 257 76 # 错卦 of the changed hexagram
+inverse=$(window "综卦：蒙")
+complement=$(window "错卦：鼎")
+changed_inverse=$(window "变卦的综卦：师")
+changed_complement=$(window "变卦的错卦：大有")
+sleep 1
+import -window root "$out/six-windows.png"
+
+read -r px py < <(corner "$primary")
+[ "$(corner "$main")" = "0 0" ] || fail "main window at $(corner "$main")"
+[ "$py" = 360 ] || fail "primary window top $py"
+expect() { # window name, window, expected corner
+    local got
+    got=$(corner "$2")
+    [ "$got" = "$3" ] || fail "$1 at $got, expected $3"
+}
+expect inverse "$inverse" "$((px - 370)) $py"
+expect complement "$complement" "$((px + 370)) $py"
+expect changed "$changed" "$px 0"
+expect changed-inverse "$changed_inverse" "$((px - 370)) 0"
+expect changed-complement "$changed_complement" "$((px + 370)) 0"
+# Outer size as designed, frame included.
+WIDTH=$(xwininfo -id "$primary" | sed -n 's/.*Width: *//p')
+HEIGHT=$(xwininfo -id "$primary" | sed -n 's/.*Height: *//p')
+read -r left right top bottom < <(xprop -id "$primary" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+[ "$((WIDTH + left + right))x$((HEIGHT + top + bottom))" = 370x360 ] ||
+    fail "outer size $((WIDTH + left + right))x$((HEIGHT + top + bottom))"
+
+# Drag the primary window by its title bar through the window manager.
+xdotool mousemove --window "$primary" 150 -$((top / 2)) mousedown 1
+for step in 1 2 3 4 5; do
+    xdotool mousemove_relative -- -10 6
+    sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.5
+read -r nx ny < <(corner "$primary")
+[ "$nx $ny" != "$px $py" ] || fail "the drag did not move the primary window"
+expect inverse-after-drag "$inverse" "$((nx - 370)) $ny"
+expect complement-after-drag "$complement" "$((nx + 370)) $ny"
+expect changed-after-drag "$changed" "$px 0"
+import -window root "$out/after-drag.png"
+
+# Escape closes the changed window and returns the moving lines to idle.
+xdotool windowactivate --sync "$changed"
+xdotool key Escape
+sleep 0.5
+for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "变卦：比" ] && fail "changed window still open"
+done
+echo "PASS"
