@@ -147,6 +147,10 @@ TEST_F(MainWindowTest, ControlsFollowTheDesign)
     for (const QPoint& corner : {QPoint(0, 0), QPoint(459, 79), QPoint(230, 40)})
         EXPECT_EQ(frame.pixelColor(corner), QColor(Qt::white));
 
+    const QString longText(40000, QLatin1Char('x')); // no length limit
+    window->searchBox()->writeText(longText);
+    EXPECT_EQ(window->searchBox()->text(), longText);
+
     // One pixel above the font's line height.
     window->searchBox()->writeText(QStringLiteral("卦"));
     ui::ListBox* list = window->suggestionList();
