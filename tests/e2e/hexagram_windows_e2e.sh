@@ -141,4 +141,14 @@ sleep 0.5
 for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
     [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "变卦：比" ] && fail "changed window still open"
 done
+
+# Closing the main window ends the program with every hexagram window.
+xdotool windowactivate --sync "$main"
+xdotool key Escape
+for _ in $(seq 100); do
+    kill -0 "$lumora_pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$lumora_pid" 2>/dev/null && fail "Lumora still runs after its main window closed"
+wait "$lumora_pid" || fail "Lumora ended with $?"
 echo "PASS"

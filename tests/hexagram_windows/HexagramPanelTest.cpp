@@ -7,11 +7,13 @@
 #include "hexagram_windows/LinePictures.h"
 #include "hexagram_windows/PrimaryWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -128,6 +130,25 @@ TEST(HexagramWindowDesign, PrimaryAndChangedExtras)
         EXPECT_FALSE(b->isDefault());
         EXPECT_FALSE(b->autoDefault());
     }
+}
+
+TEST(HexagramWindowDesign, EnterNeitherPressesAButtonNorMovesTheFocus)
+{
+    PrimaryWindow primary;
+    primary.show();
+    primary.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&primary));
+    int clicks = 0;
+    QObject::connect(primary.按钮_综卦, &QPushButton::clicked, &primary, [&] { ++clicks; });
+    for (QWidget* focus : {static_cast<QWidget*>(primary.按钮_综卦),
+                           static_cast<QWidget*>(primary.高级选择夹1->tabBar())}) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTest::keyClick(focus, Qt::Key_Enter);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(primary.isVisible());
 }
 
 TEST(SetTabCaption, OutsideTheTabsChangesNothing)
