@@ -4,12 +4,11 @@
 #include "updater/gui/PackageAddress.h"
 #include "updater/gui/ProgressDisplay.h"
 #include "updater/gui/UpdaterState.h"
+#include "updater/gui/WindowFunctions.h"
 
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,11 +40,11 @@ UpdateProgressWindow::UpdateProgressWindow(UpdaterState& state, QWidget* parent)
     进度条1->setRange(kBarRangeMin, kBarRangeMax);
     进度条1->setValue(0);
     进度条1->setTextVisible(false);
-    // The classic style draws the bar in separate blocks.
-    if (QStyle* blocks = QStyleFactory::create(QStringLiteral("Windows"))) {
-        blocks->setParent(进度条1);
-        进度条1->setStyle(blocks);
-    }
+    // Separate blocks within a one-pixel sunken edge.
+    进度条1->setStyleSheet(QStringLiteral(
+        "QProgressBar { border: 1px solid palette(mid); border-right-color: palette(light);"
+        " border-bottom-color: palette(light); background: palette(base); }"
+        "QProgressBar::chunk { background: palette(highlight); width: 8px; margin: 1px; }"));
 
     时钟 = new QTimer(this);
     时钟->setObjectName(QStringLiteral("时钟"));
@@ -147,9 +146,12 @@ void UpdateProgressWindow::reject()
 
 void UpdateProgressWindow::showEvent(QShowEvent* event)
 {
+    // Window managers read the hints when the window is mapped, which follows
+    // this event; Qt has written its own by now.
+    removeCloseFunction(this);
     QDialog::showEvent(event);
-    fitOuterSize();
-    // The window manager's frame is known only once the window is mapped.
+    // The frame is known only once the window is mapped.
+    QTimer::singleShot(0, this, &UpdateProgressWindow::fitOuterSize);
     QTimer::singleShot(50, this, &UpdateProgressWindow::fitOuterSize);
 }
 
