@@ -28,7 +28,8 @@ using namespace std::chrono_literals;
 class Child
 {
 public:
-    Child(std::vector<std::string> args, std::vector<std::string> env = {}, int stdoutFd = -1)
+    Child(std::vector<std::string> args, std::vector<std::string> env = {}, int stdoutFd = -1,
+          int stderrFd = -1)
     {
         std::vector<char*> argv;
         for (auto& a : args)
@@ -45,6 +46,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         if (stdoutFd >= 0)
             posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
+        if (stderrFd >= 0)
+            posix_spawn_file_actions_adddup2(&actions, stderrFd, STDERR_FILENO);
         posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
     }
@@ -114,6 +117,14 @@ protected:
         m_display = ":" + std::string(number, std::strcspn(number, "\n"));
         m_wm = std::make_unique<Child>(std::vector<std::string>{"openbox"},
                                        std::vector<std::string>{"DISPLAY=" + m_display});
+        // A window mapped while the window manager is still starting can stay
+        // unmapped: wait until it announces itself.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (run({"sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"},
+                   m_display) != 0) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no window manager";
+            std::this_thread::sleep_for(50ms);
+        }
     }
 
     void TearDown() override
@@ -138,11 +149,16 @@ protected:
                              signature + "\"/></最新版本>");
     }
 
+    // Its messages go to update.log beside the run directory.
     std::unique_ptr<Child> startUpdater()
     {
-        return std::make_unique<Child>(
+        const int log =
+            ::open((m_dir / "update.log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        auto child = std::make_unique<Child>(
             std::vector<std::string>{(m_runDir / "update").string()},
-            std::vector<std::string>{"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"});
+            std::vector<std::string>{"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"}, log, log);
+        ::close(log);
+        return child;
     }
 
     // Waits for a window with this title; true when it appeared.
@@ -195,7 +211,7 @@ TEST_F(UpdaterXvfbTest, AcceptedUpdateIsDownloadedInstalledAndStarted)
     servePackage("/slow.zip");
     auto updater = startUpdater();
 
-    ASSERT_TRUE(waitForWindow("更新信息:"));
+    ASSERT_TRUE(waitForWindow("更新信息:")) << test::readFile(m_dir / "update.log");
     screenshot("1-prompt");
     press("更新信息:", "Return");
     ASSERT_TRUE(waitForWindow("下载速度：.*"));
@@ -216,7 +232,7 @@ TEST_F(UpdaterXvfbTest, EscapeOnTheDownloadWindowKeepsTheOldVersion)
     servePackage("/slow.zip");
     auto updater = startUpdater();
 
-    ASSERT_TRUE(waitForWindow("更新信息:"));
+    ASSERT_TRUE(waitForWindow("更新信息:")) << test::readFile(m_dir / "update.log");
     press("更新信息:", "Return");
     ASSERT_TRUE(waitForWindow("更新"));
     press("更新", "Escape");
