@@ -1,5 +1,6 @@
 // Entry of Lumora: the main window, its creation steps and the end of the program.
 #include "app/BackgroundTasks.h"
+#include "app/TerminationSignal.h"
 #include "app/UpdateSettingsWriter.h"
 #include "app/ui/ListBox.h"
 #include "app/ui/MessageBoxes.h"
@@ -71,6 +72,11 @@ int main(int argc, char** argv)
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),
                                                             window->selectedItemValue());
                      });
+    // The updater asks with SIGTERM before it starts a new version.
+    lumora::app::TerminationSignal termination([&window] {
+        window->close();
+        QCoreApplication::quit();
+    });
     window->show();
     app.exec();
     return 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the updater icon (a globe with a downward arrow at its lower right) as
-# assets/update-{48,32,16}.png. Needs ImageMagick.
+# assets/icons/update-{48,32,16}.png. Needs ImageMagick.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -25,5 +25,5 @@ convert "$work/sea.png" "$work/land-in.png" -composite "$work/arrow.png" -compos
 
 for size in 48 32 16; do
     convert "$work/icon.png" -filter Lanczos -resize "${size}x${size}" \
-        -strip -define png:color-type=6 "$root/assets/update-$size.png"
+        -strip -define png:color-type=6 "$root/assets/icons/update-$size.png"
 done
