@@ -1,22 +1,23 @@
 #include "main_window/BannerController.h"
 
-#include "main_window/HtmlDocumentReader.h"
+#include "main_window/BannerBrowser.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QLibrary>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace lumora::main_window {
 
-BannerController::BannerController(QFrame* host, QObject* parent) : QObject(parent), m_host(host)
+BannerController::BannerController(QFrame* host, std::filesystem::path module, QObject* parent)
+    : QObject(parent), m_host(host), m_module(std::move(module))
 {
     if (m_host)
         m_host->installEventFilter(this);
 }
+
+BannerController::~BannerController() = default;
 
 bool BannerController::isBannerTitle(const QString& title)
 {
@@ -44,8 +45,8 @@ std::function<void()> BannerController::navigateRoutine(const QUrl& address)
 
 void BannerController::navigate(const QUrl& address)
 {
-    if (超文本浏览框1) {
-        超文本浏览框1->load(address);
+    if (m_browser) {
+        m_browser->navigate(address);
         return;
     }
     m_pendingAddress = address;
@@ -64,7 +65,7 @@ bool BannerController::eventFilter(QObject* watched, QEvent* event)
 
 void BannerController::createBrowserWhenReady()
 {
-    if (!m_hostPainted || m_pendingAddress.isEmpty() || m_creationQueued || 超文本浏览框1)
+    if (!m_hostPainted || m_pendingAddress.isEmpty() || m_creationQueued || m_browser)
         return;
     // After the paint that is under way has reached the screen.
     m_creationQueued = true;
@@ -75,21 +76,28 @@ void BannerController::createBrowser()
 {
     if (!m_host)
         return;
-    auto* browser = new QWebEngineView(m_host);
-    browser->setObjectName(QStringLiteral("超文本浏览框1"));
-    // Larger than the frame and 2 pixels up and left of it: the frame clips the
-    // browser's edges, so only page content shows.
-    browser->setGeometry(kLeft, kTop, kWidth, kHeight);
-    browser->setZoomFactor(1.0);
-    browser->page()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-    connect(browser, &QWebEngineView::loadFinished, this, &BannerController::onNavigationComplete);
-    browser->show();
-    超文本浏览框1 = browser;
+    // The module stays loaded for the rest of the run: its objects live as
+    // long as the window.
+    QLibrary module(QString::fromStdString(m_module.string()));
+    auto create = reinterpret_cast<CreateBannerBrowser>(module.resolve(kCreateBannerBrowserSymbol));
+    if (create) {
+        QPointer<BannerController> self(this);
+        m_browser.reset(create(m_host, [self](bool ok) {
+            if (self)
+                self->onNavigationComplete(ok);
+        }));
+    }
+    if (!m_browser) {
+        // No engine, no banner: the frame stays a plain white strip.
+        apply(false);
+        return;
+    }
+    超文本浏览框1 = m_browser->widget();
     emit browserCreated();
 
     const QUrl address = m_pendingAddress;
     m_pendingAddress.clear();
-    browser->load(address);
+    m_browser->navigate(address);
 }
 
 void BannerController::onNavigationComplete(bool ok)
@@ -101,21 +109,21 @@ void BannerController::onNavigationComplete(bool ok)
 
 void BannerController::decide(bool ok)
 {
-    auto apply = [this](const QString& title) {
-        const bool visible = isBannerTitle(title);
-        m_state = visible ? State::Shown : State::Hidden;
-        if (超文本浏览框1)
-            超文本浏览框1->setVisible(visible);
-        emit decided(visible);
-    };
     if (!ok) {
         // Nothing was loaded, so there is no title to read.
-        apply(QString());
+        apply(false);
         return;
     }
-    HtmlDocumentReader reader;
-    reader.attachToWindow(超文本浏览框1); // a reader without a document reads the empty title
-    reader.readProperty(QStringLiteral("title"), this, apply);
+    m_browser->readProperty(QStringLiteral("title"), this,
+                            [this](const QString& title) { apply(isBannerTitle(title)); });
+}
+
+void BannerController::apply(bool visible)
+{
+    m_state = visible ? State::Shown : State::Hidden;
+    if (超文本浏览框1)
+        超文本浏览框1->setVisible(visible);
+    emit decided(visible);
 }
 
 } // namespace lumora::main_window

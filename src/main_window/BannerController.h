@@ -4,21 +4,24 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-#include <QWebEngineView>
+#include <QWidget>
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 class QFrame;
 
 namespace lumora::main_window {
 
+class BannerBrowser;
+
 // The advertisement banner of the main window: the browser 超文本浏览框1 inside
 // its frame, the navigation counter and the one-time visibility decision.
 //
-// Navigation complete is the browser's loadFinished: the first moment the
-// document (and so its title) is there for certain. A load that failed counts
-// as completed without a title. The browser is created only once the frame has
-// been painted and a page was asked for, so that the window shows before the
-// web engine starts.
+// The browser is made only once the frame has been painted and a page was asked
+// for, so that the window shows before the web engine is loaded and started.
+// When the engine's module cannot be loaded there is no browser and the banner
+// counts as hidden.
 class BannerController final : public QObject
 {
     Q_OBJECT
@@ -31,13 +34,10 @@ public:
         Hidden
     };
 
-    static constexpr int kLeft = -2;
-    static constexpr int kTop = -2;
-    static constexpr int kWidth = 500;
-    static constexpr int kHeight = 95;
-
-    // host is 外形框1; the browser becomes its child, clipped by it.
-    explicit BannerController(QFrame* host, QObject* parent = nullptr);
+    // host is 外形框1; the browser becomes its child, clipped by it. module is
+    // the path of the web engine module without its platform suffix.
+    BannerController(QFrame* host, std::filesystem::path module, QObject* parent = nullptr);
+    ~BannerController() override;
 
     void setBannerEventCount(int count) { m_bannerEventCount = count; }
     int bannerEventCount() const { return m_bannerEventCount; }
@@ -50,7 +50,7 @@ public:
     void navigate(const QUrl& address);
 
     // 超文本浏览框1; nullptr until it has been created.
-    QWebEngineView* browser() const { return 超文本浏览框1; }
+    QWidget* browser() const { return 超文本浏览框1; }
 
     // Visible exactly for this title, compared code unit for code unit.
     static bool isBannerTitle(const QString& title);
@@ -67,9 +67,12 @@ private:
     void createBrowser();
     void onNavigationComplete(bool ok);
     void decide(bool ok);
+    void apply(bool visible);
 
     QPointer<QFrame> m_host;
-    QPointer<QWebEngineView> 超文本浏览框1;
+    std::filesystem::path m_module;
+    std::unique_ptr<BannerBrowser> m_browser;
+    QPointer<QWidget> 超文本浏览框1;
     QUrl m_pendingAddress;
     bool m_hostPainted = false;
     bool m_creationQueued = false;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -16,6 +17,7 @@ using lumora::test::BannerPageServer;
 namespace {
 
 constexpr int kDecisionWaitMs = 20000;
+const std::filesystem::path kModule = std::filesystem::path(LUMORA_RUN_DIR) / "LumoraBanner";
 
 // The main window's bottom strip: 外形框1 at (7, 244), 460 x 80.
 class BannerTest : public ::testing::Test
@@ -26,7 +28,7 @@ protected:
         m_window.resize(480, 360);
         m_frame = new QFrame(&m_window);
         m_frame->setGeometry(7, 244, 460, 80);
-        m_banner = std::make_unique<BannerController>(m_frame);
+        m_banner = std::make_unique<BannerController>(m_frame, kModule);
         m_banner->setBannerEventCount(1);
         m_window.show();
     }
@@ -160,7 +162,7 @@ TEST_P(BannerSequenceTest, LaterNavigationsChangeNothing)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return m_banner->bannerEventCount() >= 3; }, kDecisionWaitMs));
     QTest::qWait(200);
-    EXPECT_EQ(m_banner->browser()->url(), m_server.url("/next"));
+    EXPECT_EQ(qobject_cast<QWebEngineView*>(m_banner->browser())->url(), m_server.url("/next"));
     EXPECT_EQ(decided.count(), 1);
     EXPECT_EQ(m_banner->browser()->isVisible(), c.visible);
 }
@@ -177,7 +179,7 @@ TEST_F(BannerTest, BrowserWaitsForTheFramesFirstPaint)
     QWidget window;
     auto* frame = new QFrame(&window);
     frame->setGeometry(7, 244, 460, 80);
-    BannerController banner(frame);
+    BannerController banner(frame, kModule);
     banner.setBannerEventCount(1);
     m_server.page("/gg", pageTitled("广告"));
     banner.navigate(m_server.url("/gg"));
@@ -187,13 +189,31 @@ TEST_F(BannerTest, BrowserWaitsForTheFramesFirstPaint)
     QSignalSpy decided(&banner, &BannerController::decided);
     window.show();
     ASSERT_TRUE(decided.wait(kDecisionWaitMs));
-    QWebEngineView* browser = banner.browser();
+    auto* browser = qobject_cast<QWebEngineView*>(banner.browser());
+    ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->isVisible());
     EXPECT_EQ(browser->parentWidget(), frame);
     EXPECT_EQ(browser->objectName(), QStringLiteral("超文本浏览框1"));
     EXPECT_EQ(browser->geometry(), QRect(-2, -2, 500, 95));
     EXPECT_EQ(browser->zoomFactor(), 1.0);
     EXPECT_FALSE(browser->page()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
+}
+
+TEST_F(BannerTest, MissingEngineModuleHidesWithoutABrowser)
+{
+    QWidget window;
+    auto* frame = new QFrame(&window);
+    frame->setGeometry(7, 244, 460, 80);
+    BannerController banner(frame, std::filesystem::path(LUMORA_TEST_TMP) / "NoSuchModule");
+    banner.setBannerEventCount(1);
+    QSignalSpy decided(&banner, &BannerController::decided);
+    window.show();
+    banner.navigate(m_server.url("/gg"));
+
+    ASSERT_TRUE(decided.wait(kDecisionWaitMs));
+    EXPECT_FALSE(decided.at(0).at(0).toBool());
+    EXPECT_EQ(banner.browser(), nullptr);
+    EXPECT_EQ(banner.state(), BannerController::State::Hidden);
 }
 
 } // namespace
