@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <chrono>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -42,6 +43,9 @@ BannerPageServer::BannerPageServer()
     if (m_port <= 0)
         throw std::runtime_error("cannot bind a port on 127.0.0.1");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    // A stop() before the loop runs would be lost and leave the thread serving.
+    for (int waited = 0; !m_server.is_running() && waited < 5000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 BannerPageServer::~BannerPageServer()
