@@ -59,13 +59,18 @@ frame_y=$((Y - top))
 list_row() { convert "$1" -crop "330x14+$((X + 40))+$((Y + 133))" -colorspace gray -format '%[fx:mean]' info:; }
 
 import -window root "$out/main_window_start.png"
-xdotool type --delay 50 "乾"
-sleep 0.5
-import -window root "$out/main_window_qian.png"
 before=$(list_row "$out/main_window_start.png")
-after=$(list_row "$out/main_window_qian.png")
-awk -v b="$before" -v a="$after" 'BEGIN { exit !(b > 0.99 && a < 0.95) }' ||
-    fail "list row brightness before $before, after $after"
+awk -v b="$before" 'BEGIN { exit !(b > 0.99) }' || fail "list shown at start ($before)"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool type --delay 50 "乾"
+# The machine may be busy: give the search a few seconds to show.
+for _ in $(seq 20); do
+    sleep 0.25
+    import -window root "$out/main_window_qian.png"
+    after=$(list_row "$out/main_window_qian.png")
+    awk -v a="$after" 'BEGIN { exit !(a < 0.95) }' && break
+done
+awk -v a="$after" 'BEGIN { exit !(a < 0.95) }' || fail "no list after typing ($after)"
 
 xdotool key Escape
 for _ in $(seq 50); do kill -0 "$lumora" 2>/dev/null || break; sleep 0.1; done
