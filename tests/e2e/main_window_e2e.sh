@@ -62,15 +62,24 @@ import -window root "$out/main_window_start.png"
 before=$(list_row "$out/main_window_start.png")
 awk -v b="$before" 'BEGIN { exit !(b > 0.99) }' || fail "list shown at start ($before)"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool type --delay 50 "乾"
-# The machine may be busy: give the search a few seconds to show.
-for _ in $(seq 20); do
-    sleep 0.25
-    import -window root "$out/main_window_qian.png"
-    after=$(list_row "$out/main_window_qian.png")
-    awk -v a="$after" 'BEGIN { exit !(a < 0.95) }' && break
+# xdotool binds a spare key to 乾 just before it presses it; on a busy machine
+# the program may read the key before the new binding and get nothing. Type
+# again only while nothing has arrived.
+shown=no
+for _attempt in 1 2 3; do
+    xdotool type --delay 50 "乾"
+    for _ in $(seq 8); do
+        sleep 0.25
+        import -window root "$out/main_window_qian.png"
+        after=$(list_row "$out/main_window_qian.png")
+        if awk -v a="$after" 'BEGIN { exit !(a < 0.95) }'; then
+            shown=yes
+            echo "list shown after typing attempt $_attempt"
+            break 2
+        fi
+    done
 done
-awk -v a="$after" 'BEGIN { exit !(a < 0.95) }' || fail "no list after typing ($after)"
+[ "$shown" = yes ] || fail "no list after typing ($after)"
 
 xdotool key Escape
 for _ in $(seq 50); do kill -0 "$lumora" 2>/dev/null || break; sleep 0.1; done
