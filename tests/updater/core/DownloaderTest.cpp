@@ -1,5 +1,6 @@
 #include "updater/core/Downloader.h"
 
+#include "FtpPackageServer.h"
 #include "PackageServer.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,36 @@ TEST(Downloader, RefusesBadAddressesAndASecondTaskWithoutEvents)
     EXPECT_FALSE(downloader.addTask(packageTask(server.url(), dir / "other.zip", recorder)));
     downloader.release();
     EXPECT_FALSE(fs::exists(dir / "other.zip"));
+}
+
+TEST(Downloader, FtpFileIsFetchedInRanges)
+{
+    const std::string body = randomBytes(300000);
+    FtpPackageServer server(body);
+    const fs::path save = freshDir("ftp-ranges") / "temp.zip";
+    Recorder recorder;
+    Downloader downloader;
+    ASSERT_TRUE(downloader.addTask(packageTask(server.url(), save, recorder)));
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+    EXPECT_TRUE(downloader.outcome().complete);
+    EXPECT_EQ(server.transfers(), 5);
+    EXPECT_TRUE(readFile(save) == body) << "file differs from the package";
+}
+
+TEST(Downloader, FtpAddressIsTakenAndItsFailureEndsTheTask)
+{
+    // Nothing listens on port 9 of the loopback: the task starts, fails, ends.
+    Recorder recorder;
+    Downloader downloader;
+    downloader.setRetryPolicy(10ms, 1);
+    ASSERT_TRUE(downloader.addTask(
+        packageTask("ftp://127.0.0.1:9/package.zip", freshDir("ftp") / "temp.zip", recorder)));
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+    EXPECT_EQ(recorder.of(event::kConnectionRetry).size(), 1u);
+    EXPECT_FALSE(downloader.outcome().complete);
+    EXPECT_FALSE(downloader.outcome().stopped);
 }
 
 TEST(Downloader, ReleaseStopsTheTaskThenRaisesTaskEnded)
