@@ -48,17 +48,21 @@ pids+=($!)
 lumora_pid=$!
 
 # One shown window of Lumora by its exact title (compared here: xdotool's own
-# name patterns do not take Chinese reliably).
-window() {
-    local id
-    for _ in $(seq 200); do
+# name patterns do not take Chinese reliably), waiting up to about $2 seconds.
+find_window() {
+    local id tries=$(((${2:-10}) * 20))
+    for ((try = 0; try < tries; try++)); do
         for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
-            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return; }
+            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
         done
-        kill -0 "$lumora_pid" 2>/dev/null || fail "Lumora ended"
+        kill -0 "$lumora_pid" 2>/dev/null || return 1
         sleep 0.05
     done
-    fail "no window titled $1"
+    return 1
+}
+
+window() {
+    find_window "$1" 20 || fail "no window titled $1"
 }
 
 # Outer top-left corner of a window: its client corner less the frame.
@@ -75,27 +79,36 @@ click() { # window, x, y in the window's client area
     sleep 0.3
 }
 
-main=$(window " Lumora工具")
-sleep 1
-xdotool windowactivate --sync "$main"
-xdotool type --delay 50 "屯"
-sleep 0.5
-click "$main" 420 120 # 确定
-
-primary=$(window "本卦：屯")
+main=$(find_window " Lumora工具" 20) || fail "no main window"
+# Keys typed before the search box has the focus are lost on a busy machine:
+# type again until 确定 opens the hexagram.
+primary=
+for attempt in 1 2 3; do
+    xdotool windowactivate --sync "$main"
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
+        sleep 0.05
+    done
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 50 "屯"
+    sleep 0.5
+    click "$main" 420 120 # 确定
+    primary=$(find_window "本卦：屯" 5) && break
+done
+[ -n "$primary" ] || fail "choosing 屯 opened no primary window"
 sleep 0.5
 click "$primary" 257 60 # 综卦
 click "$primary" 257 92 # 错卦
 click "$primary" 257 28 # 动爻
 click "$primary" 200 101 # 选择框6, the bottom line
 click "$primary" 257 28 # 确定
-changed=$(window "变卦：比")
+changed=$(window "变卦：比") || exit 1
 click "$changed" 257 44 # 综卦 of the changed hexagram
 click "$changed" 257 76 # 错卦 of the changed hexagram
-inverse=$(window "综卦：蒙")
-complement=$(window "错卦：鼎")
-changed_inverse=$(window "变卦的综卦：师")
-changed_complement=$(window "变卦的错卦：大有")
+inverse=$(window "综卦：蒙") || exit 1
+complement=$(window "错卦：鼎") || exit 1
+changed_inverse=$(window "变卦的综卦：师") || exit 1
+changed_complement=$(window "变卦的错卦：大有") || exit 1
 sleep 1
 import -window root "$out/six-windows.png"
 
