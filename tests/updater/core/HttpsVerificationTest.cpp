@@ -1,0 +1,114 @@
+#include "updater/core/Downloader.h"
+#include "updater/core/ManifestFetcher.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace lumora::update;
+using namespace std::chrono_literals;
+
+namespace {
+
+// An https server whose self-signed certificate no trusted authority vouches for.
+class UntrustedServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_key = EVP_EC_gen("P-256");
+        m_cert = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(m_cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(m_cert), 0);
+        X509_gmtime_adj(X509_getm_notAfter(m_cert), 3600);
+        X509_set_pubkey(m_cert, m_key);
+        X509_NAME* name = X509_get_subject_name(m_cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(m_cert, name);
+        X509_sign(m_cert, m_key, EVP_sha256());
+
+        m_server = std::make_unique<httplib::SSLServer>(m_cert, m_key);
+        ASSERT_TRUE(m_server->is_valid());
+        m_server->Get("/.*", [this](const httplib::Request&, httplib::Response& response) {
+            ++m_answered;
+            response.set_content(std::string(100000, 'x'), "application/zip");
+        });
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    }
+    void TearDown() override
+    {
+        m_server->stop();
+        m_thread.join();
+        X509_free(m_cert);
+        EVP_PKEY_free(m_key);
+    }
+    std::string url(const std::string& path) const
+    {
+        return "https://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+
+    EVP_PKEY* m_key = nullptr;
+    X509* m_cert = nullptr;
+    std::unique_ptr<httplib::SSLServer> m_server;
+    int m_port = 0;
+    std::thread m_thread;
+    std::atomic<int> m_answered{0};
+};
+
+TEST_F(UntrustedServer, ManifestIsNotTakenFromIt)
+{
+    EXPECT_EQ(fetchManifest(url("/update/")), "");
+    EXPECT_EQ(m_answered, 0);
+
+    // The server itself works for a client that does not check it.
+    httplib::SSLClient careless("127.0.0.1", m_port);
+    careless.enable_server_certificate_verification(false);
+    const auto result = careless.Get("/update/");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+}
+
+TEST_F(UntrustedServer, PackageIsNotTakenFromIt)
+{
+    const fs::path dir = fs::path(LUMORA_TEST_TMP) / "untrusted";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    TaskParam param;
+    param.url = url("/package.zip");
+    param.savePath = (dir / "temp.zip").string();
+    param.connectionCount = 5;
+    param.eventCallback = [&](int type, std::int64_t, std::int64_t, std::int64_t, Downloader*) {
+        if (type == event::kTaskEnded) {
+            std::lock_guard lock(mutex);
+            done = true;
+            ended.notify_all();
+        }
+        return 0;
+    };
+    Downloader downloader;
+    downloader.setRetryPolicy(10ms, 1);
+    ASSERT_TRUE(downloader.addTask(param));
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(ended.wait_for(lock, 30s, [&] { return done; }));
+    }
+    downloader.release();
+    EXPECT_FALSE(downloader.outcome().complete);
+    EXPECT_FALSE(fs::exists(dir / "temp.zip"));
+    EXPECT_EQ(m_answered, 0);
+}
+
+} // namespace
