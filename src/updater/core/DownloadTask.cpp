@@ -287,8 +287,8 @@ void DownloadTask::run()
         std::lock_guard guard(m_mutex);
         outcome.savedPath = m_savedPath;
     }
-    outcome.complete =
-        !m_savedPath.empty() && m_total.load() >= 0 && outcome.received == outcome.totalLength;
+    outcome.complete = !outcome.savedPath.empty() && m_total.load() >= 0 &&
+                       outcome.received == outcome.totalLength;
     outcome.stopped = m_stop && !outcome.complete;
     if (m_onOutcome)
         m_onOutcome(outcome);

@@ -116,6 +116,7 @@ struct TransferCase
     PackageServer::Options server;
     bool complete;
     int requests; // -1: not checked
+    std::int32_t receiveTimeout = 2000;
 };
 
 PackageServer::Options served(std::size_t size)
@@ -143,7 +144,9 @@ TEST_P(DownloaderTransfer, FileIsByteExactOrReportedIncomplete)
     Recorder recorder;
     Downloader downloader;
     downloader.setRetryPolicy(20ms, 5);
-    ASSERT_TRUE(downloader.addTask(packageTask(server.url(), save, recorder)));
+    TaskParam param = packageTask(server.url(), save, recorder);
+    param.receiveTimeout = c.receiveTimeout;
+    ASSERT_TRUE(downloader.addTask(param));
     ASSERT_TRUE(recorder.waitEnded());
     downloader.release();
 
@@ -182,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 o.cutAfter = 30000;
                             }),
                      true, -1},
+        TransferCase{"ConnectionsStallMidway",
+                     served(1 << 20,
+                            [](auto& o) {
+                                o.cutResponses = 3;
+                                o.cutAfter = 30000;
+                                o.stallInsteadOfCut = true;
+                            }),
+                     true, -1, 300},
         TransferCase{"CutWithoutRanges",
                      served(300000,
                             [](auto& o) {

@@ -172,6 +172,10 @@ void PackageServer::serve(int fd)
                 std::this_thread::sleep_until(
                     started + std::chrono::microseconds(sent * 1000000 / m_options.bytesPerSecond));
         }
+        if (limit < length && m_options.stallInsteadOfCut) {
+            while (!m_stopping && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
+            }
+        }
         if (limit < length || !m_options.sendLength)
             break;
     }

@@ -21,6 +21,7 @@ public:
         int status = 200;
         int cutResponses = 0; // this many responses stop after cutAfter body bytes
         std::int64_t cutAfter = 0;
+        bool stallInsteadOfCut = false;  // keeps the connection open, silent
         std::int64_t bytesPerSecond = 0; // per connection; 0 = as fast as possible
         bool wrongBoundedRange = false;  // answers "a-b" requests with another range
         bool silent = false;             // accepts, reads, never answers
