@@ -83,6 +83,16 @@ void ListBox::mousePressEvent(QMouseEvent* event)
         emit itemSelectedByUser(selectedIndex());
 }
 
+void ListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging with the button held moves the selection too.
+    const int before = selectedIndex();
+    QListWidget::mouseMoveEvent(event);
+    const int after = selectedIndex();
+    if (after != before && after >= 0 && (event->buttons() & Qt::LeftButton))
+        emit itemSelectedByUser(after);
+}
+
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The first click may already have refilled the list, so the item that was

@@ -90,6 +90,18 @@ TEST_F(ListBoxTest, MouseAndKeyboardSelectionsRaiseTheEvent)
     EXPECT_EQ(selected.at(2).at(0).toInt(), 2);
 }
 
+TEST_F(ListBoxTest, DraggingOntoAnotherItemRaisesTheEvent)
+{
+    QSignalSpy selected(&m_list, &ListBox::itemSelectedByUser);
+    QTest::mousePress(m_list.viewport(), Qt::LeftButton, {}, centreOf(0));
+    QMouseEvent drag(QEvent::MouseMove, centreOf(2), m_list.viewport()->mapToGlobal(centreOf(2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_list.viewport(), &drag);
+    QTest::mouseRelease(m_list.viewport(), Qt::LeftButton, {}, centreOf(2));
+    ASSERT_EQ(selected.count(), 2);
+    EXPECT_EQ(selected.at(1).at(0).toInt(), 2);
+}
+
 TEST_F(ListBoxTest, DoubleClickIsReportedOnceEvenWhenTheFirstClickRefilled)
 {
     QSignalSpy doubleClicked(&m_list, &ListBox::itemDoubleClickedByUser);
