@@ -65,8 +65,7 @@ int main(int argc, char** argv)
             QStringLiteral("主窗口无法创建：%1").arg(QString::fromLocal8Bit(error.what())));
         return 1;
     }
-    lumora::hexagram_windows::HexagramWindowController hexagramWindows(session,
-                                                                       window->database());
+    lumora::hexagram_windows::HexagramWindowController hexagramWindows(session, window->database());
     QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
                      &hexagramWindows, [&window, &hexagramWindows] {
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),
