@@ -39,11 +39,13 @@ class BannerServer:
 
     def __init__(self):
         self.loaded = threading.Event()
+        self.loaded_at = None
         outer = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):
                 if self.path == "/loaded":
+                    outer.loaded_at = time.perf_counter()
                     outer.loaded.set()
                 body = BANNER_PAGE if self.path == "/gg" else b""
                 self.send_response(200 if self.path == "/gg" else 204)
@@ -188,8 +190,9 @@ def run_once(watcher, command, env, server=None):
         if server:
             if not server.loaded.wait(30):
                 raise RuntimeError("the banner page did not load")
+            loaded_ms = (server.loaded_at - start) * 1000
             time.sleep(1.0)
-            after_load = memory_kib(process.pid)
+            after_load = memory_kib(process.pid) + (loaded_ms,)
         else:
             time.sleep(1.0)
             at_show = memory_kib(process.pid)
@@ -210,7 +213,7 @@ def main():
     run_dir = os.path.join(args.build, "run")
 
     scratch = tempfile.mkdtemp(prefix="lumora-banner-bench-")
-    for name in ("Lumora", "六十四.db"):
+    for name in ("Lumora", "LumoraBanner.so", "六十四.db"):
         shutil.copy2(os.path.join(run_dir, name), scratch)
     lumora = os.path.join(scratch, "Lumora")
     bare = os.path.join(args.build, "bench", "bench_bare_window")
@@ -249,6 +252,9 @@ def main():
         rss = statistics.median(r[2][1] for r in runs)
         print("  %-24s %-30s %7.1f MiB / %7.1f MiB" % ("Lumora, banner enabled", "banner loaded",
                                                        mib(pss), mib(rss)))
+        loaded = [r[2][2] for r in runs]
+        print("process start to banner page loaded (its load event): median %.1f ms [%.1f-%.1f]"
+              % (statistics.median(loaded), min(loaded), max(loaded)))
     finally:
         server.httpd.shutdown()
         xvfb.terminate()

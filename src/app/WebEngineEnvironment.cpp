@@ -1,6 +1,6 @@
 #include "app/WebEngineEnvironment.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <string>
 
 #if defined(__unix__)
@@ -41,7 +41,6 @@ void prepareWebEngineEnvironment()
         appendFlag(flags, flag);
     if (runningAsRoot())
         appendFlag(flags, "--no-sandbox");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv(kFlagsVariable, QByteArray::fromStdString(flags));
 }
 

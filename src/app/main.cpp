@@ -2,10 +2,13 @@
 #include "app/BackgroundTasks.h"
 #include "app/TerminationSignal.h"
 #include "app/UpdateSettingsWriter.h"
+#include "app/WebEngineEnvironment.h"
 #include "app/ui/ListBox.h"
 #include "app/ui/MessageBoxes.h"
 #include "hexagram_windows/HexagramSession.h"
 #include "hexagram_windows/HexagramWindowController.h"
+#include "lumora/BuildConfig.h"
+#include "main_window/BannerController.h"
 #include "main_window/MainWindow.h"
 
 #include <QApplication>
@@ -34,11 +37,21 @@ QIcon programIcon()
     return icon;
 }
 
+// The build's banner address. LUMORA_BANNER_ADDRESS replaces it for tests and
+// measurements; set but empty, no banner is loaded and the web engine never starts.
+QUrl bannerAddress()
+{
+    if (qEnvironmentVariableIsSet("LUMORA_BANNER_ADDRESS"))
+        return QUrl(qEnvironmentVariable("LUMORA_BANNER_ADDRESS"));
+    return QUrl(QString::fromUtf8(lumora::config::kBannerAddress));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     preferX11OnWayland();
+    lumora::app::prepareWebEngineEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setWindowIcon(programIcon());
@@ -50,9 +63,12 @@ int main(int argc, char** argv)
     lumora::main_window::MainWindowSteps steps;
     steps.writeUpdateSettings = [runDir](auto&) { lumora::app::writeUpdateSettings(runDir); };
     steps.clearCompanionFlags = [&session](auto&) { session.clearOpenFlags(); };
-    // setBannerCounter: filled in by the banner.
-    steps.startBackgroundTasks = [runDir](auto&) {
-        // The banner task starts here, before the updater task.
+    steps.setBannerCounter = [](lumora::main_window::MainWindow& window) {
+        window.banner()->setBannerEventCount(1);
+    };
+    steps.startBackgroundTasks = [runDir](lumora::main_window::MainWindow& window) {
+        if (const QUrl address = bannerAddress(); !address.isEmpty())
+            lumora::app::startBannerTask(window.banner()->navigateRoutine(address));
         lumora::app::startUpdaterTask(runDir);
     };
 

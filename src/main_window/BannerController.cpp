@@ -6,9 +6,33 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLibrary>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
 #include <QTimer>
 
+// Exported by QtGui and used by Qt WebEngine itself; declared only in Qt's
+// private headers, which are not installed.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
 namespace lumora::main_window {
+namespace {
+
+// The engine renders through a context shared with Qt's global one. Qt makes
+// that context at start-up only when asked before the application exists, and
+// making it loads the OpenGL driver: about 65 ms before the first window
+// appears. Made here instead, before the engine is loaded. Without OpenGL the
+// context stays uncreated, as Qt's own would.
+void shareOpenGLContexts()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
+} // namespace
 
 BannerController::BannerController(QFrame* host, std::filesystem::path module, QObject* parent)
     : QObject(parent), m_host(host), m_module(std::move(module))
@@ -78,6 +102,7 @@ void BannerController::createBrowser()
         return;
     // The module stays loaded for the rest of the run: its objects live as
     // long as the window.
+    shareOpenGLContexts();
     QLibrary module(QString::fromStdString(m_module.string()));
     auto create = reinterpret_cast<CreateBannerBrowser>(module.resolve(kCreateBannerBrowserSymbol));
     if (create) {

@@ -5,6 +5,8 @@
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TextBox.h"
 #include "lumora/BuildConfig.h"
+#include "main_window/BannerBrowser.h"
+#include "main_window/BannerController.h"
 #include "main_window/EngravedLabel.h"
 
 #include <QCloseEvent>
@@ -171,6 +173,7 @@ void MainWindow::createControls()
     white.setColor(QPalette::Window, Qt::white);
     外形框1->setPalette(white);
     外形框1->setAutoFillBackground(true);
+    m_banner = new BannerController(外形框1, m_runDir / kBannerModuleName, this);
 }
 
 void MainWindow::prepareSearchBox()

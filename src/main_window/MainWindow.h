@@ -19,6 +19,7 @@ class TextBox;
 
 namespace lumora::main_window {
 
+class BannerController;
 class EngravedLabel;
 class MainWindow;
 
@@ -61,6 +62,8 @@ public:
     ui::TextBox* searchBox() const { return 编辑框1; }
     ui::ListBox* suggestionList() const { return 列表框1; }
     QFrame* bannerFrame() const { return 外形框1; }
+    // The banner in 外形框1: its browser, counter and visibility decision.
+    BannerController* banner() const { return m_banner; }
 
 signals:
     // The OK button or a double click on a suggestion.
@@ -90,6 +93,7 @@ private:
     QPushButton* 按钮_确定 = nullptr;
     ui::ListBox* 列表框1 = nullptr;
     QFrame* 外形框1 = nullptr;
+    BannerController* m_banner = nullptr;
     database::HexagramDatabase 外部数据库1;
 };
 
