@@ -184,6 +184,24 @@ protected:
             m_display);
     }
 
+    // Clicks at a point given from the bottom-right corner of the window's
+    // client area, as a user's mouse would.
+    void click(const std::string& title, int fromRight, int fromBottom)
+    {
+        // xwininfo's absolute position is that of the client area, frame left out.
+        run({"sh", "-c",
+             "w=$(xdotool search --onlyvisible --name '^" + title +
+                 "$' | head -n1) && info=$(xwininfo -id \"$w\") && "
+                 "x=$(echo \"$info\" | sed -n 's/.*Absolute upper-left X: *//p') && "
+                 "y=$(echo \"$info\" | sed -n 's/.*Absolute upper-left Y: *//p') && "
+                 "width=$(echo \"$info\" | sed -n 's/.*Width: *//p') && "
+                 "height=$(echo \"$info\" | sed -n 's/.*Height: *//p') && "
+                 "xdotool mousemove $((x + width - " +
+                 std::to_string(fromRight) + ")) $((y + height - " + std::to_string(fromBottom) +
+                 ")) click 1"},
+            m_display);
+    }
+
     void screenshot(const std::string& name)
     {
         run({"import", "-window", "root", (m_dir / (name + ".png")).string()}, m_display);
@@ -213,7 +231,7 @@ TEST_F(UpdaterXvfbTest, AcceptedUpdateIsDownloadedInstalledAndStarted)
 
     ASSERT_TRUE(waitForWindow("更新信息:")) << test::readFile(m_dir / "update.log");
     screenshot("1-prompt");
-    press("更新信息:", "Return");
+    click("更新信息:", 138, 23); // the OK button, left of Cancel
     ASSERT_TRUE(waitForWindow("下载速度：.*"));
     std::this_thread::sleep_for(500ms);
     screenshot("2-download");
