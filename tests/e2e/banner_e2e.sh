@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The real Lumora under Xvfb and a window manager with a banner page from a local
+# server: titled 广告 the strip shows the page, titled otherwise it turns white;
+# either way the window keeps working and Escape ends the program with 0.
+# Screenshots are left in OUT_DIR to look at.
+# usage: banner_e2e.sh RUN_DIR OUT_DIR
+set -euo pipefail
+run_dir=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The program, its database and the banner's engine module; no updater.
+app="$work/run"
+mkdir -p "$app"
+cp "$run_dir/Lumora" "$run_dir/LumoraBanner.so" "$run_dir/六十四.db" "$app/"
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 10 display <&"$fd" || fail "Xvfb did not start"
+export DISPLAY=":$display"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+exec {server_out}< <(exec python3 "$here/banner_pages.py" "$work/loaded.log")
+pids+=($!)
+read -r -t 10 port <&"$server_out" || fail "page server did not start"
+sleep 0.5
+
+# Mean brightness and mean blue of the strip inside 外形框1 (client 9..465 x 246..322).
+strip() {
+    convert "$1" -crop "456x76+$((X + 9))+$((Y + 246))" -format '%[fx:mean] %[fx:mean.b]' info:
+}
+
+# run_banner PATH SHOT: starts Lumora on the page PATH, waits for the page and
+# for the strip to settle, leaves the screenshot in SHOT and the strip in $seen.
+run_banner() {
+    : >"$work/loaded.log"
+    LUMORA_BANNER_ADDRESS="http://127.0.0.1:$port$1" "$app/Lumora" >>"$work/lumora.log" 2>&1 &
+    lumora=$!
+    pids+=($lumora)
+    window=$(timeout 10 xdotool search --sync --name "Lumora工具" | head -1) || fail "no main window"
+    for _ in $(seq 100); do [ -s "$work/loaded.log" ] && break; sleep 0.1; done
+    [ -s "$work/loaded.log" ] || fail "$1 never loaded"
+    sleep 1 # the decision and the next paint
+    info=$(xwininfo -id "$window")
+    X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    import -window root "$2"
+    seen=$(strip "$2")
+}
+
+# Typing still reaches the search box: 乾 brings up the suggestion list (its
+# first row, client 40..370 x 133..147, turns dark).
+type_qian() {
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    # xdotool binds a spare key to 乾 just before pressing it; a busy program
+    # may read the key before the binding, so type again while nothing came.
+    for _attempt in 1 2 3; do
+        xdotool type --delay 50 "乾"
+        for _ in $(seq 8); do
+            sleep 0.25
+            import -window root "$1"
+            row=$(convert "$1" -crop "330x14+$((X + 40))+$((Y + 133))" -colorspace gray \
+                -format '%[fx:mean]' info:)
+            awk -v r="$row" 'BEGIN { exit !(r < 0.95) }' && return 0
+        done
+    done
+    fail "typing does not reach the search box ($row)"
+}
+
+# Escape still reaches the window, and ends the program with 0.
+end_lumora() {
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    xdotool key Escape
+    for _ in $(seq 50); do kill -0 "$lumora" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$lumora" 2>/dev/null && fail "Escape did not end Lumora"
+    status=0
+    wait "$lumora" || status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
+run_banner /gg "$out/banner_shown.png"
+read -r brightness blue <<<"$seen"
+# The page's blue (#2050a0) fills the strip up to its edges.
+awk -v m="$brightness" -v b="$blue" 'BEGIN { exit !(m < 0.5 && b > 0.55) }' ||
+    fail "banner titled 广告 not shown (strip $seen)"
+type_qian "$out/banner_shown_typed.png"
+end_lumora
+
+run_banner /news "$out/banner_hidden.png"
+read -r brightness blue <<<"$seen"
+awk -v m="$brightness" 'BEGIN { exit !(m > 0.99) }' ||
+    fail "banner titled 新闻 not hidden (strip $seen)"
+end_lumora
+echo "ok: screenshots in $out"
