@@ -57,8 +57,11 @@ UpdateProgressWindow::UpdateProgressWindow(UpdaterState& state, QWidget* parent)
 
 UpdateProgressWindow::~UpdateProgressWindow()
 {
-    // A transfer that ends after this window is gone installs nothing.
+    // The downloader's events come to this window: stop a transfer still
+    // running (its last event then installs nothing) before the window goes.
     m_phase.store(Phase::Closed);
+    m_state.downloader.release();
+    m_state.taskParam.eventCallback = nullptr;
 }
 
 void UpdateProgressWindow::StartPackageDownload()
