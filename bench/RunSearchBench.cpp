@@ -1,6 +1,7 @@
 // One keystroke in the search box: runSearch with the database opened anew and
 // the list refilled, on the shipped database. Target: median under 0.2 ms.
-// The texts alternate so every run really changes the list.
+// The texts alternate so every run really changes the list. Painting is left
+// to the event loop and not counted.
 #include "app/ui/TextBox.h"
 #include "main_window/MainWindow.h"
 
@@ -21,6 +22,8 @@ void runKeystrokes(benchmark::State& state, const QString& first, const QString&
         return;
     }
     main_window::MainWindow window(LUMORA_RUN_DIR, {});
+    window.show(); // a visible list does the work of a visible one
+    QCoreApplication::processEvents();
     const QString texts[] = {first, second};
     int i = 0;
     for (auto _ : state) {

@@ -9,23 +9,21 @@ namespace lumora::ui {
 
 namespace {
 
+// Items are one line each and as wide as the list; measuring is then free of
+// text layout, which a refill would otherwise pay for on every selection.
 class ItemHeightDelegate : public QStyledItemDelegate
 {
 public:
-    ItemHeightDelegate(const int& extra, QObject* parent)
-        : QStyledItemDelegate(parent), m_extra(extra)
-    {
-    }
+    explicit ItemHeightDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(option.fontMetrics.height() + m_extra);
-        return size;
+        return QSize(m_list->viewport()->width(),
+                     option.fontMetrics.height() + m_list->extraItemHeight());
     }
 
 private:
-    const int& m_extra;
+    ListBox* m_list;
 };
 
 } // namespace
@@ -34,7 +32,10 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
-    setItemDelegate(new ItemHeightDelegate(m_extraItemHeight, this));
+    // Every item is one line of the same font: measuring one serves them all
+    // and keeps a refill cheap.
+    setUniformItemSizes(true);
+    setItemDelegate(new ItemHeightDelegate(this));
 }
 
 void ListBox::addItemWithValue(const QString& text, int value)

@@ -25,6 +25,7 @@ public:
 
     // Items are this many pixels higher than the font's line height.
     void setExtraItemHeight(int pixels);
+    int extraItemHeight() const { return m_extraItemHeight; }
 
 signals:
     void itemSelectedByUser(int index);
