@@ -1,5 +1,6 @@
 // Entry of Lumora: the main window, its creation steps and the end of the program.
 #include "app/BackgroundTasks.h"
+#include "app/PlatformChoice.h"
 #include "app/TerminationSignal.h"
 #include "app/UpdateSettingsWriter.h"
 #include "app/WebEngineEnvironment.h"
@@ -18,16 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Window positions only mean something under X11, so a Wayland session runs
-// Lumora through XWayland unless the user chose a platform.
-void preferX11OnWayland()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    if (qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
 
 QIcon programIcon()
 {
@@ -50,7 +41,7 @@ QUrl bannerAddress()
 
 int main(int argc, char** argv)
 {
-    preferX11OnWayland();
+    lumora::app::preferX11OnWayland();
     lumora::app::prepareWebEngineEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));

@@ -1,0 +1,57 @@
+#include "app/PlatformChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace lumora::app {
+namespace {
+
+struct Environment
+{
+    const char* label;
+    const char* platform; // nullptr: unset
+    const char* session;
+    const char* waylandDisplay;
+    const char* expected; // nullptr: left unset
+};
+
+class PlatformChoiceTest : public ::testing::TestWithParam<Environment>
+{
+};
+
+void setOrUnset(const char* name, const char* value)
+{
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+}
+
+TEST_P(PlatformChoiceTest, ChoosesXcbOnlyOnWaylandWithoutAUserChoice)
+{
+    const Environment& e = GetParam();
+    setOrUnset("QT_QPA_PLATFORM", e.platform);
+    setOrUnset("XDG_SESSION_TYPE", e.session);
+    setOrUnset("WAYLAND_DISPLAY", e.waylandDisplay);
+    preferX11OnWayland();
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (e.expected)
+        EXPECT_STREQ(platform, e.expected);
+    else
+        EXPECT_EQ(platform, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, PlatformChoiceTest,
+    ::testing::Values(Environment{"wayland_session", nullptr, "wayland", nullptr, "xcb"},
+                      Environment{"wayland_display", nullptr, nullptr, "wayland-0", "xcb"},
+                      Environment{"user_choice_kept", "wayland", "wayland", "wayland-0", "wayland"},
+                      Environment{"empty_choice_is_none", "", "wayland", nullptr, "xcb"},
+                      Environment{"x11_untouched", nullptr, "x11", nullptr, nullptr},
+                      Environment{"nothing_known", nullptr, nullptr, "", nullptr}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace lumora::app
