@@ -104,9 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                                         "<script>throw new Error('broken');</script>"),
                      200, true},
         // Page scripts cannot fake the title that the reader sees.
-        DecisionCase{"TitleGetterReplaced",
-                     pageTitled("新闻", "<script>Object.defineProperty(Document.prototype, "
-                                        "'title', {get: () => '广告'});</script>"),
+        DecisionCase{"GettersReplaced",
+                     pageTitled("新闻", "<script>for (const [type, name] of [[Document, 'title'], "
+                                        "[Node, 'textContent'], [HTMLElement, 'innerText']]) "
+                                        "Object.defineProperty(type.prototype, name, "
+                                        "{get: () => '广告'});</script>"),
                      200, false}),
     [](const ::testing::TestParamInfo<DecisionCase>& info) {
         return std::string(info.param.name);

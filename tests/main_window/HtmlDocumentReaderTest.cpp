@@ -5,9 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <string>
 
 using lumora::main_window::HtmlDocumentReader;
 using lumora::test::BannerPageServer;
@@ -108,7 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"noSuchProperty", QString()}, PropertyCase{"", QString()},
         // A name is only ever a name, never script.
         PropertyCase{"\"])+document.title+([\"", QString()},
-        PropertyCase{"'+document.title+'", QString()}, PropertyCase{"title\\", QString()}));
+        PropertyCase{"'+document.title+'", QString()}, PropertyCase{"title\\", QString()}),
+    [](const ::testing::TestParamInfo<PropertyCase>& info) {
+        // Test names allow only letters, digits and underscores.
+        std::string name = std::to_string(info.index) + "_";
+        for (const char c : std::string(info.param.property))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST_F(HtmlDocumentReaderTest, BrowserIsFoundDepthFirstBelowAWindow)
 {
