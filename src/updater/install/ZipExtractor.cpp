@@ -34,7 +34,8 @@ struct Entry
     unsigned mode = 0; // permission bits from a Unix host, 0 when not given
 };
 
-// Reads the current entry's header; nullopt-like empty name on failure.
+// Reads the current entry's header and judges its name and type; false when
+// the header cannot be read.
 bool readEntry(unzFile zip, Entry& entry, bool& unsafe)
 {
     unz_file_info64 info{};
