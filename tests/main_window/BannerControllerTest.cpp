@@ -201,6 +201,14 @@ TEST_F(BannerTest, BrowserWaitsForTheFramesFirstPaint)
     EXPECT_FALSE(browser->page()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
 }
 
+TEST_F(BannerTest, NoPageAskedForStartsNoEngine)
+{
+    // The fixture's window is shown and painted; nothing was navigated.
+    QTest::qWait(300);
+    EXPECT_EQ(m_banner->browser(), nullptr);
+    EXPECT_EQ(m_banner->state(), BannerController::State::Loading);
+}
+
 TEST_F(BannerTest, MissingEngineModuleHidesWithoutABrowser)
 {
     QWidget window;
