@@ -130,13 +130,6 @@ void MainWindow::createControls()
                                           "background: #ffffff; color: #000000; }"));
     编辑框1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     编辑框1->setMaxLength(std::numeric_limits<int>::max());
-    // The selection shows only while the box has the focus.
-    QPalette editColours = 编辑框1->palette();
-    editColours.setColor(QPalette::Inactive, QPalette::Highlight,
-                         editColours.color(QPalette::Inactive, QPalette::Base));
-    editColours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         editColours.color(QPalette::Inactive, QPalette::Text));
-    编辑框1->setPalette(editColours);
     connect(编辑框1, &ui::TextBox::textChangedEvent, this, &MainWindow::runSearch);
     connect(编辑框1, &ui::TextBox::leftButtonPressed, this,
             [this] { 编辑框1->writeText(QString()); });

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 namespace lumora::ui {
 
 // A one-line text box with the event rules of our windows: every change made by
@@ -23,6 +25,18 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    struct KeptSelection
+    {
+        QString text;
+        int start = 0;
+        int length = 0;
+        bool cursorAtStart = false;
+    };
+    std::optional<KeptSelection> m_keptSelection;
 };
 
 } // namespace lumora::ui

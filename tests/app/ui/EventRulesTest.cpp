@@ -3,7 +3,9 @@
 #include "app/ui/TextBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -44,6 +46,37 @@ TEST(TextBoxTest, ReportsLeftButtonPresses)
     QTest::mouseClick(&box, Qt::RightButton);
     QTest::mouseClick(&box, Qt::LeftButton);
     EXPECT_EQ(pressed.count(), 1);
+}
+
+TEST(TextBoxTest, SelectionIsHiddenWithoutFocusAndComesBackWithIt)
+{
+    QWidget window;
+    auto* box = new TextBox(&window);
+    auto* other = new QPushButton(&window);
+    other->move(0, 40);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    box->writeText(QStringLiteral("请输入卦名"));
+    box->selectAll();
+
+    other->setFocus();
+    EXPECT_FALSE(box->hasSelectedText());
+    box->setFocus();
+    EXPECT_EQ(box->selectedText(), QStringLiteral("请输入卦名"));
+
+    // The first key replaces the selected prompt.
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("乾"));
+    QApplication::sendEvent(box, &key);
+    EXPECT_EQ(box->text(), QStringLiteral("乾"));
+
+    // A write while the box has no focus drops the kept selection.
+    box->selectAll();
+    other->setFocus();
+    box->writeText(QStringLiteral("坤"));
+    box->setFocus();
+    EXPECT_FALSE(box->hasSelectedText());
 }
 
 class ListBoxTest : public ::testing::Test
