@@ -363,11 +363,15 @@ TEST_F(UpdateFlowTest, DeclinedUpdateStartsNoSecondMainProgram)
 TEST_F(UpdateFlowTest, InstalledUpdateReplacesTheRunningMainProgram)
 {
     const pid_t main = startRunningMainProgram();
+    // The package replaces the program file of the running instance too.
+    setPackage({{"Lumora", test::readFile(FAKE_LUMORA), 0100755}, {"readme.txt", "new readme"}});
+    setManifest("1.0.0.2", "/pkg.zip", m_signature);
     UpdaterOptions o = options();
     o.mainPid = main;
     m_boxes.answers = {Answer::Ok};
 
     EXPECT_EQ(run(o), CheckOutcome::Installed);
+    EXPECT_EQ(test::readFile(m_runDir / "readme.txt"), "new readme");
 
     EXPECT_EQ(startsOnceThere(3), (std::vector<std::string>{"running", "terminated", "start"}));
     ::waitpid(main, nullptr, 0);
