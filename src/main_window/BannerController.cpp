@@ -2,10 +2,11 @@
 
 #include "main_window/BannerBrowser.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QTimer>
@@ -31,6 +32,54 @@ void shareOpenGLContexts()
     context->create();
     qt_gl_set_global_share_context(context);
 }
+
+// The browser turns on OpenGL composition for its whole window, and Qt makes
+// the window anew for it. On the way the text box that has the focus can lose
+// its selection, and the start prompt is selected so that typing replaces it.
+// This puts a selection lost that way back once, as long as the text is unchanged.
+class SelectionKeeper final : public QObject
+{
+public:
+    static constexpr int kWatchMs = 3000;
+
+    explicit SelectionKeeper(QLineEdit* box)
+        : QObject(box), m_box(box), m_text(box->text()), m_start(box->selectionStart()),
+          m_length(box->selectionLength())
+    {
+        box->installEventFilter(this);
+        QTimer::singleShot(kWatchMs, this, &QObject::deleteLater);
+    }
+
+    static void watch(QWidget* window)
+    {
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (box && box->window() == window && box->hasSelectedText())
+            new SelectionKeeper(box);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusIn)
+            // After the box has handled its focus itself.
+            QTimer::singleShot(0, this, &SelectionKeeper::restore);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void restore()
+    {
+        if (m_box->hasFocus() && !m_box->hasSelectedText() && m_box->text() == m_text) {
+            m_box->setSelection(m_start, m_length);
+            deleteLater();
+        }
+    }
+
+    QLineEdit* m_box;
+    QString m_text;
+    int m_start;
+    int m_length;
+};
 
 } // namespace
 
@@ -103,6 +152,7 @@ void BannerController::createBrowser()
     // The module stays loaded for the rest of the run: its objects live as
     // long as the window.
     shareOpenGLContexts();
+    SelectionKeeper::watch(m_host->window());
     QLibrary module(QString::fromStdString(m_module.string()));
     auto create = reinterpret_cast<CreateBannerBrowser>(module.resolve(kCreateBannerBrowserSymbol));
     if (create) {

@@ -96,6 +96,11 @@ read -r brightness blue <<<"$seen"
 # The page's blue (#2050a0) fills the strip up to its edges.
 awk -v m="$brightness" -v b="$blue" 'BEGIN { exit !(m < 0.5 && b > 0.55) }' ||
     fail "banner titled 广告 not shown (strip $seen)"
+# The start prompt is still selected, drawn in the highlight colour, so that
+# typing replaces it.
+prompt=$(convert "$out/banner_shown.png" -crop "300x16+$((X + 40))+$((Y + 113))" \
+    -format '%[fx:mean.b - mean.r]' info:)
+awk -v p="$prompt" 'BEGIN { exit !(p > 0.1) }' || fail "start prompt no longer selected ($prompt)"
 type_qian "$out/banner_shown_typed.png"
 end_lumora
 

@@ -2,6 +2,8 @@
 #include "BannerPageServer.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineSettings>
@@ -207,6 +209,29 @@ TEST_F(BannerTest, NoPageAskedForStartsNoEngine)
     QTest::qWait(300);
     EXPECT_EQ(m_banner->browser(), nullptr);
     EXPECT_EQ(m_banner->state(), BannerController::State::Loading);
+}
+
+// Under X11 Qt makes the window anew when the browser arrives (offscreen it
+// does not): the search box must keep the focus and its selected prompt.
+// Run by banner_x11_test under Xvfb.
+TEST_F(BannerTest, UnderX11FocusedBoxKeepsItsSelection)
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs X11";
+    auto* box = new QLineEdit(QStringLiteral("请输入卦名"), &m_window);
+    box->setGeometry(37, 111, 341, 20);
+    box->show();
+    m_window.activateWindow();
+    box->setFocus();
+    box->selectAll();
+    m_server.page("/gg", pageTitled("广告"));
+    QSignalSpy decided(m_banner.get(), &BannerController::decided);
+    startBannerTask(m_server.url("/gg"));
+
+    ASSERT_TRUE(waitForDecision(decided));
+    QTest::qWait(500);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), QStringLiteral("请输入卦名"));
 }
 
 TEST_F(BannerTest, MissingEngineModuleHidesWithoutABrowser)
