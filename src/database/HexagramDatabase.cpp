@@ -58,6 +58,15 @@ std::string readField(sqlite3_stmt* stmt, const char* column)
     return {};
 }
 
+// SQLite's memory statistics take a global mutex on every allocation and no
+// part of Lumora reads them. They can only be switched off before SQLite
+// starts; when something else started it first the call fails, which is
+// ignored on purpose (only a little speed is lost).
+void switchOffMemoryStatistics()
+{
+    [[maybe_unused]] static const int result = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 constexpr const char* kLineColumns[6] = {"上爻爻辞", "五爻爻辞", "四爻爻辞",
                                          "三爻爻辞", "二爻爻辞", "初爻爻辞"};
 
@@ -70,6 +79,7 @@ HexagramDatabase::~HexagramDatabase()
 
 bool HexagramDatabase::open(const std::string& path)
 {
+    switchOffMemoryStatistics();
     sqlite3* db = nullptr;
     // Read only and never created: a missing file must fail, not become an
     // empty database. Only the user-interface thread uses the connection, so
