@@ -9,29 +9,17 @@ run_dir=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
+source "$here/x_session.sh"
+source "$here/search_box.sh"
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+remove_on_exit+=("$work")
 
 # The program, its database and the banner's engine module; no updater.
 app="$work/run"
 mkdir -p "$app"
 cp "$run_dir/Lumora" "$run_dir/LumoraBanner.so" "$run_dir/六十四.db" "$app/"
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 display <&"$fd" || fail "Xvfb did not start"
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_x_session 1024x768x24 "$work"
 
 exec {server_out}< <(exec python3 "$here/banner_pages.py" "$work/loaded.log")
 pids+=($!)
@@ -61,25 +49,6 @@ run_banner() {
     seen=$(strip "$2")
 }
 
-# Typing still reaches the search box: 乾 brings up the suggestion list (its
-# first row, client 40..370 x 133..147, turns dark).
-type_qian() {
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    # xdotool binds a spare key to 乾 just before pressing it; a busy program
-    # may read the key before the binding, so type again while nothing came.
-    for _attempt in 1 2 3; do
-        xdotool type --delay 50 "乾"
-        for _ in $(seq 8); do
-            sleep 0.25
-            import -window root "$1"
-            row=$(convert "$1" -crop "330x14+$((X + 40))+$((Y + 133))" -colorspace gray \
-                -format '%[fx:mean]' info:)
-            awk -v r="$row" 'BEGIN { exit !(r < 0.95) }' && return 0
-        done
-    done
-    fail "typing does not reach the search box ($row)"
-}
-
 # Escape still reaches the window, and ends the program with 0.
 end_lumora() {
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
@@ -101,6 +70,7 @@ awk -v m="$brightness" -v b="$blue" 'BEGIN { exit !(m < 0.5 && b > 0.55) }' ||
 prompt=$(convert "$out/banner_shown.png" -crop "300x16+$((X + 40))+$((Y + 113))" \
     -format '%[fx:mean.b - mean.r]' info:)
 awk -v p="$prompt" 'BEGIN { exit !(p > 0.1) }' || fail "start prompt no longer selected ($prompt)"
+# Typing still reaches the search box.
 type_qian "$out/banner_shown_typed.png"
 end_lumora
 

@@ -15,33 +15,14 @@ mkdir -p "$out/run"
 # updater beside it no updater is started.
 cp "$lumora" "$database" "$out/run/"
 
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-
+source "$(dirname "$0")/x_session.sh"
 fail() {
     echo "FAIL: $*" >&2
-    import -display "$DISPLAY" -window root "$out/failure.png" 2>/dev/null || true
+    import -display "${DISPLAY:-}" -window root "$out/failure.png" 2>/dev/null || true
     exit 1
 }
 
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1920x1080x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 display <&"$displayfd" || fail "Xvfb did not start"
-export DISPLAY=":$display"
-
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+start_x_session 1920x1080x24 "$out"
 
 QT_QPA_PLATFORM=xcb "$out/run/Lumora" >"$out/lumora.log" 2>&1 &
 pids+=($!)

@@ -7,15 +7,10 @@ set -euo pipefail
 run_dir=$1
 out=$2
 mkdir -p "$out"
+source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/search_box.sh"
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+remove_on_exit+=("$work")
 
 # A run directory with a blank in its path, holding what the program needs.
 app="$work/run dir"
@@ -23,15 +18,7 @@ mkdir -p "$app"
 cp "$run_dir/Lumora" "$run_dir/六十四.db" "$app/"
 echo leftover >"$app/vemt.she"
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 display <&"$fd" || fail "Xvfb did not start"
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+start_x_session 1024x768x24 "$work"
 
 "$app/Lumora" >"$work/lumora.log" 2>&1 &
 lumora=$!
@@ -55,31 +42,10 @@ frame_y=$((Y - top))
     [ $((frame_y - (768 - 360) / 2)) -ge -1 ] && [ $((frame_y - (768 - 360) / 2)) -le 1 ] ||
     fail "not centred: frame at $frame_x,$frame_y"
 
-# Mean brightness of the first list row (client 40..370 x 133..147).
-list_row() { convert "$1" -crop "330x14+$((X + 40))+$((Y + 133))" -colorspace gray -format '%[fx:mean]' info:; }
-
 import -window root "$out/main_window_start.png"
 before=$(list_row "$out/main_window_start.png")
 awk -v b="$before" 'BEGIN { exit !(b > 0.99) }' || fail "list shown at start ($before)"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-# xdotool binds a spare key to 乾 just before it presses it; on a busy machine
-# the program may read the key before the new binding and get nothing. Type
-# again only while nothing has arrived.
-shown=no
-for _attempt in 1 2 3; do
-    xdotool type --delay 50 "乾"
-    for _ in $(seq 8); do
-        sleep 0.25
-        import -window root "$out/main_window_qian.png"
-        after=$(list_row "$out/main_window_qian.png")
-        if awk -v a="$after" 'BEGIN { exit !(a < 0.95) }'; then
-            shown=yes
-            echo "list shown after typing attempt $_attempt"
-            break 2
-        fi
-    done
-done
-[ "$shown" = yes ] || fail "no list after typing ($after)"
+type_qian "$out/main_window_qian.png"
 
 xdotool key Escape
 for _ in $(seq 50); do kill -0 "$lumora" 2>/dev/null || break; sleep 0.1; done

@@ -1,0 +1,40 @@
+# Sourced by the end-to-end scripts: an Xvfb display of their own with openbox,
+# and on exit the processes they started are ended, the newest first.
+# start_x_session SCREEN [LOG_DIR]   e.g. start_x_session 1024x768x24 "$work"
+
+pids=()
+remove_on_exit=()
+end_session() {
+    local i dir
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    for dir in "${remove_on_exit[@]}"; do rm -rf "$dir"; done
+}
+trap end_session EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_x_session() {
+    local fd display _ xvfb_log=/dev/null openbox_log=/dev/null
+    if [ -n "${2:-}" ]; then
+        xvfb_log=$2/xvfb.log
+        openbox_log=$2/openbox.log
+    fi
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 "$1" -nolisten tcp >"$xvfb_log" 2>&1 &
+    pids+=($!)
+    read -r -t 10 display <&"$fd" || fail "Xvfb did not start"
+    exec {fd}>&-
+    export DISPLAY=":$display"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    openbox --sm-disable >"$openbox_log" 2>&1 &
+    pids+=($!)
+    # Windows mapped before the window manager runs get no frame.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+}
