@@ -1,11 +1,8 @@
 #include "BannerPageServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <chrono>
-#include <stdexcept>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "support/LoopbackSocket.h"
+
+#include <httplib.h>
 
 namespace lumora::test {
 
@@ -13,8 +10,9 @@ BannerPageServer::BannerPageServer()
 {
     // One request per connection: a kept-alive browser connection would hold
     // stop() for the keep-alive time.
-    m_server.set_keep_alive_max_count(1);
-    m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    httplib::Server& routes = m_server.server();
+    routes.set_keep_alive_max_count(1);
+    routes.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(m_mutex);
         const auto found = m_pages.find(request.path);
         if (found == m_pages.end()) {
@@ -39,13 +37,7 @@ BannerPageServer::BannerPageServer()
                 return false;
             });
     });
-    m_port = m_server.bind_to_any_port("127.0.0.1");
-    if (m_port <= 0)
-        throw std::runtime_error("cannot bind a port on 127.0.0.1");
-    m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    // A stop() before the loop runs would be lost and leave the thread serving.
-    for (int waited = 0; !m_server.is_running() && waited < 5000; ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_server.start();
 }
 
 BannerPageServer::~BannerPageServer()
@@ -54,9 +46,8 @@ BannerPageServer::~BannerPageServer()
         std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
+    // Hanging responses end first, so that the server can stop.
     m_stopped.notify_all();
-    m_server.stop();
-    m_thread.join();
 }
 
 void BannerPageServer::page(const std::string& path, const std::string& html, int status)
@@ -73,22 +64,14 @@ void BannerPageServer::hangingPage(const std::string& path, const std::string& h
 
 QUrl BannerPageServer::url(const std::string& path) const
 {
-    return QUrl(
-        QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(QString::fromStdString(path)));
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2")
+                    .arg(m_server.port())
+                    .arg(QString::fromStdString(path)));
 }
 
 QUrl BannerPageServer::closedPortUrl()
 {
-    // Bind a free port, then close it: nothing listens there afterwards.
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/gg").arg(ntohs(address.sin_port)));
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/gg").arg(closedLoopbackPort()));
 }
 
 } // namespace lumora::test

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "support/LocalHttpServer.h"
+
 #include <QUrl>
 #include <condition_variable>
-#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace lumora::test {
 
@@ -34,13 +34,11 @@ private:
         bool hangs = false;
     };
 
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
     std::mutex m_mutex;
     std::condition_variable m_stopped;
     bool m_stopping = false;
     std::map<std::string, Page> m_pages;
+    LocalHttpServer m_server; // last: stopped before the members it serves go
 };
 
 } // namespace lumora::test

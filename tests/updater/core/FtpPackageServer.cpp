@@ -1,40 +1,16 @@
 #include "FtpPackageServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "support/LoopbackSocket.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <stdexcept>
+
+using lumora::test::listenOnLoopback;
+using lumora::test::sendAll;
 
 namespace {
-
-int listenOnLoopback(int& port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(fd, 16) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        throw std::runtime_error("cannot listen on 127.0.0.1");
-    port = ntohs(address.sin_port);
-    return fd;
-}
-
-bool sendAll(int fd, const char* data, std::size_t length)
-{
-    while (length > 0) {
-        const ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 bool reply(int fd, const std::string& line)
 {
@@ -46,7 +22,7 @@ bool reply(int fd, const std::string& line)
 
 FtpPackageServer::FtpPackageServer(std::string body) : m_body(std::move(body))
 {
-    m_listenFd = listenOnLoopback(m_port);
+    m_listenFd = listenOnLoopback(16, m_port);
     m_acceptThread = std::thread(&FtpPackageServer::acceptLoop, this);
 }
 
@@ -121,7 +97,7 @@ void FtpPackageServer::serve(int fd)
             int port = 0;
             if (passive >= 0)
                 ::close(passive);
-            passive = listenOnLoopback(port);
+            passive = listenOnLoopback(16, port);
             open =
                 reply(fd, "229 Entering Extended Passive Mode (|||" + std::to_string(port) + "|)");
         } else if (command == "RETR" && passive >= 0) {

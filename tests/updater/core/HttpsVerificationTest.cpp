@@ -1,6 +1,8 @@
 #include "updater/core/Downloader.h"
 #include "updater/core/ManifestFetcher.h"
 
+#include "support/LocalHttpServer.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -36,32 +38,26 @@ protected:
         X509_set_issuer_name(m_cert, name);
         X509_sign(m_cert, m_key, EVP_sha256());
 
-        m_server = std::make_unique<httplib::SSLServer>(m_cert, m_key);
-        ASSERT_TRUE(m_server->is_valid());
-        m_server->Get("/.*", [this](const httplib::Request&, httplib::Response& response) {
+        auto server = std::make_unique<httplib::SSLServer>(m_cert, m_key);
+        ASSERT_TRUE(server->is_valid());
+        server->Get("/.*", [this](const httplib::Request&, httplib::Response& response) {
             ++m_answered;
             response.set_content(std::string(100000, 'x'), "application/zip");
         });
-        m_port = m_server->bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server->listen_after_bind(); });
+        m_server = std::make_unique<lumora::test::LocalHttpServer>(std::move(server));
+        m_server->start();
     }
     void TearDown() override
     {
-        m_server->stop();
-        m_thread.join();
+        m_server.reset();
         X509_free(m_cert);
         EVP_PKEY_free(m_key);
     }
-    std::string url(const std::string& path) const
-    {
-        return "https://127.0.0.1:" + std::to_string(m_port) + path;
-    }
+    std::string url(const std::string& path) const { return m_server->url(path); }
 
     EVP_PKEY* m_key = nullptr;
     X509* m_cert = nullptr;
-    std::unique_ptr<httplib::SSLServer> m_server;
-    int m_port = 0;
-    std::thread m_thread;
+    std::unique_ptr<lumora::test::LocalHttpServer> m_server;
     std::atomic<int> m_answered{0};
 };
 
@@ -71,7 +67,7 @@ TEST_F(UntrustedServer, ManifestIsNotTakenFromIt)
     EXPECT_EQ(m_answered, 0);
 
     // The server itself works for a client that does not check it.
-    httplib::SSLClient careless("127.0.0.1", m_port);
+    httplib::SSLClient careless("127.0.0.1", m_server->port());
     careless.enable_server_certificate_verification(false);
     const auto result = careless.Get("/update/");
     ASSERT_TRUE(result);

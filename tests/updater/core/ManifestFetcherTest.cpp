@@ -1,14 +1,14 @@
 #include "updater/core/ManifestFetcher.h"
 
+#include "support/LocalHttpServer.h"
+#include "support/LoopbackSocket.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <mutex>
-#include <thread>
 
 using lumora::update::FetchLimits;
 using lumora::update::fetchManifest;
@@ -21,48 +21,38 @@ class ManifestServer : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_server.Get("/update/",
-                     [this](const httplib::Request& request, httplib::Response& response) {
-                         std::lock_guard lock(m_mutex);
-                         m_last = request;
-                         response.set_content("<最新版本/>", "text/xml");
-                     });
-        m_server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+        httplib::Server& routes = m_server.server();
+        routes.Get("/update/",
+                   [this](const httplib::Request& request, httplib::Response& response) {
+                       std::lock_guard lock(m_mutex);
+                       m_last = request;
+                       response.set_content("<最新版本/>", "text/xml");
+                   });
+        routes.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("<html>not here</html>", "text/html");
         });
-        m_server.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/update/");
         });
-        m_server.Get("/loop", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/loop", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/loop");
         });
-        m_server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/big", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(2 * 1024 * 1024, 'x'), "text/xml");
         });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        m_server.start();
     }
-    void TearDown() override
-    {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string url(const std::string& path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
+    std::string url(const std::string& path) const { return m_server.url(path); }
     httplib::Request last()
     {
         std::lock_guard lock(m_mutex);
         return m_last;
     }
 
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
     std::mutex m_mutex;
     httplib::Request m_last;
+    lumora::test::LocalHttpServer m_server;
 };
 
 TEST_F(ManifestServer, SendsTheAgreedRequest)
@@ -112,15 +102,9 @@ TEST(ManifestFetch, EmptyAddressGivesNothing)
 TEST(ManifestFetch, SilentServerEndsWithinTheTimeLimit)
 {
     // Accepts connections (the backlog does) but never answers.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(::listen(fd, 4), 0);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    int port = 0;
+    const int fd = lumora::test::listenOnLoopback(4, port);
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/";
 
     FetchLimits limits;
     limits.totalTimeout = 300ms;
@@ -132,16 +116,8 @@ TEST(ManifestFetch, SilentServerEndsWithinTheTimeLimit)
 
 TEST(ManifestFetch, RefusedConnectionGivesNothing)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), size);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd); // the port is free now, so nothing listens there
-    EXPECT_EQ(fetchManifest("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/"),
-              "");
+    const int port = lumora::test::closedLoopbackPort();
+    EXPECT_EQ(fetchManifest("http://127.0.0.1:" + std::to_string(port) + "/"), "");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "PackageServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "support/LoopbackSocket.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,21 +9,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <stdexcept>
+
+using lumora::test::sendAll;
 
 PackageServer::PackageServer(Options options) : m_options(std::move(options))
 {
     m_cutsLeft = m_options.cutResponses;
-    m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(m_listenFd, 64) != 0 ||
-        ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        throw std::runtime_error("cannot listen on 127.0.0.1");
-    m_port = ntohs(address.sin_port);
+    m_listenFd = lumora::test::listenOnLoopback(64, m_port);
     m_acceptThread = std::thread(&PackageServer::acceptLoop, this);
 }
 
@@ -67,18 +59,6 @@ void PackageServer::acceptLoop()
         m_clients.push_back(fd);
         m_threads.emplace_back(&PackageServer::serve, this, fd);
     }
-}
-
-bool PackageServer::sendAll(int fd, const char* data, std::size_t length)
-{
-    while (length > 0) {
-        const ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 void PackageServer::serve(int fd)

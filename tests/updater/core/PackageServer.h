@@ -38,7 +38,6 @@ public:
 private:
     void acceptLoop();
     void serve(int fd);
-    bool sendAll(int fd, const char* data, std::size_t length);
 
     Options m_options;
     int m_listenFd = -1;

@@ -1,10 +1,11 @@
 #include "updater/core/UpdateManifest.h"
 #include "updater/core/NoteBreaks.h"
 
-#include "GbkText.h"
+#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 
+using lumora::test::toGbk;
 using lumora::update::expandNoteBreaks;
 using lumora::update::parseManifest;
 

@@ -1,37 +1,24 @@
 #include "UpdateServer.h"
 
-#include <httplib.h>
-#include <iconv.h>
+#include "support/GbkText.h"
 
-#include <stdexcept>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
 
 namespace lumora::test {
 
-std::string toGbk(const std::string& utf8)
+UpdateServer::UpdateServer()
 {
-    iconv_t cd = iconv_open("GB18030", "UTF-8");
-    std::string out(utf8.size() * 2 + 16, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* to = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
-    iconv_close(cd);
-    if (done == static_cast<std::size_t>(-1))
-        throw std::runtime_error("not convertible to GBK");
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
-UpdateServer::UpdateServer() : m_server(std::make_unique<httplib::Server>())
-{
-    m_server->Get("/update/", [this](const httplib::Request&, httplib::Response& res) {
+    httplib::Server& routes = m_server.server();
+    routes.Get("/update/", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(m_manifest, "text/xml");
     });
-    m_server->Get("/pkg.zip", [this](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/pkg.zip", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(m_package, "application/zip");
     });
-    m_server->Get("/truncated.zip", [this](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/truncated.zip", [this](const httplib::Request&, httplib::Response& res) {
         const std::size_t half = m_package.size() / 2;
         res.set_content_provider(
             m_package.size(), "application/zip",
@@ -42,7 +29,7 @@ UpdateServer::UpdateServer() : m_server(std::make_unique<httplib::Server>())
                 return true;
             });
     });
-    m_server->Get("/slow.zip", [this](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/slow.zip", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(
             m_package.size(), "application/zip",
             [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
@@ -54,21 +41,12 @@ UpdateServer::UpdateServer() : m_server(std::make_unique<httplib::Server>())
                 return true;
             });
     });
-    m_port = m_server->bind_to_any_port("127.0.0.1");
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    while (!m_server->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-UpdateServer::~UpdateServer()
-{
-    m_server->stop();
-    m_thread.join();
+    m_server.start();
 }
 
 std::string UpdateServer::address(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    return m_server.url(path);
 }
 
 void UpdateServer::setManifest(const std::string& utf8)

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
-#include <string>
-#include <thread>
+#include "support/LocalHttpServer.h"
 
-namespace httplib {
-class Server;
-}
+#include <atomic>
+#include <string>
 
 namespace lumora::test {
 
@@ -18,7 +14,6 @@ class UpdateServer
 {
 public:
     UpdateServer();
-    ~UpdateServer();
 
     std::string address(const std::string& path) const;
 
@@ -30,15 +25,10 @@ public:
     bool slowTransferAbandoned() const { return m_slowAbandoned.load(); }
 
 private:
-    std::unique_ptr<httplib::Server> m_server;
-    std::thread m_thread;
-    int m_port = 0;
     std::string m_manifest;
     std::string m_package;
     std::atomic<bool> m_slowAbandoned{false};
+    LocalHttpServer m_server; // last: stopped before the members it serves go
 };
-
-// UTF-8 to GBK (GB18030), for manifests as the server writes them.
-std::string toGbk(const std::string& utf8);
 
 } // namespace lumora::test

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace lumora::test {
+
+// UTF-8 test text as the GBK (GB18030) bytes a server would send.
+std::string toGbk(const std::string& utf8);
+
+} // namespace lumora::test
