@@ -1,5 +1,7 @@
 #include "app/BackgroundTasks.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -17,10 +18,7 @@ namespace {
 
 fs::path freshDir(const std::string& name)
 {
-    const fs::path dir = fs::path(LUMORA_TEST_TMP) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return lumora::test::freshDirectory(LUMORA_TEST_TMP, name);
 }
 
 // An "update" that records its arguments and environment, then ends.
@@ -38,8 +36,7 @@ std::string waitForFile(const fs::path& path)
 {
     for (int i = 0; i < 500 && !fs::exists(path); ++i)
         std::this_thread::sleep_for(10ms);
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return lumora::test::readFile(path);
 }
 
 TEST(BackgroundTasks, RoutineRunsOnAThreadOfItsOwn)

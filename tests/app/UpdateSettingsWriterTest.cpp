@@ -3,6 +3,8 @@
 #include "lumora/BuildConfig.h"
 #include "updater/core/UpdateSettings.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,21 +12,13 @@
 
 namespace fs = std::filesystem;
 using lumora::app::writeUpdateSettings;
+using lumora::test::readFile;
 
 namespace {
 
 fs::path freshDir(const std::string& name)
 {
-    const fs::path dir = fs::path(LUMORA_TEST_TMP) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return lumora::test::freshDirectory(LUMORA_TEST_TMP, name);
 }
 
 TEST(UpdateSettingsWriter, CreatesTheFileWithBothKeys)

@@ -2,6 +2,7 @@
 
 #include "FtpPackageServer.h"
 #include "PackageServer.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 namespace fs = std::filesystem;
 using namespace lumora::update;
+using lumora::test::readFile;
 using namespace std::chrono_literals;
 
 namespace {
@@ -27,12 +29,6 @@ std::string randomBytes(std::size_t size)
     for (char& byte : bytes)
         byte = static_cast<char>(random());
     return bytes;
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 struct Event
@@ -90,10 +86,7 @@ private:
 
 fs::path freshDir(const std::string& name)
 {
-    const fs::path dir = fs::path(LUMORA_TEST_TMP) / "downloads" / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return lumora::test::freshDirectory(fs::path(LUMORA_TEST_TMP) / "downloads", name);
 }
 
 TaskParam packageTask(const std::string& url, const fs::path& savePath, Recorder& recorder)

@@ -2,8 +2,6 @@
 
 #include <zip.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace lumora::test {
@@ -30,20 +28,6 @@ void writeZip(const fs::path& path, const std::vector<ZipEntry>& entries)
     zipClose(zip, nullptr);
 }
 
-void writeFile(const fs::path& file, const std::string& content)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
-}
-
-std::string readFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::map<std::string, std::string> snapshot(const fs::path& dir)
 {
     std::map<std::string, std::string> files;
@@ -58,14 +42,6 @@ std::map<std::string, std::string> snapshot(const fs::path& dir)
             files[rel] = readFile(it->path());
     }
     return files;
-}
-
-fs::path freshDirectory(const fs::path& base, const std::string& name)
-{
-    const fs::path dir = base / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
 }
 
 } // namespace lumora::test

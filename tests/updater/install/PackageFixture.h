@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestFiles.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,13 +24,7 @@ inline ZipEntry linkEntry(std::string name, std::string target)
 // Writes the entries, stored uncompressed so a test can damage their bytes.
 void writeZip(const std::filesystem::path& zip, const std::vector<ZipEntry>& entries);
 
-void writeFile(const std::filesystem::path& file, const std::string& content);
-std::string readFile(const std::filesystem::path& file);
-
 // Every file below dir (relative path -> content); links as "-> target".
 std::map<std::string, std::string> snapshot(const std::filesystem::path& dir);
-
-// A fresh, empty directory for one test.
-std::filesystem::path freshDirectory(const std::filesystem::path& base, const std::string& name);
 
 } // namespace lumora::test
