@@ -15,6 +15,41 @@ struct StatementDeleter
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+struct StatementResetter
+{
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_reset(stmt); }
+};
+
+// instr() matches the text literally, byte for byte: no character of it has a
+// wildcard meaning. The empty text matches every row with a name.
+constexpr const char* kSearchSql =
+    "SELECT 名称, 编码 FROM 卦象 WHERE instr(名称, ?1) > 0 ORDER BY id";
+
+// The database file as a URI with immutable=1: no file locks and no checks
+// for other writers on each read. Nothing writes the file in place; an update
+// puts a new file there by rename, which an open connection does not see (it
+// keeps reading the file it opened), and the next keystroke opens the new one.
+std::string immutableFileUri(const std::string& path)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    // An absolute path gets an empty authority so that "//" cannot start one.
+    std::string uri = !path.empty() && path.front() == '/' ? "file://" : "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '.' || c == '_' ||
+                           c == '~';
+        if (plain) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // A statement that could not be prepared is empty: the query "cannot run" and
 // gives no rows, without a message.
 Statement prepare(sqlite3* db, const char* sql)
@@ -85,11 +120,17 @@ bool HexagramDatabase::open(const std::string& path)
     // empty database. Only the user-interface thread uses the connection, so
     // it goes without SQLite's mutexes (a search opens anew on every keystroke).
     const int rc =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2(immutableFileUri(path).c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     // SQLite reads the file only when a statement needs it; preparing a query on
-    // the table makes a file that is not a database, or lacks the table, fail here.
+    // the table makes a file that is not a database, or lacks the table, fail
+    // here. The search itself serves as that query, so the keystroke that opens
+    // the file prepares only once; a table without the searched columns still
+    // opens, and its search gives no rows.
+    sqlite3_stmt* search = nullptr;
     bool usable = rc == SQLITE_OK;
-    if (usable) {
+    if (usable && sqlite3_prepare_v2(db, kSearchSql, -1, &search, nullptr) != SQLITE_OK) {
+        search = nullptr;
         sqlite3_stmt* probe = nullptr;
         usable =
             sqlite3_prepare_v2(db, "SELECT 1 FROM 卦象 LIMIT 0", -1, &probe, nullptr) == SQLITE_OK;
@@ -101,11 +142,14 @@ bool HexagramDatabase::open(const std::string& path)
     }
     close();
     m_db = db;
+    m_search = search;
     return true;
 }
 
 void HexagramDatabase::close()
 {
+    sqlite3_finalize(m_search);
+    m_search = nullptr;
     sqlite3_close(m_db);
     m_db = nullptr;
 }
@@ -117,13 +161,11 @@ bool HexagramDatabase::isOpen() const
 
 std::vector<SearchRow> HexagramDatabase::searchHexagrams(const std::string& searchText)
 {
-    // instr() matches the text literally, byte for byte: no character of it
-    // has a wildcard meaning. The empty text matches every row with a name.
-    Statement stmt =
-        prepare(m_db, "SELECT 名称, 编码 FROM 卦象 WHERE instr(名称, ?1) > 0 ORDER BY id");
     std::vector<SearchRow> rows;
-    if (!stmt)
+    if (m_search == nullptr)
         return rows;
+    // Reset on every way out, so no read stays open between keystrokes.
+    const std::unique_ptr<sqlite3_stmt, StatementResetter> stmt(m_search);
     bindText(stmt.get(), 1, searchText);
     while (nextRow(stmt.get())) {
         SearchRow row;

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace lumora::database {
 
@@ -50,6 +51,9 @@ public:
 
 private:
     sqlite3* m_db = nullptr;
+    // The search, prepared when the file is opened; null when the table lacks
+    // its columns.
+    sqlite3_stmt* m_search = nullptr;
 };
 
 } // namespace lumora::database

@@ -94,6 +94,54 @@ TEST_F(HexagramDatabaseTest, OpenReplacesTheConnection)
     EXPECT_EQ(names(""), std::vector<std::string>{"坤"});
 }
 
+// The file name reaches SQLite as a URI: characters with a meaning there must
+// stay part of the name.
+TEST_F(HexagramDatabaseTest, OpensPathsWithUriCharacters)
+{
+    for (const char* name : {"a?b#c", "100%25 x", "%3F", "~.-_+&=;"}) {
+        SCOPED_TRACE(name);
+        const fs::path dir = m_dir / name;
+        fs::create_directories(dir);
+        const fs::path file = dir / "六十四.db";
+        fs::copy_file(m_good, file);
+        HexagramDatabase db;
+        ASSERT_TRUE(db.open(file.string()));
+        EXPECT_EQ(db.lookupLineTexts("111111").name, "乾");
+        EXPECT_FALSE(db.open((dir / "missing.db").string()));
+    }
+}
+
+// An update puts the new file in place by rename: the open connection keeps
+// reading the file it opened, and the next open reads the new one.
+TEST_F(HexagramDatabaseTest, FileReplacedByRenameIsSeenOnTheNextOpen)
+{
+    ASSERT_TRUE(m_db.open(m_good));
+    EXPECT_EQ(names("乾"), std::vector<std::string>{"乾"});
+    const fs::path staged = m_dir / "staged.db";
+    test::writeSqliteFile(staged,
+                          std::string(kTable) +
+                              "INSERT INTO 卦象 (id, 名称, 编码) VALUES (1, '乾坤', '000000');");
+    fs::rename(staged, m_good);
+    EXPECT_EQ(names("乾"), std::vector<std::string>{"乾"});
+    EXPECT_EQ(m_db.lookupLineTexts("111111").name, "乾");
+    ASSERT_TRUE(m_db.open(m_good));
+    EXPECT_EQ(names("乾"), std::vector<std::string>{"乾坤"});
+    EXPECT_EQ(m_db.lookupLineTexts("111111").name, "");
+}
+
+// The search statement outlives one search: a second search with another text
+// must not see the first one's binding or rows.
+TEST_F(HexagramDatabaseTest, RepeatedSearchesOnOneConnection)
+{
+    ASSERT_TRUE(m_db.open(m_good));
+    EXPECT_EQ(names("小"), (std::vector<std::string>{"小畜", "小过"}));
+    EXPECT_EQ(names("乾"), std::vector<std::string>{"乾"});
+    EXPECT_TRUE(names("无").empty());
+    EXPECT_EQ(names("小过"), std::vector<std::string>{"小过"});
+    m_db.close();
+    EXPECT_TRUE(names("").empty());
+}
+
 struct SearchCase
 {
     const char* label;
