@@ -10,7 +10,7 @@ out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 source "$here/x_session.sh"
-source "$here/search_box.sh"
+source "$here/main_window.sh"
 work=$(mktemp -d)
 remove_on_exit+=("$work")
 
@@ -42,22 +42,9 @@ run_banner() {
     for _ in $(seq 100); do [ -s "$work/loaded.log" ] && break; sleep 0.1; done
     [ -s "$work/loaded.log" ] || fail "$1 never loaded"
     sleep 1 # the decision and the next paint
-    info=$(xwininfo -id "$window")
-    X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    measure_window
     import -window root "$2"
     seen=$(strip "$2")
-}
-
-# Escape still reaches the window, and ends the program with 0.
-end_lumora() {
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    xdotool key Escape
-    for _ in $(seq 50); do kill -0 "$lumora" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$lumora" 2>/dev/null && fail "Escape did not end Lumora"
-    status=0
-    wait "$lumora" || status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status"
 }
 
 run_banner /gg "$out/banner_shown.png"

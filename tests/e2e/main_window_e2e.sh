@@ -8,7 +8,7 @@ run_dir=$1
 out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/x_session.sh"
-source "$(dirname "$0")/search_box.sh"
+source "$(dirname "$0")/main_window.sh"
 work=$(mktemp -d)
 remove_on_exit+=("$work")
 
@@ -27,11 +27,7 @@ window=$(timeout 10 xdotool search --sync --name "Lumora工具" | head -1) || fa
 sleep 0.7 # the frame arrives after mapping
 
 # The client area's place on the screen and its size.
-info=$(xwininfo -id "$window")
-X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
-HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+measure_window
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
 outer_w=$((WIDTH + left + right))
 outer_h=$((HEIGHT + top + bottom))
@@ -47,11 +43,6 @@ before=$(list_row "$out/main_window_start.png")
 awk -v b="$before" 'BEGIN { exit !(b > 0.99) }' || fail "list shown at start ($before)"
 type_qian "$out/main_window_qian.png"
 
-xdotool key Escape
-for _ in $(seq 50); do kill -0 "$lumora" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$lumora" 2>/dev/null && fail "Escape did not end Lumora"
-status=0
-wait "$lumora" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+end_lumora
 [ ! -e "$app/vemt.she" ] || fail "vemt.she still there"
 echo "ok: screenshots in $out"

@@ -1,5 +1,15 @@
-# Sourced by the end-to-end scripts that type into Lumora's search box; they set
-# window (the main window's id) and X, Y (its client area's place on the screen).
+# Sourced by the end-to-end scripts that drive Lumora's main window; they set
+# window (its id) and lumora (the program's process id), then call measure_window.
+
+# Sets X, Y (the client area's place on the screen), WIDTH and HEIGHT.
+measure_window() {
+    local info
+    info=$(xwininfo -id "$window")
+    X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+    HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+}
 
 # Mean brightness of the first suggestion row (client 40..370 x 133..147) in a screenshot.
 list_row() {
@@ -25,4 +35,15 @@ type_qian() {
         done
     done
     fail "typing does not reach the search box ($row)"
+}
+
+# Escape reaches the window and ends the program with 0.
+end_lumora() {
+    local _ status=0
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    xdotool key Escape
+    for _ in $(seq 50); do kill -0 "$lumora" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$lumora" 2>/dev/null && fail "Escape did not end Lumora"
+    wait "$lumora" || status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status"
 }
