@@ -391,8 +391,9 @@ DownloadTask::Attempt DownloadTask::attempt(Connection& c)
         curl_easy_setopt(h, CURLOPT_USERNAME, m_param.ftpUser.c_str());
         curl_easy_setopt(h, CURLOPT_PASSWORD, m_param.ftpPassword.c_str());
     }
-    const long block = std::clamp<long>(m_param.receiveBlockSize, 1024, kMaxBlockSize);
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, m_limiter ? block : std::max(block, kFastBlockSize));
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE,
+                     m_limiter ? std::clamp<long>(m_param.receiveBlockSize, 1024, kMaxBlockSize)
+                               : kFastBlockSize);
     if (!range.empty())
         curl_easy_setopt(h, CURLOPT_RANGE, range.c_str());
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &DownloadTask::onHeader);
@@ -592,10 +593,6 @@ std::size_t DownloadTask::onBody(char* data, std::size_t size, std::size_t count
     // More than this part asked for: the rest belongs to other connections.
     return take == length ? length : 0;
 }
-
-} // namespace lumora::update
-
-namespace lumora::update {
 
 bool DownloadTask::store(Connection& c, const char* data, std::size_t length, std::int64_t position)
 {
