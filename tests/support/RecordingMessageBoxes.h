@@ -13,7 +13,13 @@ namespace lumora::test {
 class RecordingMessageBoxes final : public ui::MessageBoxes
 {
 public:
-    enum class Kind { Warning, Information, OkCancel, Fatal };
+    enum class Kind
+    {
+        Warning,
+        Information,
+        OkCancel,
+        Fatal
+    };
     struct Shown
     {
         Kind kind;

@@ -9,7 +9,11 @@ namespace lumora::ui {
 class MessageBoxes
 {
 public:
-    enum class Answer { Ok, Cancel };
+    enum class Answer
+    {
+        Ok,
+        Cancel
+    };
 
     virtual ~MessageBoxes() = default;
 
