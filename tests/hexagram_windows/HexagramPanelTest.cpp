@@ -23,13 +23,9 @@
 using namespace lumora;
 using namespace lumora::hexagram_windows;
 using namespace Qt::Literals::StringLiterals;
+using lumora::test::q;
 
 namespace {
-
-QString q(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 bool showsPicture(const QLabel* box, const QPixmap& picture)
 {

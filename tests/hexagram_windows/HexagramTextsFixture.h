@@ -17,6 +17,12 @@ std::filesystem::path writeHexagramTexts(const std::string& testName);
 // The same table with 名称 of 111111 stored as a number.
 std::filesystem::path writeNumericNameTexts(const std::string& testName);
 
+// Short for QString::fromUtf8 in expectations.
+inline QString q(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
 } // namespace lumora::test
 
 // Readable QString values in test failures.

@@ -22,13 +22,9 @@
 using namespace lumora;
 using namespace lumora::hexagram_windows;
 using namespace Qt::Literals::StringLiterals;
+using lumora::test::q;
 
 namespace {
-
-QString q(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // Records the windows whose caption is written, in order.
 class CaptionLog : public QObject
