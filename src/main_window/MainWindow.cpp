@@ -186,9 +186,9 @@ void MainWindow::runSearch()
 {
     QString text = 编辑框1->text();
     列表框1->setVisible(!text.isEmpty() && text != startPrompt());
-    列表框1->removeAllItems();
 
     if (!外部数据库1.open((m_runDir / "六十四.db").string())) {
+        列表框1->removeAllItems();
         ui::MessageBoxes::current().warning(QStringLiteral("警告"),
                                             QStringLiteral("数据库连接失败，请检查！"));
         return;
@@ -198,20 +198,24 @@ void MainWindow::runSearch()
     if (gua >= 0)
         text.remove(gua, 1);
 
+    std::vector<ui::ListBoxItem> items;
     try {
         for (const auto& row : 外部数据库1.searchHexagrams(text.toStdString()))
-            列表框1->addItemWithValue(QString::fromStdString(row.name), itemValueOfCode(row.code));
+            items.emplace_back(QString::fromStdString(row.name), itemValueOfCode(row.code));
     } catch (const database::DataTypeError& error) {
+        列表框1->removeAllItems();
         ui::stopProgram(QString::fromUtf8(error.what()));
         return;
     }
+    // One refill instead of one insertion per row.
+    列表框1->replaceItems(std::move(items));
     if (列表框1->count() > 0)
         列表框1->selectSilently(0);
 }
 
 void MainWindow::copySelectedItemToSearchBox(int index)
 {
-    const QListWidgetItem* item = 列表框1->item(index);
+    const ui::ListBoxItem* item = 列表框1->item(index);
     编辑框1->writeText(item ? item->text() : QString());
 }
 

@@ -1,8 +1,9 @@
 #include "app/ui/ListBox.h"
 
+#include "app/ui/ListBoxModel.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace lumora::ui {
@@ -28,10 +29,11 @@ private:
 
 } // namespace
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new ListBoxModel(this))
 {
+    setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSortingEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every item is one line of the same font: measuring one serves them all
     // and keeps a refill cheap.
     setUniformItemSizes(true);
@@ -40,34 +42,51 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 
 void ListBox::addItemWithValue(const QString& text, int value)
 {
-    const QSignalBlocker blocker(this);
-    auto* item = new QListWidgetItem(text);
-    item->setData(Qt::UserRole, value);
-    addItem(item);
+    m_model->append(ListBoxItem(text, value));
 }
 
 void ListBox::removeAllItems()
 {
-    const QSignalBlocker blocker(this);
-    clear();
+    m_model->replaceAll({});
+}
+
+void ListBox::replaceItems(std::vector<ListBoxItem> items)
+{
+    m_model->replaceAll(std::move(items));
 }
 
 void ListBox::selectSilently(int index)
 {
-    const QSignalBlocker blocker(this);
-    setCurrentRow(index);
+    // Silent by design: itemSelectedByUser comes only from the input handlers.
+    selectionModel()->setCurrentIndex(m_model->index(index), QItemSelectionModel::ClearAndSelect);
 }
 
 int ListBox::selectedIndex() const
 {
-    const auto selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.first());
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 int ListBox::selectedItemValue() const
 {
-    const auto selected = selectedItems();
-    return selected.isEmpty() ? -1 : selected.first()->data(Qt::UserRole).toInt();
+    const ListBoxItem* selected = m_model->item(selectedIndex());
+    return selected == nullptr ? -1 : selected->value();
+}
+
+int ListBox::count() const
+{
+    return m_model->rowCount();
+}
+
+const ListBoxItem* ListBox::item(int row) const
+{
+    return m_model->item(row);
+}
+
+QRect ListBox::visualItemRect(const ListBoxItem* item) const
+{
+    const int row = m_model->rowOf(item);
+    return row < 0 ? QRect() : visualRect(m_model->index(row));
 }
 
 void ListBox::setExtraItemHeight(int pixels)
@@ -78,9 +97,9 @@ void ListBox::setExtraItemHeight(int pixels)
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     // A press on an item selects it, even the one already selected.
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr)
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit itemSelectedByUser(selectedIndex());
 }
 
@@ -88,7 +107,7 @@ void ListBox::mouseMoveEvent(QMouseEvent* event)
 {
     // Dragging with the button held moves the selection too.
     const int before = selectedIndex();
-    QListWidget::mouseMoveEvent(event);
+    QListView::mouseMoveEvent(event);
     const int after = selectedIndex();
     if (after != before && after >= 0 && (event->buttons() & Qt::LeftButton))
         emit itemSelectedByUser(after);
@@ -103,13 +122,13 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
         emit itemDoubleClickedByUser();
         return;
     }
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
     const int before = selectedIndex();
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     const int after = selectedIndex();
     if (after != before && after >= 0)
         emit itemSelectedByUser(after);

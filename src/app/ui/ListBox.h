@@ -1,13 +1,19 @@
 #pragma once
 
-#include <QListWidget>
+#include "app/ui/ListBoxItem.h"
+
+#include <QListView>
+
+#include <vector>
 
 namespace lumora::ui {
+
+class ListBoxModel;
 
 // A single-selection list whose items carry an integer value, with the event
 // rules of our windows: selecting from the program is silent; only a selection
 // made with the mouse or the keyboard raises itemSelectedByUser.
-class ListBox : public QListWidget
+class ListBox : public QListView
 {
     Q_OBJECT
 
@@ -17,11 +23,19 @@ public:
     void addItemWithValue(const QString& text, int value);
     // Removes every item; raises no event.
     void removeAllItems();
+    // Puts these items in place of all others in one step; raises no event.
+    void replaceItems(std::vector<ListBoxItem> items);
     // Selects the item (-1: none); raises no event.
     void selectSilently(int index);
     int selectedIndex() const;
     // The value of the selected item; -1 when nothing is selected.
     int selectedItemValue() const;
+
+    int count() const;
+    // The item in the row; null outside the list. Valid until the items change.
+    const ListBoxItem* item(int row) const;
+    // Where the item lies in the viewport; empty for null.
+    QRect visualItemRect(const ListBoxItem* item) const;
 
     // Items are this many pixels higher than the font's line height.
     void setExtraItemHeight(int pixels);
@@ -39,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    ListBoxModel* m_model;
     int m_extraItemHeight = 0;
 };
 

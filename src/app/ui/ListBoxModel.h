@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/ui/ListBoxItem.h"
+
+#include <QAbstractListModel>
+
+#include <vector>
+
+namespace lumora::ui {
+
+// The items of a ListBox, replaced in one model reset: the view lays out and
+// selects once per refill instead of once per item.
+class ListBoxModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void append(ListBoxItem item);
+    void replaceAll(std::vector<ListBoxItem> items);
+    // Null outside the list; valid until the items change.
+    const ListBoxItem* item(int row) const;
+    // -1 for an item that is not one of this model's.
+    int rowOf(const ListBoxItem* item) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<ListBoxItem> m_items;
+};
+
+} // namespace lumora::ui
