@@ -109,6 +109,29 @@ TEST_F(ListBoxTest, ProgramChangesRaiseNoEvent)
     EXPECT_EQ(selected.count(), 0);
 }
 
+// A refill in one step drops the old selection and items, silently; what the
+// list answers afterwards comes from the new items only.
+TEST_F(ListBoxTest, ReplacingTheItemsDropsTheSelectionSilently)
+{
+    QSignalSpy selected(&m_list, &ListBox::itemSelectedByUser);
+    m_list.selectSilently(2);
+    m_list.replaceItems(
+        {ListBoxItem(QStringLiteral("new 0"), 7), ListBoxItem(QStringLiteral("new 1"), 8)});
+    EXPECT_EQ(m_list.count(), 2);
+    EXPECT_EQ(m_list.selectedIndex(), -1);
+    EXPECT_EQ(m_list.selectedItemValue(), -1);
+    EXPECT_EQ(m_list.item(2), nullptr);
+    EXPECT_EQ(m_list.item(-1), nullptr);
+    EXPECT_TRUE(m_list.visualItemRect(nullptr).isEmpty());
+    m_list.selectSilently(1);
+    EXPECT_EQ(m_list.item(1)->text(), QStringLiteral("new 1"));
+    EXPECT_EQ(m_list.selectedItemValue(), 8);
+    QTest::mouseClick(m_list.viewport(), Qt::LeftButton, {}, centreOf(0));
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(m_list.selectedItemValue(), 7);
+}
+
 TEST_F(ListBoxTest, MouseAndKeyboardSelectionsRaiseTheEvent)
 {
     QSignalSpy selected(&m_list, &ListBox::itemSelectedByUser);
