@@ -1,5 +1,6 @@
 // Entry of Lumora: the main window, its creation steps and the end of the program.
 #include "app/BackgroundTasks.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/PlatformChoice.h"
 #include "app/TerminationSignal.h"
 #include "app/UpdateSettingsWriter.h"
@@ -43,7 +44,10 @@ int main(int argc, char** argv)
 {
     lumora::app::preferX11OnWayland();
     lumora::app::prepareWebEngineEnvironment();
+    lumora::app::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    // Before Qt's first font lookup, which would otherwise load it a second time.
+    fontConfig.wait();
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setWindowIcon(programIcon());
     const std::filesystem::path runDir = QCoreApplication::applicationDirPath().toStdString();

@@ -1,0 +1,57 @@
+#include "app/FontConfigWarmUp.h"
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace lumora::app {
+namespace {
+
+struct Launch
+{
+    const char* label;
+    const char* startupId; // nullptr: unset
+    const char* activationToken;
+    bool helperExpected;
+};
+
+class FontConfigWarmUpTest : public ::testing::TestWithParam<Launch>
+{
+};
+
+void setOrUnset(const char* name, const char* value)
+{
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+}
+
+// Qt removes a launcher's id from the environment while it starts; fontconfig
+// must not read the environment on the helper thread meanwhile.
+TEST_P(FontConfigWarmUpTest, LoadsAheadOnlyWhenTheEnvironmentStaysAsItIs)
+{
+    const Launch& launch = GetParam();
+    setOrUnset("DESKTOP_STARTUP_ID", launch.startupId);
+    setOrUnset("XDG_ACTIVATION_TOKEN", launch.activationToken);
+    FontConfigWarmUp warmUp;
+    EXPECT_EQ(warmUp.started(), launch.helperExpected);
+    warmUp.wait();
+    unsetenv("DESKTOP_STARTUP_ID");
+    unsetenv("XDG_ACTIVATION_TOKEN");
+    // Loaded and usable by whoever asks next.
+    FcFontSet* fonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+    EXPECT_NE(fonts, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launches, FontConfigWarmUpTest,
+    ::testing::Values(Launch{"Plain", nullptr, nullptr, true},
+                      Launch{"StartupNotification", "lumora-1_TIME0", nullptr, false},
+                      Launch{"WaylandActivation", nullptr, "token", false},
+                      Launch{"EmptyStartupId", "", nullptr, false}),
+    [](const ::testing::TestParamInfo<Launch>& info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace lumora::app
