@@ -70,27 +70,41 @@ bool nextRow(sqlite3_stmt* stmt)
     return stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW;
 }
 
-// Reads a field of the current row by its column name, compared byte for byte.
-// A missing column gives the empty text; so does NULL.
-std::string readField(sqlite3_stmt* stmt, const char* column)
+// The index of the column with the name, compared byte for byte; -1 when the
+// statement has no such column.
+int columnIndex(sqlite3_stmt* stmt, const char* column)
 {
     const int count = sqlite3_column_count(stmt);
     for (int i = 0; i < count; ++i) {
         const char* name = sqlite3_column_name(stmt, i);
-        if (name == nullptr || std::strcmp(name, column) != 0)
-            continue;
-        switch (sqlite3_column_type(stmt, i)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-            return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
-        }
-        default:
-            throw DataTypeError(std::string("数据类型不匹配：") + column);
-        }
+        if (name != nullptr && std::strcmp(name, column) == 0)
+            return i;
     }
-    return {};
+    return -1;
+}
+
+// Reads a field of the current row from the column found by columnIndex.
+// A missing column gives the empty text; so does NULL.
+std::string readColumn(sqlite3_stmt* stmt, int index, const char* column)
+{
+    if (index < 0)
+        return {};
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+        return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
+    }
+    default:
+        throw DataTypeError(std::string("数据类型不匹配：") + column);
+    }
+}
+
+// Reads a field of the current row by its column name.
+std::string readField(sqlite3_stmt* stmt, const char* column)
+{
+    return readColumn(stmt, columnIndex(stmt, column), column);
 }
 
 // SQLite's memory statistics take a global mutex on every allocation and no
@@ -167,10 +181,14 @@ std::vector<SearchRow> HexagramDatabase::searchHexagrams(const std::string& sear
     // Reset on every way out, so no read stays open between keystrokes.
     const std::unique_ptr<sqlite3_stmt, StatementResetter> stmt(m_search);
     bindText(stmt.get(), 1, searchText);
+    // Found once for all rows: a row of the full list would otherwise compare
+    // every column name again.
+    const int nameColumn = columnIndex(stmt.get(), "名称");
+    const int codeColumn = columnIndex(stmt.get(), "编码");
     while (nextRow(stmt.get())) {
         SearchRow row;
-        row.name = readField(stmt.get(), "名称");
-        row.code = readField(stmt.get(), "编码");
+        row.name = readColumn(stmt.get(), nameColumn, "名称");
+        row.code = readColumn(stmt.get(), codeColumn, "编码");
         rows.push_back(std::move(row));
     }
     return rows;
