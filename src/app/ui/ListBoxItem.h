@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace lumora::ui {
 
 // One line of a ListBox: the text shown and the integer value it carries.
