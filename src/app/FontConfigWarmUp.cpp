@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <system_error>
 
@@ -26,6 +27,10 @@ FontConfigWarmUp::FontConfigWarmUp()
 {
     if (environmentChangesDuringStart())
         return;
+    // The locale that the application object sets first thing, set here before
+    // the helper starts: fontconfig reads numbers by the locale's decimal point,
+    // and it must not change under it.
+    std::setlocale(LC_ALL, "");
     // The helper is born with every signal blocked: they stay with the main
     // thread, where the program handles them.
     sigset_t all;

@@ -8,7 +8,8 @@ namespace lumora::app {
 // application object is being made. Loading it is most of the first font
 // lookup, which the main window's first controls would otherwise wait for;
 // Qt then finds it loaded. Make it after the program's own environment
-// changes and right before the QApplication; wait() once that exists.
+// changes and right before the QApplication (it sets the environment's locale,
+// as that does); wait() once that exists.
 class FontConfigWarmUp
 {
 public:

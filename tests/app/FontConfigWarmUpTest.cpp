@@ -3,7 +3,9 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
+#include <string>
 
 namespace lumora::app {
 namespace {
@@ -35,8 +37,14 @@ TEST_P(FontConfigWarmUpTest, LoadsAheadOnlyWhenTheEnvironmentStaysAsItIs)
     const Launch& launch = GetParam();
     setOrUnset("DESKTOP_STARTUP_ID", launch.startupId);
     setOrUnset("XDG_ACTIVATION_TOKEN", launch.activationToken);
+    std::setlocale(LC_ALL, "C");
+    setenv("LC_ALL", "C.UTF-8", 1);
     FontConfigWarmUp warmUp;
     EXPECT_EQ(warmUp.started(), launch.helperExpected);
+    if (warmUp.started()) {
+        // Set before the helper reads numbers, not by the application under it.
+        EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), "C.UTF-8");
+    }
     warmUp.wait();
     unsetenv("DESKTOP_STARTUP_ID");
     unsetenv("XDG_ACTIVATION_TOKEN");
