@@ -81,15 +81,19 @@ bool startUpdater(const std::filesystem::path& runDir)
         // The intermediate child exits at once, so the updater is adopted by
         // init and never becomes our zombie; we reap only this child.
         ::setsid();
-        if (::fork() == 0) {
+        const pid_t updater = ::fork();
+        if (updater == 0) {
             sigset_t none;
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
             ::execve(program.c_str(), argv, envp.data());
+        }
+        if (updater <= 0) {
+            // No second child, or its exec failed: report why instead of success.
             const int error = errno;
             [[maybe_unused]] const ssize_t n = ::write(report[1], &error, sizeof error);
         }
-        ::_exit(0);
+        ::_exit(updater == 0 ? 127 : 0);
     }
     ::close(report[1]);
     int status = 0;
