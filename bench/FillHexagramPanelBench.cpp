@@ -5,7 +5,6 @@
 #include "hexagram_windows/HexagramWindow.h"
 #include "hexagram_windows/HexagramWindowController.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 using namespace lumora;
@@ -35,14 +34,3 @@ void BM_FillHexagramPanel(benchmark::State& state)
 BENCHMARK(BM_FillHexagramPanel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
