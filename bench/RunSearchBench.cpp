@@ -5,6 +5,7 @@
 #include "app/ui/TextBox.h"
 #include "main_window/MainWindow.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
