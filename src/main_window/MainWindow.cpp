@@ -3,6 +3,7 @@
 #include "app/ui/FatalStop.h"
 #include "app/ui/ListBox.h"
 #include "app/ui/MessageBoxes.h"
+#include "app/ui/OuterSize.h"
 #include "app/ui/TextBox.h"
 #include "lumora/BuildConfig.h"
 #include "main_window/BannerBrowser.h"
@@ -285,12 +286,8 @@ void MainWindow::fitFrameToOuterSize()
 {
     if (!isVisible() || !windowHandle())
         return;
-    const QMargins margins = windowHandle()->frameMargins();
-    m_fittedMargins = margins;
-    const QSize client(kOuterSize.width() - margins.left() - margins.right(),
-                       kOuterSize.height() - margins.top() - margins.bottom());
-    if (client != size() && client.isValid())
-        setFixedSize(client);
+    m_fittedMargins = windowHandle()->frameMargins();
+    ui::fitToOuterSize(*this, kOuterSize);
 }
 
 } // namespace lumora::main_window

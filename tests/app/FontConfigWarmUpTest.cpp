@@ -1,4 +1,5 @@
 #include "app/FontConfigWarmUp.h"
+#include "support/TestEnvironment.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 
 namespace lumora::app {
 namespace {
+
+using test::setOrUnset;
 
 struct Launch
 {
@@ -21,14 +24,6 @@ struct Launch
 class FontConfigWarmUpTest : public ::testing::TestWithParam<Launch>
 {
 };
-
-void setOrUnset(const char* name, const char* value)
-{
-    if (value)
-        setenv(name, value, 1);
-    else
-        unsetenv(name);
-}
 
 // Qt removes a launcher's id from the environment while it starts; fontconfig
 // must not read the environment on the helper thread meanwhile.

@@ -1,4 +1,5 @@
 #include "app/PlatformChoice.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace lumora::app {
 namespace {
+
+using test::setOrUnset;
 
 struct Environment
 {
@@ -20,14 +23,6 @@ struct Environment
 class PlatformChoiceTest : public ::testing::TestWithParam<Environment>
 {
 };
-
-void setOrUnset(const char* name, const char* value)
-{
-    if (value)
-        setenv(name, value, 1);
-    else
-        unsetenv(name);
-}
 
 TEST_P(PlatformChoiceTest, ChoosesXcbOnlyOnWaylandWithoutAUserChoice)
 {

@@ -1,5 +1,7 @@
 #include "app/ui/TrackedWindow.h"
 
+#include "app/ui/OuterSize.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
@@ -80,8 +82,7 @@ void TrackedWindow::fitFrame()
     if (margins == m_fittedMargins)
         return;
     m_fittedMargins = margins;
-    setFixedSize(m_outerSize.width() - margins.left() - margins.right(),
-                 m_outerSize.height() - margins.top() - margins.bottom());
+    fitToOuterSize(*this, m_outerSize);
 }
 
 void TrackedWindow::positionMayHaveChanged()

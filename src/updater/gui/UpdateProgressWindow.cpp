@@ -1,5 +1,6 @@
 #include "updater/gui/UpdateProgressWindow.h"
 
+#include "app/ui/OuterSize.h"
 #include "updater/core/DownloadEvents.h"
 #include "updater/gui/PackageAddress.h"
 #include "updater/gui/ProgressDisplay.h"
@@ -161,10 +162,7 @@ void UpdateProgressWindow::showEvent(QShowEvent* event)
 // The design gives the outer size, frame included.
 void UpdateProgressWindow::fitOuterSize()
 {
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = kOuterSize - frame;
-    if (client != size())
-        setFixedSize(client);
+    ui::fitToOuterSize(*this, kOuterSize);
     if (const QScreen* screen = this->screen()) {
         QRect outer(QPoint(), kOuterSize);
         outer.moveCenter(screen->availableGeometry().center());

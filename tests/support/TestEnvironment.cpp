@@ -1,0 +1,15 @@
+#include "support/TestEnvironment.h"
+
+#include <cstdlib>
+
+namespace lumora::test {
+
+void setOrUnset(const char* name, const char* value)
+{
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+}
+
+} // namespace lumora::test
