@@ -20,42 +20,19 @@ bool reply(int fd, const std::string& line)
 
 } // namespace
 
-FtpPackageServer::FtpPackageServer(std::string body) : m_body(std::move(body))
+FtpPackageServer::FtpPackageServer(std::string body)
+    : m_body(std::move(body)), m_server(16, [this](int fd) { serve(fd); })
 {
-    m_listenFd = listenOnLoopback(16, m_port);
-    m_acceptThread = std::thread(&FtpPackageServer::acceptLoop, this);
 }
 
 FtpPackageServer::~FtpPackageServer()
 {
-    m_stopping = true;
-    ::shutdown(m_listenFd, SHUT_RDWR);
-    m_acceptThread.join();
-    {
-        std::lock_guard lock(m_mutex);
-        for (int fd : m_sockets)
-            ::shutdown(fd, SHUT_RDWR);
-    }
-    for (std::thread& thread : m_threads)
-        thread.join();
-    ::close(m_listenFd);
+    m_server.stop();
 }
 
 std::string FtpPackageServer::url() const
 {
-    return "ftp://127.0.0.1:" + std::to_string(m_port) + "/package.zip";
-}
-
-void FtpPackageServer::acceptLoop()
-{
-    while (!m_stopping) {
-        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            continue;
-        std::lock_guard lock(m_mutex);
-        m_sockets.push_back(fd);
-        m_threads.emplace_back(&FtpPackageServer::serve, this, fd);
-    }
+    return "ftp://127.0.0.1:" + std::to_string(m_server.port()) + "/package.zip";
 }
 
 void FtpPackageServer::serve(int fd)
@@ -65,7 +42,7 @@ void FtpPackageServer::serve(int fd)
     std::string pending;
     char buffer[1024];
     bool open = reply(fd, "220 ready");
-    while (open && !m_stopping) {
+    while (open && !m_server.stopping()) {
         std::size_t end;
         while (open && (end = pending.find("\r\n")) == std::string::npos) {
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
@@ -123,8 +100,4 @@ void FtpPackageServer::serve(int fd)
     }
     if (passive >= 0)
         ::close(passive);
-    ::shutdown(fd, SHUT_RDWR);
-    std::lock_guard lock(m_mutex);
-    m_sockets.erase(std::remove(m_sockets.begin(), m_sockets.end(), fd), m_sockets.end());
-    ::close(fd);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "support/LoopbackServer.h"
+
 #include <atomic>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 // A minimal passive-mode FTP server on 127.0.0.1 that serves one file, with
 // SIZE and REST so that byte ranges work.
@@ -18,16 +17,10 @@ public:
     int transfers() const { return m_transfers.load(); }
 
 private:
-    void acceptLoop();
     void serve(int fd);
 
     std::string m_body;
-    int m_listenFd = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stopping{false};
     std::atomic<int> m_transfers{0};
-    std::mutex m_mutex;
-    std::vector<int> m_sockets;
-    std::vector<std::thread> m_threads;
-    std::thread m_acceptThread;
+    // Last, so that its connections end before the state they read goes.
+    lumora::test::LoopbackServer m_server;
 };

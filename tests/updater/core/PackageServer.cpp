@@ -12,53 +12,26 @@
 
 using lumora::test::sendAll;
 
-PackageServer::PackageServer(Options options) : m_options(std::move(options))
+PackageServer::PackageServer(Options options)
+    : m_options(std::move(options)), m_cutsLeft(m_options.cutResponses),
+      m_server(64, [this](int fd) { serve(fd); })
 {
-    m_cutsLeft = m_options.cutResponses;
-    m_listenFd = lumora::test::listenOnLoopback(64, m_port);
-    m_acceptThread = std::thread(&PackageServer::acceptLoop, this);
 }
 
 PackageServer::~PackageServer()
 {
-    m_stopping = true;
-    ::shutdown(m_listenFd, SHUT_RDWR);
-    m_acceptThread.join();
-    {
-        std::lock_guard lock(m_mutex);
-        for (int fd : m_clients)
-            ::shutdown(fd, SHUT_RDWR);
-    }
-    for (std::thread& thread : m_threads)
-        thread.join();
-    ::close(m_listenFd);
+    m_server.stop();
 }
 
 std::string PackageServer::url(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    return "http://127.0.0.1:" + std::to_string(m_server.port()) + path;
 }
 
 std::vector<std::string> PackageServer::rangesAsked() const
 {
     std::lock_guard lock(m_mutex);
     return m_ranges;
-}
-
-void PackageServer::acceptLoop()
-{
-    while (!m_stopping) {
-        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            continue;
-        std::lock_guard lock(m_mutex);
-        if (m_stopping) {
-            ::close(fd);
-            break;
-        }
-        m_clients.push_back(fd);
-        m_threads.emplace_back(&PackageServer::serve, this, fd);
-    }
 }
 
 void PackageServer::serve(int fd)
@@ -70,7 +43,7 @@ void PackageServer::serve(int fd)
     std::string pending;
     char buffer[4096];
     bool open = true;
-    while (open && !m_stopping) {
+    while (open && !m_server.stopping()) {
         std::size_t end;
         while ((end = pending.find("\r\n\r\n")) == std::string::npos) {
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
@@ -86,7 +59,7 @@ void PackageServer::serve(int fd)
         pending.erase(0, end + 4);
         ++m_requests;
         if (m_options.silent) {
-            while (!m_stopping && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
+            while (!m_server.stopping() && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
             }
             break;
         }
@@ -143,7 +116,7 @@ void PackageServer::serve(int fd)
         constexpr std::int64_t kChunk = 4096;
         const auto started = std::chrono::steady_clock::now();
         std::int64_t sent = 0;
-        while (sent < limit && open && !m_stopping) {
+        while (sent < limit && open && !m_server.stopping()) {
             const std::int64_t piece = std::min(kChunk, limit - sent);
             open =
                 sendAll(fd, m_options.body.data() + first + sent, static_cast<std::size_t>(piece));
@@ -153,15 +126,11 @@ void PackageServer::serve(int fd)
                     started + std::chrono::microseconds(sent * 1000000 / m_options.bytesPerSecond));
         }
         if (limit < length && m_options.stallInsteadOfCut) {
-            while (!m_stopping && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
+            while (!m_server.stopping() && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
             }
         }
         if (limit < length || !m_options.sendLength)
             break;
     }
     --m_concurrent;
-    ::shutdown(fd, SHUT_RDWR);
-    std::lock_guard lock(m_mutex);
-    m_clients.erase(std::remove(m_clients.begin(), m_clients.end(), fd), m_clients.end());
-    ::close(fd);
 }

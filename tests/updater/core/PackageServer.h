@@ -1,10 +1,11 @@
 #pragma once
 
+#include "support/LoopbackServer.h"
+
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 // A small HTTP/1.1 file server on 127.0.0.1 whose faults the tests choose:
@@ -36,20 +37,15 @@ public:
     std::vector<std::string> rangesAsked() const;
 
 private:
-    void acceptLoop();
     void serve(int fd);
 
     Options m_options;
-    int m_listenFd = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stopping{false};
     std::atomic<int> m_requests{0};
     std::atomic<int> m_cutsLeft{0};
     std::atomic<int> m_concurrent{0};
     std::atomic<int> m_maxConcurrent{0};
     mutable std::mutex m_mutex;
     std::vector<std::string> m_ranges;
-    std::vector<int> m_clients;
-    std::vector<std::thread> m_threads;
-    std::thread m_acceptThread;
+    // Last, so that its connections end before the state they read goes.
+    lumora::test::LoopbackServer m_server;
 };
