@@ -2,8 +2,8 @@
 // the list refilled, on the shipped database. Target: median under 0.2 ms.
 // The texts alternate so every run really changes the list. Painting is left
 // to the event loop and not counted.
-#include "app/ui/TextBox.h"
 #include "main_window/MainWindow.h"
+#include "ui/TextBox.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -21,7 +21,8 @@ void runKeystrokes(benchmark::State& state, const QString& first, const QString&
         state.SkipWithError("no shipped database");
         return;
     }
-    main_window::MainWindow window(LUMORA_RUN_DIR, {});
+    database::HexagramDatabase database;
+    main_window::MainWindow window(LUMORA_RUN_DIR, database, {});
     window.show(); // a visible list does the work of a visible one
     QCoreApplication::processEvents();
     const QString texts[] = {first, second};

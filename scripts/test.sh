@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
+# Arguments go to CMake (CI passes -DLUMORA_WERROR=ON).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" "$@"
 build=${LUMORA_BUILD_DIR:-$root/build}
 cd "$build"
 # The unit and widget tests run in parallel; the end-to-end runs drive real windows

@@ -5,13 +5,14 @@
 #include "app/TerminationSignal.h"
 #include "app/UpdateSettingsWriter.h"
 #include "app/WebEngineEnvironment.h"
-#include "app/ui/ListBox.h"
-#include "app/ui/MessageBoxes.h"
+#include "banner/BannerBrowser.h"
+#include "banner/BannerController.h"
 #include "hexagram_windows/HexagramSession.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "lumora/BuildConfig.h"
-#include "main_window/BannerController.h"
 #include "main_window/MainWindow.h"
+#include "ui/ListBox.h"
+#include "ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -52,12 +53,18 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(programIcon());
     const std::filesystem::path runDir = QCoreApplication::applicationDirPath().toStdString();
 
-    // Program-wide state of the hexagram windows, from entry to end.
+    // Program-wide state of the hexagram windows and the database connection
+    // that the windows share, from entry to end.
     lumora::hexagram_windows::HexagramSession session;
+    lumora::database::HexagramDatabase database;
 
     lumora::main_window::MainWindowSteps steps;
     steps.writeUpdateSettings = [runDir](auto&) { lumora::app::writeUpdateSettings(runDir); };
     steps.clearCompanionFlags = [&session](auto&) { session.clearOpenFlags(); };
+    steps.makeBanner = [runDir](QFrame* host) {
+        return std::make_unique<lumora::banner::BannerController>(
+            host, runDir / lumora::banner::kBannerModuleName);
+    };
     steps.setBannerCounter = [](lumora::main_window::MainWindow& window) {
         window.banner()->setBannerEventCount(1);
     };
@@ -69,14 +76,15 @@ int main(int argc, char** argv)
 
     std::unique_ptr<lumora::main_window::MainWindow> window;
     try {
-        window = std::make_unique<lumora::main_window::MainWindow>(runDir, std::move(steps));
+        window =
+            std::make_unique<lumora::main_window::MainWindow>(runDir, database, std::move(steps));
     } catch (const std::exception& error) {
         lumora::ui::MessageBoxes::current().fatalError(
             QStringLiteral("错误"),
             QStringLiteral("主窗口无法创建：%1").arg(QString::fromLocal8Bit(error.what())));
         return 1;
     }
-    lumora::hexagram_windows::HexagramWindowController hexagramWindows(session, window->database());
+    lumora::hexagram_windows::HexagramWindowController hexagramWindows(session, database);
     QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
                      &hexagramWindows, [&window, &hexagramWindows] {
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),

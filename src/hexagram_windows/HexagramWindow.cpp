@@ -1,6 +1,6 @@
 #include "hexagram_windows/HexagramWindow.h"
 
-#include "hexagram_windows/DesignFonts.h"
+#include "ui/DesignFont.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -88,7 +88,7 @@ QPlainTextEdit* makeStatementBox(QTabWidget* tabs, const QString& name, const QS
     auto* page = new QWidget;
     auto* box = new QPlainTextEdit(page);
     box->setObjectName(name);
-    box->setFont(songFont(14));
+    box->setFont(ui::songFont(14));
     box->setFrameShape(QFrame::NoFrame);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -137,9 +137,9 @@ HexagramWindow::HexagramWindow(WindowKind kind)
     透明标签8 = makeLabel(this, u"透明标签8"_s, {106, 12, 18, 48}, u"{"_s, left);
     透明标签10 = makeLabel(this, u"透明标签10"_s, {106, 60, 18, 48}, u"{"_s, left);
     for (QLabel* trigram : {透明标签7, 透明标签9})
-        trigram->setFont(songFont(19, QFont::Bold));
+        trigram->setFont(ui::songFont(19, QFont::Bold));
     for (QLabel* brace : {透明标签8, 透明标签10})
-        brace->setFont(songFont(40));
+        brace->setFont(ui::songFont(40));
 
     // The inverse window draws its lines one pixel right and one pixel higher.
     const QPoint shift = kind == WindowKind::Inverse ? QPoint(1, -1) : QPoint(0, 0);
@@ -154,7 +154,7 @@ HexagramWindow::HexagramWindow(WindowKind kind)
     高级选择夹1->setObjectName(u"高级选择夹1"_s);
     高级选择夹1->setGeometry(6, 125, 352, 200);
     高级选择夹1->setTabPosition(QTabWidget::North);
-    高级选择夹1->tabBar()->setFont(songFont(12));
+    高级选择夹1->tabBar()->setFont(ui::songFont(12));
     编辑框7 = makeStatementBox(高级选择夹1, u"编辑框7"_s, u"卦辞"_s);
     编辑框6 = makeStatementBox(高级选择夹1, u"编辑框6"_s, QString());
     编辑框5 = makeStatementBox(高级选择夹1, u"编辑框5"_s, QString());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/TrackedWindow.h"
 #include "hexagram_windows/WindowKind.h"
+#include "ui/TrackedWindow.h"
 
 #include <array>
 

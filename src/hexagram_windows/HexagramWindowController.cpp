@@ -1,13 +1,13 @@
 #include "hexagram_windows/HexagramWindowController.h"
 
-#include "app/ui/FatalStop.h"
-#include "app/ui/WindowMove.h"
-#include "app/ui/WindowOpen.h"
 #include "database/HexagramDatabase.h"
 #include "hexagram_windows/ChangedWindow.h"
 #include "hexagram_windows/HexagramPanelFill.h"
 #include "hexagram_windows/PrimaryWindow.h"
 #include "model/DerivedHexagrams.h"
+#include "ui/FatalStop.h"
+#include "ui/WindowMove.h"
+#include "ui/WindowOpen.h"
 
 #include <QCheckBox>
 #include <QPushButton>

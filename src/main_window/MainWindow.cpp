@@ -1,14 +1,13 @@
 #include "main_window/MainWindow.h"
 
-#include "app/ui/FatalStop.h"
-#include "app/ui/ListBox.h"
-#include "app/ui/MessageBoxes.h"
-#include "app/ui/OuterSize.h"
-#include "app/ui/TextBox.h"
 #include "lumora/BuildConfig.h"
-#include "main_window/BannerBrowser.h"
-#include "main_window/BannerController.h"
 #include "main_window/EngravedLabel.h"
+#include "ui/DesignFont.h"
+#include "ui/FatalStop.h"
+#include "ui/ListBox.h"
+#include "ui/MessageBoxes.h"
+#include "ui/OuterSize.h"
+#include "ui/TextBox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -28,22 +27,6 @@
 namespace lumora::main_window {
 
 namespace {
-
-// "宋体" first; the fallbacks render Chinese where it is not installed. The
-// design gives the height of the characters without internal leading, which
-// is the font's pixel size here.
-QFont songtiFont(int pixelSize, QFont::Weight weight)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
 
 // A decimal reading of the code, as the list keeps it: 000111 becomes 111.
 int itemValueOfCode(const std::string& code)
@@ -69,11 +52,12 @@ const QString& MainWindow::startPrompt()
     return prompt;
 }
 
-MainWindow::MainWindow(std::filesystem::path runDir, MainWindowSteps steps, QWidget* parent)
+MainWindow::MainWindow(std::filesystem::path runDir, database::HexagramDatabase& database,
+                       MainWindowSteps steps, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_runDir(std::move(runDir)), m_steps(std::move(steps))
+      m_runDir(std::move(runDir)), m_steps(std::move(steps)), 外部数据库1(database)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral(" Lumora工具"));
@@ -117,7 +101,7 @@ void MainWindow::createControls()
 
     透明标签1 =
         place(new EngravedLabel(QStringLiteral("Lumora工具"), this), "透明标签1", 160, 32, 264, 40);
-    透明标签1->setFont(songtiFont(24, QFont::Bold));
+    透明标签1->setFont(ui::songFont(24, QFont::Bold));
     透明标签1->setAlignment(Qt::AlignCenter);
     QPalette red = 透明标签1->palette();
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
@@ -126,7 +110,7 @@ void MainWindow::createControls()
     // The box keeps its designed height: with the fallback fonts the grown
     // height would overlap the list below it.
     编辑框1 = place(new ui::TextBox(this), "编辑框1", 37, 111, 341, 20);
-    编辑框1->setFont(songtiFont(14, QFont::Normal));
+    编辑框1->setFont(ui::songFont(14, QFont::Normal));
     编辑框1->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7a7a7a; padding: 0px; "
                                           "background: #ffffff; color: #000000; }"));
     编辑框1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -141,7 +125,7 @@ void MainWindow::createControls()
     connect(按钮_确定, &QPushButton::clicked, this, &MainWindow::openChosenHexagramRequested);
 
     列表框1 = place(new ui::ListBox(this), "列表框1", 37, 131, 341, 90);
-    列表框1->setFont(songtiFont(14, QFont::Normal));
+    列表框1->setFont(ui::songFont(14, QFont::Normal));
     列表框1->setFrameStyle(QFrame::Box | QFrame::Plain);
     列表框1->setLineWidth(1);
     列表框1->setExtraItemHeight(1);
@@ -167,7 +151,8 @@ void MainWindow::createControls()
     white.setColor(QPalette::Window, Qt::white);
     外形框1->setPalette(white);
     外形框1->setAutoFillBackground(true);
-    m_banner = new BannerController(外形框1, m_runDir / kBannerModuleName, this);
+    if (m_steps.makeBanner)
+        m_banner = m_steps.makeBanner(外形框1);
 }
 
 void MainWindow::prepareSearchBox()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banner/Banner.h"
 #include "database/HexagramDatabase.h"
 
 #include <QMargins>
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -19,7 +21,6 @@ class TextBox;
 
 namespace lumora::main_window {
 
-class BannerController;
 class EngravedLabel;
 class MainWindow;
 
@@ -32,6 +33,8 @@ struct MainWindowSteps
     std::function<void(MainWindow&)> clearCompanionFlags;
     std::function<void(MainWindow&)> setBannerCounter;
     std::function<void(MainWindow&)> startBackgroundTasks;
+    // Makes the banner inside 外形框1 while the controls are made; empty: no banner.
+    banner::BannerFactory makeBanner;
     // Runs after the window's own closing steps; empty: the event loop ends with 0.
     std::function<void()> endProgram;
 };
@@ -47,7 +50,10 @@ public:
     // The outer size of the window, frame and title bar included.
     static constexpr QSize kOuterSize{480, 360};
 
-    MainWindow(std::filesystem::path runDir, MainWindowSteps steps, QWidget* parent = nullptr);
+    // The database is the program's: the window searches it and closes it when
+    // it is closed.
+    MainWindow(std::filesystem::path runDir, database::HexagramDatabase& database,
+               MainWindowSteps steps, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The value of the selected suggestion (its code read as a number); -1
@@ -62,8 +68,8 @@ public:
     ui::TextBox* searchBox() const { return 编辑框1; }
     ui::ListBox* suggestionList() const { return 列表框1; }
     QFrame* bannerFrame() const { return 外形框1; }
-    // The banner in 外形框1: its browser, counter and visibility decision.
-    BannerController* banner() const { return m_banner; }
+    // The banner in 外形框1; nullptr without one.
+    banner::Banner* banner() const { return m_banner.get(); }
 
 signals:
     // The OK button or a double click on a suggestion.
@@ -93,8 +99,8 @@ private:
     QPushButton* 按钮_确定 = nullptr;
     ui::ListBox* 列表框1 = nullptr;
     QFrame* 外形框1 = nullptr;
-    BannerController* m_banner = nullptr;
-    database::HexagramDatabase 外部数据库1;
+    std::unique_ptr<banner::Banner> m_banner;
+    database::HexagramDatabase& 外部数据库1;
 };
 
 } // namespace lumora::main_window

@@ -48,13 +48,15 @@ TEST_P(FontConfigWarmUpTest, LoadsAheadOnlyWhenTheEnvironmentStaysAsItIs)
     EXPECT_NE(fonts, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launches, FontConfigWarmUpTest,
-    ::testing::Values(Launch{"Plain", nullptr, nullptr, true},
-                      Launch{"StartupNotification", "lumora-1_TIME0", nullptr, false},
-                      Launch{"WaylandActivation", nullptr, "token", false},
-                      Launch{"EmptyStartupId", "", nullptr, false}),
-    [](const ::testing::TestParamInfo<Launch>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Launches, FontConfigWarmUpTest,
+                         ::testing::Values(Launch{"Plain", nullptr, nullptr, true},
+                                           Launch{"StartupNotification", "lumora-1_TIME0", nullptr,
+                                                  false},
+                                           Launch{"WaylandActivation", nullptr, "token", false},
+                                           Launch{"EmptyStartupId", "", nullptr, false}),
+                         [](const ::testing::TestParamInfo<Launch>& testCase) {
+                             return std::string(testCase.param.label);
+                         });
 
 } // namespace
 } // namespace lumora::app

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Environment{"empty_choice_is_none", "", "wayland", nullptr, "xcb"},
                       Environment{"x11_untouched", nullptr, "x11", nullptr, nullptr},
                       Environment{"nothing_known", nullptr, nullptr, "", nullptr}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 } // namespace
 } // namespace lumora::app

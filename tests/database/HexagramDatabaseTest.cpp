@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SearchTest,
                                            SearchCase{"no_match", "不存在", {}},
                                            SearchCase{"long_text", std::string(2000, 'x'), {}},
                                            SearchCase{"quote_and_sql", "' OR 1=1 --", {}}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(HexagramDatabaseTest, SearchReturnsCodes)
 {
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"lines_bottom_blob", "UPDATE 卦象 SET 初爻爻辞 = x'00ff' WHERE id = 1;"},
         TypeCase{"judgement_integer", "UPDATE 卦象 SET 卦辞 = 7 WHERE id = 1;"},
         TypeCase{"image_integer", "UPDATE 卦象 SET 卦象 = 7 WHERE id = 1;"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(HexagramDatabaseTest, MissingColumnsGiveNoRowsInsteadOfFailing)
 {

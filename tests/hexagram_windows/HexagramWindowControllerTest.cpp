@@ -1,12 +1,12 @@
 #include "HexagramTextsFixture.h"
 
-#include "app/ui/FatalStop.h"
-#include "app/ui/WindowMove.h"
 #include "database/HexagramDatabase.h"
 #include "hexagram_windows/ChangedWindow.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "hexagram_windows/PrimaryWindow.h"
 #include "support/RecordingMessageBoxes.h"
+#include "ui/FatalStop.h"
+#include "ui/WindowMove.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "app/ui/TrackedWindow.h"
-#include "app/ui/WindowMove.h"
-#include "app/ui/WindowOpen.h"
+#include "ui/TrackedWindow.h"
+#include "ui/WindowMove.h"
+#include "ui/WindowOpen.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,11 +1,11 @@
 #include "main_window/MainWindow.h"
 
 #include "../database/SqliteFixture.h"
-#include "app/ui/FatalStop.h"
-#include "app/ui/ListBox.h"
-#include "app/ui/TextBox.h"
 #include "lumora/BuildConfig.h"
 #include "support/RecordingMessageBoxes.h"
+#include "ui/FatalStop.h"
+#include "ui/ListBox.h"
+#include "ui/TextBox.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -44,7 +44,7 @@ protected:
     {
         if (!steps.endProgram)
             steps.endProgram = [this] { ++m_endCount; };
-        return std::make_unique<MainWindow>(m_runDir, std::move(steps));
+        return std::make_unique<MainWindow>(m_runDir, m_database, std::move(steps));
     }
 
     template <typename T> static T* control(const MainWindow& window, const char* name)
@@ -81,6 +81,7 @@ protected:
         }
     }
 
+    database::HexagramDatabase m_database;
     fs::path m_runDir;
     RecordingMessageBoxes m_boxes;
     std::vector<int> m_stopCodes;
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"empty_lists_all_hidden", "", false, {}, 64, 111111},
                       SearchCase{
                           "prompt_hidden", "请输入卦名，例：\"乾\"或是\"乾卦\"", false, {}, 0, -1}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(MainWindowTest, TypingSearchesOnEveryChange)
 {

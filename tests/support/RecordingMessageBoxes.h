@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 #include <QString>
 #include <deque>

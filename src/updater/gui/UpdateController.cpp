@@ -1,6 +1,6 @@
 #include "updater/gui/UpdateController.h"
 
-#include "app/ui/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 #include "updater/core/ManifestFetcher.h"
 #include "updater/core/NoteBreaks.h"
 #include "updater/core/UpdateSettings.h"

@@ -1,6 +1,6 @@
 #include "updater/gui/UpdateProgressWindow.h"
 
-#include "app/ui/OuterSize.h"
+#include "ui/OuterSize.h"
 #include "updater/core/DownloadEvents.h"
 #include "updater/gui/PackageAddress.h"
 #include "updater/gui/ProgressDisplay.h"

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransferCase{"ServerError", served(100000, [](auto& o) { o.status = 503; }), false, 1},
         TransferCase{"WrongContentRange",
                      served(100000, [](auto& o) { o.wrongBoundedRange = true; }), false, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Downloader, RefusesBadAddressesAndASecondTaskWithoutEvents)
 {

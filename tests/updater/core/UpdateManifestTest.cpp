@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         rejected("TwoRoots", "<最新版本>" + kInfo + "</最新版本><最新版本/>"),
         rejected("NotFound404", "<html><head><title>404 Not Found</title></head></html>"),
         rejected("Empty", "")),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(UpdateManifest, ReadsTheSignature)
 {

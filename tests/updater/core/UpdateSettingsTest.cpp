@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "; comment\n[其他]\n地址=http://x/\n[更新]\n版本号=2\n[尾]\n版本号=3\n", "",
                      "2"},
         SettingsCase{"EmptyFile", "", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(UpdateSettingsLimit, LongValueIsCutWithoutSplittingACharacter)
 {

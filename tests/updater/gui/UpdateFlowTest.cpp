@@ -344,7 +344,7 @@ TEST_P(RefusedUpdateTest, NothingInstalledUserToldMainProgramStarted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedUpdateTest, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(UpdateFlowTest, DeclinedUpdateStartsNoSecondMainProgram)
 {

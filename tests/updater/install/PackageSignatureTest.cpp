@@ -74,7 +74,7 @@ TEST_P(PackageSignatureTest, VerifiesOnlyTheSignedBytesUnderTheBuildKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PackageSignatureTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PackageSignature, FileLongerThanOneReadBlock)
 {

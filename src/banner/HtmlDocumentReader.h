@@ -9,7 +9,7 @@ class QWebEnginePage;
 class QWebEngineView;
 class QWidget;
 
-namespace lumora::main_window {
+namespace lumora::banner {
 
 // Reads properties of the HTML document that a browser widget shows. It holds
 // at most one document (the page of a QWebEngineView); an empty reader reads
@@ -53,4 +53,4 @@ private:
     QPointer<QWebEnginePage> m_document;
 };
 
-} // namespace lumora::main_window
+} // namespace lumora::banner

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "main_window/BannerBrowser.h"
+#include "banner/BannerBrowser.h"
 
 #include <QPointer>
 #include <QWebEngineView>
 
-namespace lumora::main_window {
+namespace lumora::banner {
 
 // The banner's browser on Qt WebEngine. Navigation complete is loadFinished:
 // the first moment the document, and so its title, is there for certain. A
@@ -29,4 +29,4 @@ private:
     QPointer<QWebEngineView> m_view;
 };
 
-} // namespace lumora::main_window
+} // namespace lumora::banner

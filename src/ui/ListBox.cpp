@@ -1,6 +1,6 @@
-#include "app/ui/ListBox.h"
+#include "ui/ListBox.h"
 
-#include "app/ui/ListBoxModel.h"
+#include "ui/ListBoxModel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

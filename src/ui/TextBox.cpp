@@ -1,4 +1,4 @@
-#include "app/ui/TextBox.h"
+#include "ui/TextBox.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "main_window/HtmlDocumentReader.h"
+#include "banner/HtmlDocumentReader.h"
 #include "BannerPageServer.h"
 
 #include <QElapsedTimer>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-using lumora::main_window::HtmlDocumentReader;
+using lumora::banner::HtmlDocumentReader;
 using lumora::test::BannerPageServer;
 
 namespace {
@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A name is only ever a name, never script.
         PropertyCase{"\"])+document.title+([\"", QString()},
         PropertyCase{"'+document.title+'", QString()}, PropertyCase{"title\\", QString()}),
-    [](const ::testing::TestParamInfo<PropertyCase>& info) {
+    [](const ::testing::TestParamInfo<PropertyCase>& testCase) {
         // Test names allow only letters, digits and underscores.
-        std::string name = std::to_string(info.index) + "_";
-        for (const char c : std::string(info.param.property))
+        std::string name = std::to_string(testCase.index) + "_";
+        for (const char c : std::string(testCase.param.property))
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });

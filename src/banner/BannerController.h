@@ -1,5 +1,7 @@
 #pragma once
 
+#include "banner/Banner.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,7 +13,7 @@
 
 class QFrame;
 
-namespace lumora::main_window {
+namespace lumora::banner {
 
 class BannerBrowser;
 
@@ -22,7 +24,7 @@ class BannerBrowser;
 // for, so that the window shows before the web engine is loaded and started.
 // When the engine's module cannot be loaded there is no browser and the banner
 // counts as hidden.
-class BannerController final : public QObject
+class BannerController final : public QObject, public Banner
 {
     Q_OBJECT
 
@@ -39,13 +41,13 @@ public:
     BannerController(QFrame* host, std::filesystem::path module, QObject* parent = nullptr);
     ~BannerController() override;
 
-    void setBannerEventCount(int count) { m_bannerEventCount = count; }
-    int bannerEventCount() const { return m_bannerEventCount; }
+    void setBannerEventCount(int count) override { m_bannerEventCount = count; }
+    int bannerEventCount() const override { return m_bannerEventCount; }
     State state() const { return m_state; }
 
     // The banner task's routine: posts the navigate request to the user-interface
     // thread; safe to run on any thread while the application exists.
-    std::function<void()> navigateRoutine(const QUrl& address);
+    std::function<void()> navigateRoutine(const QUrl& address) override;
     // Loads address now, or as soon as the browser exists.
     void navigate(const QUrl& address);
 
@@ -80,4 +82,4 @@ private:
     State m_state = State::Loading;
 };
 
-} // namespace lumora::main_window
+} // namespace lumora::banner

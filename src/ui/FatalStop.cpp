@@ -1,6 +1,6 @@
-#include "app/ui/FatalStop.h"
+#include "ui/FatalStop.h"
 
-#include "app/ui/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 #include <cstdlib>
 

@@ -2,10 +2,10 @@
 
 #include <QFont>
 
-namespace lumora::hexagram_windows {
+namespace lumora::ui {
 
 // "宋体" at a character height in pixels, with fallbacks found on Linux
 // desktops so that Chinese text always renders.
 QFont songFont(int pixelHeight, QFont::Weight weight = QFont::Normal);
 
-} // namespace lumora::hexagram_windows
+} // namespace lumora::ui

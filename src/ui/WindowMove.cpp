@@ -1,6 +1,6 @@
-#include "app/ui/WindowMove.h"
+#include "ui/WindowMove.h"
 
-#include "app/ui/TrackedWindow.h"
+#include "ui/TrackedWindow.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 // The event rules of text boxes and lists that the windows rely on.
-#include "app/ui/ListBox.h"
-#include "app/ui/TextBox.h"
+#include "ui/ListBox.h"
+#include "ui/TextBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>

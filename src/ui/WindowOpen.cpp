@@ -1,6 +1,6 @@
-#include "app/ui/WindowOpen.h"
+#include "ui/WindowOpen.h"
 
-#include "app/ui/TrackedWindow.h"
+#include "ui/TrackedWindow.h"
 
 namespace lumora::ui {
 

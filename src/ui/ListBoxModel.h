@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/ListBoxItem.h"
+#include "ui/ListBoxItem.h"
 
 #include <QAbstractListModel>
 

@@ -1,6 +1,6 @@
-#include "app/ui/TrackedWindow.h"
+#include "ui/TrackedWindow.h"
 
-#include "app/ui/OuterSize.h"
+#include "ui/OuterSize.h"
 
 #include <QCloseEvent>
 #include <QEvent>

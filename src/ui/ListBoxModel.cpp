@@ -1,4 +1,4 @@
-#include "app/ui/ListBoxModel.h"
+#include "ui/ListBoxModel.h"
 
 #include <functional>
 

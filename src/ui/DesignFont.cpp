@@ -1,10 +1,10 @@
-#include "hexagram_windows/DesignFonts.h"
+#include "ui/DesignFont.h"
 
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace lumora::hexagram_windows {
+namespace lumora::ui {
 
 QFont songFont(int pixelHeight, QFont::Weight weight)
 {
@@ -18,4 +18,4 @@ QFont songFont(int pixelHeight, QFont::Weight weight)
     return font;
 }
 
-} // namespace lumora::hexagram_windows
+} // namespace lumora::ui

@@ -1,11 +1,11 @@
-#include "main_window/WebEngineBannerBrowser.h"
+#include "banner/WebEngineBannerBrowser.h"
 
-#include "main_window/HtmlDocumentReader.h"
+#include "banner/HtmlDocumentReader.h"
 
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 
-namespace lumora::main_window {
+namespace lumora::banner {
 
 WebEngineBannerBrowser::WebEngineBannerBrowser(QWidget* host, NavigationComplete onComplete)
     : m_view(new QWebEngineView(host))
@@ -39,13 +39,13 @@ void WebEngineBannerBrowser::readProperty(const QString& name, QObject* context,
     reader.readProperty(name, context, std::move(done));
 }
 
-} // namespace lumora::main_window
+} // namespace lumora::banner
 
-extern "C" Q_DECL_EXPORT lumora::main_window::BannerBrowser*
+extern "C" Q_DECL_EXPORT lumora::banner::BannerBrowser*
 lumoraCreateBannerBrowser(QWidget* host,
-                          lumora::main_window::BannerBrowser::NavigationComplete onComplete)
+                          lumora::banner::BannerBrowser::NavigationComplete onComplete)
 {
     if (!host)
         return nullptr;
-    return new lumora::main_window::WebEngineBannerBrowser(host, std::move(onComplete));
+    return new lumora::banner::WebEngineBannerBrowser(host, std::move(onComplete));
 }

@@ -1,6 +1,6 @@
-#include "main_window/BannerController.h"
+#include "banner/BannerController.h"
 
-#include "main_window/BannerBrowser.h"
+#include "banner/BannerBrowser.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,7 +15,7 @@
 // private headers, which are not installed.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
-namespace lumora::main_window {
+namespace lumora::banner {
 namespace {
 
 // The engine renders through a context shared with Qt's global one. Qt makes
@@ -201,4 +201,4 @@ void BannerController::apply(bool visible)
     emit decided(visible);
 }
 
-} // namespace lumora::main_window
+} // namespace lumora::banner

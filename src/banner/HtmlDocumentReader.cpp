@@ -1,4 +1,4 @@
-#include "main_window/HtmlDocumentReader.h"
+#include "banner/HtmlDocumentReader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,7 +9,7 @@
 #include <QWebEngineView>
 #include <memory>
 
-namespace lumora::main_window {
+namespace lumora::banner {
 namespace {
 
 // Numbers and booleans read as text like any late-bound property; objects,
@@ -119,4 +119,4 @@ void HtmlDocumentReader::readProperty(const QString& name, QObject* context, Tex
                               });
 }
 
-} // namespace lumora::main_window
+} // namespace lumora::banner

@@ -1,4 +1,4 @@
-#include "main_window/BannerController.h"
+#include "banner/BannerController.h"
 #include "BannerPageServer.h"
 
 #include <QFrame>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <thread>
 
-using lumora::main_window::BannerController;
+using lumora::banner::BannerController;
 using lumora::test::BannerPageServer;
 
 namespace {
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         "Object.defineProperty(type.prototype, name, "
                                         "{get: () => '广告'});</script>"),
                      200, false}),
-    [](const ::testing::TestParamInfo<DecisionCase>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<DecisionCase>& testCase) {
+        return std::string(testCase.param.name);
     });
 
 TEST_F(BannerTest, UnreachableHostHides)
@@ -174,8 +174,8 @@ TEST_P(BannerSequenceTest, LaterNavigationsChangeNothing)
 INSTANTIATE_TEST_SUITE_P(Pages, BannerSequenceTest,
                          ::testing::Values(SequenceCase{"OtherThenAdvert", "新闻", "广告", false},
                                            SequenceCase{"AdvertThenOther", "广告", "新闻", true}),
-                         [](const ::testing::TestParamInfo<SequenceCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<SequenceCase>& testCase) {
+                             return std::string(testCase.param.name);
                          });
 
 TEST_F(BannerTest, BrowserWaitsForTheFramesFirstPaint)

@@ -1,4 +1,4 @@
-#include "app/ui/OuterSize.h"
+#include "ui/OuterSize.h"
 
 #include <QWidget>
 #include <QWindow>

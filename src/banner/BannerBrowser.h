@@ -7,7 +7,7 @@
 class QObject;
 class QWidget;
 
-namespace lumora::main_window {
+namespace lumora::banner {
 
 // The banner's browser as the main program sees it. The web engine lives in a
 // module of its own (LumoraBanner in the run directory) that the main program
@@ -36,4 +36,4 @@ inline constexpr const char* kCreateBannerBrowserSymbol = "lumoraCreateBannerBro
 // Base name of the module in the run directory; the platform adds its suffix.
 inline constexpr const char* kBannerModuleName = "LumoraBanner";
 
-} // namespace lumora::main_window
+} // namespace lumora::banner
