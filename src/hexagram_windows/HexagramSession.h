@@ -1,35 +1,35 @@
 #pragma once
 
 #include "database/HexagramRecord.h"
+#include "hexagram_windows/WindowKind.h"
 #include "model/HexagramCode.h"
+
+#include <array>
 
 namespace lumora::hexagram_windows {
 
 // The program-wide state of the hexagram windows, owned by the app for the
-// whole run: the codes and lines, the one shared record that every line-texts
-// lookup overwrites, and which windows are open.
-struct HexagramSession
+// whole run: each window's code, the primary and changed lines, the one shared
+// record that every line-texts lookup overwrites, and which windows are open
+// (the primary's flag is its "alive" flag).
+class HexagramSession
 {
-    model::HexagramCode primaryCode;
-    model::HexagramLines primaryLines;
-    model::HexagramCode inverseCode;
-    model::HexagramCode complementCode;
-    model::HexagramCode changedCode;
-    model::HexagramLines changedLines;
-    model::HexagramCode changedInverseCode;
-    model::HexagramCode changedComplementCode;
+public:
+    const model::HexagramCode& code(WindowKind kind) const { return m_codes[kindIndex(kind)]; }
+    void setCode(WindowKind kind, model::HexagramCode code);
 
-    database::HexagramRecord record;
-
-    bool primaryAlive = false;
-    bool inverseOpen = false;
-    bool complementOpen = false;
-    bool changedOpen = false;
-    bool changedInverseOpen = false;
-    bool changedComplementOpen = false;
-
+    bool isOpen(WindowKind kind) const { return m_open[kindIndex(kind)]; }
+    void setOpen(WindowKind kind, bool open) { m_open[kindIndex(kind)] = open; }
     // The main window's creation clears the five companion flags.
     void clearOpenFlags();
+
+    model::HexagramLines primaryLines;
+    model::HexagramLines changedLines;
+    database::HexagramRecord record;
+
+private:
+    std::array<model::HexagramCode, 6> m_codes;
+    std::array<bool, 6> m_open{};
 };
 
 } // namespace lumora::hexagram_windows

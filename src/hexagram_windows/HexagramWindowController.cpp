@@ -4,7 +4,6 @@
 #include "hexagram_windows/ChangedWindow.h"
 #include "hexagram_windows/HexagramPanelFill.h"
 #include "hexagram_windows/PrimaryWindow.h"
-#include "model/DerivedHexagrams.h"
 #include "ui/FatalStop.h"
 #include "ui/WindowMove.h"
 #include "ui/WindowOpen.h"
@@ -12,22 +11,27 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::hexagram_windows {
 
 namespace {
 
-// Docked windows touch edge to edge: a hexagram window's outer size.
-constexpr int kSideways = HexagramWindow::kOuterWidth;
-constexpr int kUpwards = HexagramWindow::kOuterHeight;
-
 const QString kMarkCaption = u"动爻"_s;
 const QString kConfirmCaption = u"确定"_s;
 
-std::size_t slot(WindowKind kind)
+// The companions of a window, in the order they are refreshed.
+std::vector<WindowKind> companionsOf(WindowKind source)
 {
-    return static_cast<std::size_t>(kind);
+    std::vector<WindowKind> companions;
+    for (WindowKind kind : kAllWindowKinds) {
+        if (windowKindSpec(kind).source == source)
+            companions.push_back(kind);
+    }
+    return companions;
 }
 
 } // namespace
@@ -52,7 +56,7 @@ HexagramWindowController::~HexagramWindowController()
 
 HexagramWindow* HexagramWindowController::window(WindowKind kind) const
 {
-    return m_windows[slot(kind)].data();
+    return m_windows[kindIndex(kind)].data();
 }
 
 PrimaryWindow* HexagramWindowController::primaryWindow() const
@@ -78,7 +82,17 @@ void HexagramWindowController::guarded(const std::function<void()>& action)
 void HexagramWindowController::openChosenHexagram(QWidget& mainWindow, QWidget& suggestionList,
                                                   int selectedItemValue)
 {
-    guarded([&] { doOpenChosenHexagram(mainWindow, suggestionList, selectedItemValue); });
+    // Nothing selected: no code can be built, so the button does nothing.
+    if (selectedItemValue == -1)
+        return;
+    guarded(
+        [&] { openCode(mainWindow, suggestionList, model::codeFromItemValue(selectedItemValue)); });
+}
+
+void HexagramWindowController::openHexagram(QWidget& mainWindow, QWidget& suggestionList,
+                                            const model::HexagramCode& code)
+{
+    guarded([&] { openCode(mainWindow, suggestionList, code); });
 }
 
 void HexagramWindowController::movingLinesAction()
@@ -86,44 +100,34 @@ void HexagramWindowController::movingLinesAction()
     guarded([this] { doMovingLinesAction(); });
 }
 
-void HexagramWindowController::openInverseHexagram()
+void HexagramWindowController::openChangedHexagram(const model::MovingLines& marks)
 {
-    guarded([this] { doOpenInverseHexagram(); });
-}
-
-void HexagramWindowController::openComplementHexagram()
-{
-    guarded([this] { doOpenComplementHexagram(); });
-}
-
-void HexagramWindowController::openChangedInverseHexagram()
-{
-    guarded([this] { doOpenChangedInverseHexagram(); });
-}
-
-void HexagramWindowController::openChangedComplementHexagram()
-{
-    guarded([this] { doOpenChangedComplementHexagram(); });
-}
-
-void HexagramWindowController::doOpenChosenHexagram(QWidget& mainWindow, QWidget& suggestionList,
-                                                    int selectedItemValue)
-{
-    // Nothing selected: no code can be built, so the button does nothing.
-    if (selectedItemValue == -1)
+    PrimaryWindow* primary = primaryWindow();
+    if (!primary)
         return;
+    guarded([&] {
+        if (primary->按钮_变卦->text() == kMarkCaption)
+            doMovingLinesAction();
+        for (int line = 1; line <= 6; ++line)
+            primary->movingLineBox(line)->setChecked(marks[static_cast<std::size_t>(line - 1)]);
+        doMovingLinesAction();
+    });
+}
+
+void HexagramWindowController::openCompanion(WindowKind kind)
+{
+    guarded([this, kind] { fillDerived(kind); });
+}
+
+void HexagramWindowController::openCode(QWidget& mainWindow, QWidget& suggestionList,
+                                        const model::HexagramCode& code)
+{
     suggestionList.hide();
     ui::moveWindow(mainWindow, {.left = 0, .top = 0});
-    m_session.primaryCode = model::codeFromItemValue(selectedItemValue);
-    m_session.primaryLines = model::splitCodeIntoLines(m_session.primaryCode);
-    fillHexagramPanel(WindowKind::Primary, m_session.primaryCode,
-                      captionPrefix(WindowKind::Primary));
-    if (m_session.inverseOpen)
-        doOpenInverseHexagram();
-    if (m_session.complementOpen)
-        doOpenComplementHexagram();
-    if (m_session.changedOpen)
-        doMovingLinesAction();
+    m_session.setCode(WindowKind::Primary, code);
+    m_session.primaryLines = model::splitCodeIntoLines(code);
+    fillHexagramPanel(WindowKind::Primary, code, captionPrefix(WindowKind::Primary));
+    refreshDependents(WindowKind::Primary);
 }
 
 void HexagramWindowController::doMovingLinesAction()
@@ -137,45 +141,58 @@ void HexagramWindowController::doMovingLinesAction()
             primary->movingLineBox(line)->setVisible(true);
         return;
     }
-    model::MovingLines marks{};
-    for (int line = 1; line <= 6; ++line)
-        marks[static_cast<std::size_t>(line - 1)] = primary->movingLineBox(line)->isChecked();
-    m_session.changedCode = model::changedCode(m_session.primaryLines, marks);
-    m_session.changedLines = model::splitCodeIntoLines(m_session.changedCode);
-    fillHexagramPanel(WindowKind::Changed, m_session.changedCode,
-                      captionPrefix(WindowKind::Changed));
-    if (m_session.changedInverseOpen)
-        doOpenChangedInverseHexagram();
-    if (m_session.changedComplementOpen)
-        doOpenChangedComplementHexagram();
+    fillDerived(WindowKind::Changed);
 }
 
-void HexagramWindowController::doOpenInverseHexagram()
+// Computes the window's code afresh from its source and fills it; a changed
+// hexagram then refreshes its own open companions.
+void HexagramWindowController::fillDerived(WindowKind kind)
 {
-    m_session.inverseCode = model::inverseCode(m_session.primaryLines);
-    fillHexagramPanel(WindowKind::Inverse, m_session.inverseCode,
-                      captionPrefix(WindowKind::Inverse));
+    const WindowKindSpec& spec = windowKindSpec(kind);
+    const model::HexagramLines& lines = linesOf(*spec.source);
+    model::HexagramCode code;
+    switch (spec.derivation) {
+    case Derivation::Inverse:
+        code = model::inverseCode(lines);
+        break;
+    case Derivation::Complement:
+        code = model::complementCode(lines);
+        break;
+    case Derivation::MovingLines: {
+        model::MovingLines marks{};
+        for (int line = 1; line <= 6; ++line)
+            marks[static_cast<std::size_t>(line - 1)] =
+                primaryWindow()->movingLineBox(line)->isChecked();
+        code = model::changedCode(lines, marks);
+        m_session.changedLines = model::splitCodeIntoLines(code);
+        break;
+    }
+    case Derivation::Chosen:
+        return;
+    }
+    m_session.setCode(kind, code);
+    fillHexagramPanel(kind, code, spec.captionPrefix);
+    if (spec.derivation == Derivation::MovingLines)
+        refreshDependents(kind);
 }
 
-void HexagramWindowController::doOpenComplementHexagram()
+// Every open companion of source, in table order. The changed window is
+// refreshed by the moving-lines action, as if its button had been pressed.
+void HexagramWindowController::refreshDependents(WindowKind source)
 {
-    m_session.complementCode = model::complementCode(m_session.primaryLines);
-    fillHexagramPanel(WindowKind::Complement, m_session.complementCode,
-                      captionPrefix(WindowKind::Complement));
+    for (WindowKind kind : companionsOf(source)) {
+        if (!m_session.isOpen(kind))
+            continue;
+        if (windowKindSpec(kind).derivation == Derivation::MovingLines)
+            doMovingLinesAction();
+        else
+            fillDerived(kind);
+    }
 }
 
-void HexagramWindowController::doOpenChangedInverseHexagram()
+const model::HexagramLines& HexagramWindowController::linesOf(WindowKind kind) const
 {
-    m_session.changedInverseCode = model::inverseCode(m_session.changedLines);
-    fillHexagramPanel(WindowKind::ChangedInverse, m_session.changedInverseCode,
-                      captionPrefix(WindowKind::ChangedInverse));
-}
-
-void HexagramWindowController::doOpenChangedComplementHexagram()
-{
-    m_session.changedComplementCode = model::complementCode(m_session.changedLines);
-    fillHexagramPanel(WindowKind::ChangedComplement, m_session.changedComplementCode,
-                      captionPrefix(WindowKind::ChangedComplement));
+    return kind == WindowKind::Changed ? m_session.changedLines : m_session.primaryLines;
 }
 
 void HexagramWindowController::fillHexagramPanel(WindowKind kind, const model::HexagramCode& code,
@@ -192,8 +209,9 @@ HexagramWindow& HexagramWindowController::openWindow(WindowKind kind)
         return *open;
     }
     HexagramWindow* created = createWindow(kind);
-    m_windows[slot(kind)] = created;
+    m_windows[kindIndex(kind)] = created;
     ui::openNewWindow(*created, [this, kind] { runCreationHandler(kind); });
+    emit windowCreated(created);
     return *created;
 }
 
@@ -206,8 +224,6 @@ HexagramWindow* HexagramWindowController::createWindow(WindowKind kind)
         connect(primary->按钮_综卦, &QPushButton::clicked, this, [this] { openInverseHexagram(); });
         connect(primary->按钮_错卦, &QPushButton::clicked, this,
                 [this] { openComplementHexagram(); });
-        connect(primary, &ui::TrackedWindow::positionChanged, this,
-                [this](QPoint corner) { followPrimary(corner); });
         created = primary;
     } else if (kind == WindowKind::Changed) {
         auto* changed = new ChangedWindow;
@@ -215,11 +231,13 @@ HexagramWindow* HexagramWindowController::createWindow(WindowKind kind)
                 [this] { openChangedInverseHexagram(); });
         connect(changed->按钮_变错, &QPushButton::clicked, this,
                 [this] { openChangedComplementHexagram(); });
-        connect(changed, &ui::TrackedWindow::positionChanged, this,
-                [this](QPoint corner) { followChanged(corner); });
         created = changed;
     } else {
         created = new HexagramWindow(kind);
+    }
+    if (!companionsOf(kind).empty()) {
+        connect(created, &ui::TrackedWindow::positionChanged, this,
+                [this, kind](QPoint corner) { followSource(kind, corner); });
     }
     connect(created, &ui::TrackedWindow::willBeDestroyed, this,
             [this, kind] { runDestructionHandler(kind); });
@@ -229,81 +247,33 @@ HexagramWindow* HexagramWindowController::createWindow(WindowKind kind)
 void HexagramWindowController::runCreationHandler(WindowKind kind)
 {
     HexagramWindow& self = *window(kind);
-    // Companions dock to their source's outer corner; sideways offsets may
-    // leave the screen, the changed window never goes above the top.
-    const auto source = [this](WindowKind sourceKind) {
-        const HexagramWindow* w = window(sourceKind);
-        return w ? w->pos() : QPoint();
-    };
-    switch (kind) {
-    case WindowKind::Primary:
+    const WindowKindSpec& spec = windowKindSpec(kind);
+    if (!spec.source) {
+        // The primary window keeps the left it was created at, centred.
         ui::moveWindow(self, {.top = 360});
-        m_session.primaryAlive = true;
-        break;
-    case WindowKind::Inverse: {
-        const QPoint corner = source(WindowKind::Primary);
-        ui::moveWindow(self, {.left = corner.x() - kSideways, .top = corner.y()});
-        m_session.inverseOpen = true;
-        break;
+    } else {
+        // Companions dock to their source's outer corner; sideways offsets may
+        // leave the screen, a window above its source never goes above the top.
+        const HexagramWindow* source = window(*spec.source);
+        const QPoint corner = (source ? source->pos() : QPoint()) + spec.dockOffset;
+        const int top = spec.dockOffset.y() < 0 ? std::max(corner.y(), 0) : corner.y();
+        ui::moveWindow(self, {.left = corner.x(), .top = top});
     }
-    case WindowKind::Complement: {
-        const QPoint corner = source(WindowKind::Primary);
-        ui::moveWindow(self, {.left = corner.x() + kSideways, .top = corner.y()});
-        m_session.complementOpen = true;
-        break;
-    }
-    case WindowKind::Changed: {
-        const QPoint corner = source(WindowKind::Primary);
-        const int top = corner.y() - kUpwards;
-        ui::moveWindow(self, {.left = corner.x(), .top = top < 0 ? 0 : top});
-        m_session.changedOpen = true;
-        break;
-    }
-    case WindowKind::ChangedInverse: {
-        const QPoint corner = source(WindowKind::Changed);
-        ui::moveWindow(self, {.left = corner.x() - kSideways, .top = corner.y()});
-        m_session.changedInverseOpen = true;
-        break;
-    }
-    case WindowKind::ChangedComplement: {
-        const QPoint corner = source(WindowKind::Changed);
-        ui::moveWindow(self, {.left = corner.x() + kSideways, .top = corner.y()});
-        m_session.changedComplementOpen = true;
-        break;
-    }
-    }
+    m_session.setOpen(kind, true);
 }
 
 void HexagramWindowController::runDestructionHandler(WindowKind kind)
 {
-    m_windows[slot(kind)] = nullptr;
-    switch (kind) {
-    case WindowKind::Primary:
-        m_session.primaryAlive = false;
-        break;
-    case WindowKind::Inverse:
-        m_session.inverseOpen = false;
-        break;
-    case WindowKind::Complement:
-        m_session.complementOpen = false;
-        break;
-    case WindowKind::Changed:
+    m_windows[kindIndex(kind)] = nullptr;
+    if (kind == WindowKind::Changed)
         resetMovingLines();
-        m_session.changedOpen = false;
-        break;
-    case WindowKind::ChangedInverse:
-        m_session.changedInverseOpen = false;
-        break;
-    case WindowKind::ChangedComplement:
-        m_session.changedComplementOpen = false;
-        break;
-    }
+    m_session.setOpen(kind, false);
 }
 
 void HexagramWindowController::resetMovingLines()
 {
     PrimaryWindow* primary = primaryWindow();
-    if (!m_session.primaryAlive || !primary)
+    if (!m_session.isOpen(WindowKind::Primary) || !primary)
         return;
     primary->按钮_变卦->setText(kMarkCaption);
     for (int line = 1; line <= 6; ++line)
@@ -312,27 +282,18 @@ void HexagramWindowController::resetMovingLines()
         primary->movingLineBox(line)->setChecked(false);
 }
 
-void HexagramWindowController::followPrimary(QPoint corner)
+// Companions that follow their source move with it; the changed window stays
+// where it is when the primary moves.
+void HexagramWindowController::followSource(WindowKind source, QPoint corner)
 {
-    if (m_session.inverseOpen) {
-        if (HexagramWindow* w = window(WindowKind::Inverse))
-            ui::moveWindow(*w, {.left = corner.x() - kSideways, .top = corner.y()});
-    }
-    if (m_session.complementOpen) {
-        if (HexagramWindow* w = window(WindowKind::Complement))
-            ui::moveWindow(*w, {.left = corner.x() + kSideways, .top = corner.y()});
-    }
-}
-
-void HexagramWindowController::followChanged(QPoint corner)
-{
-    if (m_session.changedInverseOpen) {
-        if (HexagramWindow* w = window(WindowKind::ChangedInverse))
-            ui::moveWindow(*w, {.left = corner.x() - kSideways, .top = corner.y()});
-    }
-    if (m_session.changedComplementOpen) {
-        if (HexagramWindow* w = window(WindowKind::ChangedComplement))
-            ui::moveWindow(*w, {.left = corner.x() + kSideways, .top = corner.y()});
+    for (WindowKind kind : companionsOf(source)) {
+        const WindowKindSpec& spec = windowKindSpec(kind);
+        if (!spec.followsSource || !m_session.isOpen(kind))
+            continue;
+        if (HexagramWindow* w = window(kind)) {
+            const QPoint to = corner + spec.dockOffset;
+            ui::moveWindow(*w, {.left = to.x(), .top = to.y()});
+        }
     }
 }
 

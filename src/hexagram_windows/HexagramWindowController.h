@@ -2,6 +2,7 @@
 
 #include "hexagram_windows/HexagramSession.h"
 #include "hexagram_windows/WindowKind.h"
+#include "model/DerivedHexagrams.h"
 
 #include <QObject>
 #include <QPoint>
@@ -22,9 +23,10 @@ class PrimaryWindow;
 
 // The six hexagram windows and what they do: opening the chosen hexagram, the
 // moving lines, the companions that dock beside their source window and
-// follow it, and the refresh of every open companion. All on the
-// user-interface thread; the state lives in the session. A database field
-// that is not text ends the program (ui::stopProgram).
+// follow it, and the refresh of every open companion. What each kind of window
+// is comes from one table (windowKindSpec). All on the user-interface thread;
+// the state lives in the session. A database field that is not text ends the
+// program (ui::stopProgram).
 class HexagramWindowController final : public QObject
 {
     Q_OBJECT
@@ -37,13 +39,22 @@ public:
     // 确定 or a double click in the main window. A value of -1 (nothing
     // selected) does nothing.
     void openChosenHexagram(QWidget& mainWindow, QWidget& suggestionList, int selectedItemValue);
+    // The same path for a code found another way (a cast, a search hit …).
+    void openHexagram(QWidget& mainWindow, QWidget& suggestionList,
+                      const model::HexagramCode& code);
     // 按钮_变卦: first press shows the moving-line boxes, every later one opens
     // or refills the changed hexagram.
     void movingLinesAction();
-    void openInverseHexagram();
-    void openComplementHexagram();
-    void openChangedInverseHexagram();
-    void openChangedComplementHexagram();
+    // Shows the primary window's moving-line boxes checked as marks (bottom line
+    // first) and opens the changed hexagram from them, as 动爻 and 确定 would.
+    // Does nothing without a primary window.
+    void openChangedHexagram(const model::MovingLines& marks);
+    // The companion buttons: 综卦, 错卦 of the primary, 综卦, 错卦 of the changed.
+    void openCompanion(WindowKind kind);
+    void openInverseHexagram() { openCompanion(WindowKind::Inverse); }
+    void openComplementHexagram() { openCompanion(WindowKind::Complement); }
+    void openChangedInverseHexagram() { openCompanion(WindowKind::ChangedInverse); }
+    void openChangedComplementHexagram() { openCompanion(WindowKind::ChangedComplement); }
 
     // Opens the window (creating it from its design, or restoring / raising the
     // open one) and writes the hexagram into its panel.
@@ -55,21 +66,24 @@ public:
     PrimaryWindow* primaryWindow() const;
     ChangedWindow* changedWindow() const;
 
+signals:
+    // A window fresh from its design, after its creation handler: other parts
+    // of the program add their entries to it here.
+    void windowCreated(HexagramWindow* window);
+
 private:
     void guarded(const std::function<void()>& action);
-    void doOpenChosenHexagram(QWidget& mainWindow, QWidget& suggestionList, int selectedItemValue);
+    void openCode(QWidget& mainWindow, QWidget& suggestionList, const model::HexagramCode& code);
     void doMovingLinesAction();
-    void doOpenInverseHexagram();
-    void doOpenComplementHexagram();
-    void doOpenChangedInverseHexagram();
-    void doOpenChangedComplementHexagram();
+    void fillDerived(WindowKind kind);
+    void refreshDependents(WindowKind source);
 
+    const model::HexagramLines& linesOf(WindowKind kind) const;
     HexagramWindow& openWindow(WindowKind kind);
     HexagramWindow* createWindow(WindowKind kind);
     void runCreationHandler(WindowKind kind);
     void runDestructionHandler(WindowKind kind);
-    void followPrimary(QPoint corner);
-    void followChanged(QPoint corner);
+    void followSource(WindowKind source, QPoint corner);
     void resetMovingLines();
 
     HexagramSession& m_session;

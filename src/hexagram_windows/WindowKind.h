@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace lumora::hexagram_windows {
 
@@ -22,11 +24,38 @@ inline constexpr std::array<WindowKind, 6> kAllWindowKinds{
     WindowKind::Changed, WindowKind::ChangedInverse, WindowKind::ChangedComplement,
 };
 
-// "PrimaryWindow" …: the window's object name.
+// How a window's code comes about.
+enum class Derivation
+{
+    Chosen,      // the hexagram chosen in the main window
+    Inverse,     // 综 of its source's lines
+    Complement,  // 错 of its source's lines
+    MovingLines, // 变: its source's lines and the marked moving lines
+};
+
+// What a window kind is: its names, where its code comes from, and where it
+// docks when it is created.
+struct WindowKindSpec
+{
+    QString objectName;    // "PrimaryWindow" …
+    QString designTitle;   // " 本卦" …: the title fresh from the design
+    QString captionPrefix; // "本卦：" …: put before the hexagram's name
+    Derivation derivation;
+    std::optional<WindowKind> source; // the window it docks to
+    QPoint dockOffset;                // from the source's outer corner
+    bool followsSource;               // moves along when its source moves
+};
+
+const WindowKindSpec& windowKindSpec(WindowKind kind);
+
+inline std::size_t kindIndex(WindowKind kind)
+{
+    return static_cast<std::size_t>(kind);
+}
+
+// Shorthands for the spec's names.
 QString windowName(WindowKind kind);
-// " 本卦" …: the title of a window fresh from its design.
 QString designTitle(WindowKind kind);
-// "本卦：" …: what the fill puts in front of the hexagram's name.
 QString captionPrefix(WindowKind kind);
 
 } // namespace lumora::hexagram_windows

@@ -97,9 +97,9 @@ TEST_F(HexagramWindows, ChoosingOpensThePrimaryWindowAtTop360)
     EXPECT_FALSE(m_list->isVisible());
     EXPECT_EQ(m_mainWindow.pos(), QPoint(0, 0));
     EXPECT_EQ(m_mainWindow.size(), QSize(300, 200));
-    EXPECT_EQ(m_session.primaryCode, "000001");
+    EXPECT_EQ(m_session.code(WindowKind::Primary), "000001");
     EXPECT_EQ(primary().windowTitle(), q("本卦：名000001"));
-    EXPECT_TRUE(m_session.primaryAlive);
+    EXPECT_TRUE(m_session.isOpen(WindowKind::Primary));
     // Created centred on the screen, then moved to top 360 keeping its left.
     const QRect screen = primary().screen()->geometry();
     EXPECT_EQ(at(WindowKind::Primary), QPoint((screen.width() - 370) / 2, 360));
@@ -116,7 +116,7 @@ TEST_F(HexagramWindows, NothingSelectedDoesNothing)
     EXPECT_TRUE(m_list->isVisible());
     EXPECT_EQ(m_mainWindow.pos(), QPoint(200, 150));
     EXPECT_EQ(m_controller.primaryWindow(), nullptr);
-    EXPECT_TRUE(m_session.primaryCode.empty());
+    EXPECT_TRUE(m_session.code(WindowKind::Primary).empty());
 }
 
 TEST_F(HexagramWindows, ChoosingAgainRefillsInPlace)
@@ -146,19 +146,19 @@ TEST_F(HexagramWindows, MovingLinesTwoStages)
     // No mark: the changed hexagram is the primary one.
     p.按钮_变卦->click();
     EXPECT_EQ(changed().windowTitle(), q("变卦：名100010"));
-    EXPECT_TRUE(m_session.changedOpen);
+    EXPECT_TRUE(m_session.isOpen(WindowKind::Changed));
 
     // The bottom box 选择框6 changes the first character only.
     p.选择框6->setChecked(true);
     p.按钮_变卦->click();
-    EXPECT_EQ(m_session.changedCode, "000010");
+    EXPECT_EQ(m_session.code(WindowKind::Changed), "000010");
     EXPECT_EQ(changed().windowTitle(), q("变卦：名000010"));
     EXPECT_EQ(p.按钮_变卦->text(), q("确定"));
     EXPECT_TRUE(p.选择框6->isChecked());
 
     // Closing the changed window returns the primary window to idle.
     closeWindow(WindowKind::Changed);
-    EXPECT_FALSE(m_session.changedOpen);
+    EXPECT_FALSE(m_session.isOpen(WindowKind::Changed));
     EXPECT_EQ(p.按钮_变卦->text(), q("动爻"));
     for (int line = 1; line <= 6; ++line) {
         EXPECT_FALSE(p.movingLineBox(line)->isVisible()) << line;
@@ -176,7 +176,7 @@ TEST_F(HexagramWindows, MarksMapBoxesToLines)
     markLine(6);
     EXPECT_TRUE(primary().选择框1->isChecked());
     primary().按钮_变卦->click();
-    EXPECT_EQ(m_session.changedCode, "111110");
+    EXPECT_EQ(m_session.code(WindowKind::Changed), "111110");
     changed().按钮_变综->click();
     changed().按钮_变错->click();
     EXPECT_EQ(window(WindowKind::ChangedInverse)->windowTitle(), q("变卦的综卦：名011111"));
@@ -299,7 +299,7 @@ TEST_F(HexagramWindows, ClosingPrimaryKeepsCompanionsAndANewOneStartsIdle)
     primary().按钮_变卦->click();
     primary().按钮_综卦->click();
     closeWindow(WindowKind::Primary);
-    EXPECT_FALSE(m_session.primaryAlive);
+    EXPECT_FALSE(m_session.isOpen(WindowKind::Primary));
     ASSERT_NE(window(WindowKind::Changed), nullptr);
     ASSERT_NE(window(WindowKind::Inverse), nullptr);
 
@@ -322,7 +322,7 @@ TEST_F(HexagramWindows, ClosingChangedAfterPrimaryOnlyClearsItsFlag)
     primary().按钮_变卦->click();
     closeWindow(WindowKind::Primary);
     closeWindow(WindowKind::Changed);
-    EXPECT_FALSE(m_session.changedOpen);
+    EXPECT_FALSE(m_session.isOpen(WindowKind::Changed));
     choose(111111);
     EXPECT_EQ(primary().按钮_变卦->text(), q("动爻"));
     EXPECT_EQ(m_controller.changedWindow(), nullptr);
