@@ -1,4 +1,5 @@
 // Entry of Lumora: the main window, its creation steps and the end of the program.
+#include "app/AppContext.h"
 #include "app/BackgroundTasks.h"
 #include "app/FontConfigWarmUp.h"
 #include "app/PlatformChoice.h"
@@ -11,6 +12,7 @@
 #include "hexagram_windows/HexagramWindowController.h"
 #include "lumora/BuildConfig.h"
 #include "main_window/MainWindow.h"
+#include "settings/UserSettings.h"
 #include "ui/ListBox.h"
 #include "ui/MessageBoxes.h"
 
@@ -57,6 +59,7 @@ int main(int argc, char** argv)
     // that the windows share, from entry to end.
     lumora::hexagram_windows::HexagramSession session;
     lumora::database::HexagramDatabase database;
+    lumora::settings::UserSettings settings;
 
     lumora::main_window::MainWindowSteps steps;
     steps.writeUpdateSettings = [runDir](auto&) { lumora::app::writeUpdateSettings(runDir); };
@@ -85,6 +88,9 @@ int main(int argc, char** argv)
         return 1;
     }
     lumora::hexagram_windows::HexagramWindowController hexagramWindows(session, database);
+    // Each feature adds its windows, menu entries and shortcuts from here.
+    const lumora::app::AppContext context{runDir, database, hexagramWindows, *window, settings};
+    static_cast<void>(context);
     QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
                      &hexagramWindows, [&window, &hexagramWindows] {
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),

@@ -1,6 +1,7 @@
 #include "hexagram_windows/HexagramWindow.h"
 
 #include "ui/DesignFont.h"
+#include "ui/WindowActions.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -193,11 +194,8 @@ QPlainTextEdit* HexagramWindow::statementBox(int line) const
 
 void HexagramWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    TrackedWindow::keyPressEvent(event);
+    if (!ui::closeOnEscape(*this, *event))
+        TrackedWindow::keyPressEvent(event);
 }
 
 } // namespace lumora::hexagram_windows

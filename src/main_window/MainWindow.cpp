@@ -8,6 +8,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
 #include "ui/TextBox.h"
+#include "ui/WindowActions.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -223,12 +224,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Reaches the window only when the focused control does not take the key.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!ui::closeOnEscape(*this, *event))
+        QWidget::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

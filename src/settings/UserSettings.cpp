@@ -1,0 +1,96 @@
+#include "settings/UserSettings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora::settings {
+
+namespace {
+
+const QString kBanner = u"banner/enabled"_s;
+const QString kUpdateCheck = u"updates/check"_s;
+const QString kTraditional = u"text/traditional"_s;
+const QString kEnglish = u"text/english"_s;
+
+} // namespace
+
+UserSettings::UserSettings()
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             u"Lumora"_s, u"Lumora"_s))
+{
+}
+
+UserSettings::UserSettings(const QString& fileName)
+    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
+{
+}
+
+UserSettings::~UserSettings() = default;
+
+bool UserSettings::flag(const QString& key, bool fallback) const
+{
+    const QVariant value = m_settings->value(key);
+    // A value that is not a boolean reads as the default.
+    if (!value.isValid() || !value.canConvert<bool>())
+        return fallback;
+    const QString text = value.toString().trimmed().toLower();
+    if (text == u"true"_s || text == u"1"_s)
+        return true;
+    if (text == u"false"_s || text == u"0"_s)
+        return false;
+    return fallback;
+}
+
+void UserSettings::setFlag(const QString& key, bool value)
+{
+    m_settings->setValue(key, value);
+    // A file that cannot be written keeps the value for this run only.
+    m_settings->sync();
+    emit changed(key);
+}
+
+bool UserSettings::bannerEnabled() const
+{
+    return flag(kBanner, true);
+}
+
+void UserSettings::setBannerEnabled(bool enabled)
+{
+    setFlag(kBanner, enabled);
+}
+
+bool UserSettings::updateCheckEnabled() const
+{
+    return flag(kUpdateCheck, true);
+}
+
+void UserSettings::setUpdateCheckEnabled(bool enabled)
+{
+    setFlag(kUpdateCheck, enabled);
+}
+
+bool UserSettings::traditionalScript() const
+{
+    return flag(kTraditional, false);
+}
+
+void UserSettings::setTraditionalScript(bool traditional)
+{
+    setFlag(kTraditional, traditional);
+}
+
+bool UserSettings::englishShown() const
+{
+    return flag(kEnglish, false);
+}
+
+void UserSettings::setEnglishShown(bool shown)
+{
+    setFlag(kEnglish, shown);
+}
+
+QSettings::Status UserSettings::status() const
+{
+    return m_settings->status();
+}
+
+} // namespace lumora::settings

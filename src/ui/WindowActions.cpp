@@ -1,0 +1,32 @@
+#include "ui/WindowActions.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace lumora::ui {
+
+bool closeOnEscape(QWidget& window, const QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Escape || event.modifiers() != Qt::NoModifier)
+        return false;
+    window.close();
+    return true;
+}
+
+QAction* addWindowAction(QWidget& window, const QString& text, const QKeySequence& shortcut,
+                         std::function<void()> handler)
+{
+    auto* action = new QAction(text, &window);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window, [handler = std::move(handler)] {
+        if (handler)
+            handler();
+    });
+    window.addAction(action);
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+    return action;
+}
+
+} // namespace lumora::ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QWidget;
+
+namespace lumora::ui {
+
+// Escape without modifiers closes the window. For a window's keyPressEvent,
+// which the key reaches only when the focused control does not take it
+// itself; true when the key was taken.
+bool closeOnEscape(QWidget& window, const QKeyEvent& event);
+
+// An entry of the window's context menu, with a shortcut that works anywhere
+// in the window (none when shortcut is empty). The window's designed controls
+// stay as they are; the entries are what its right-click menu offers.
+QAction* addWindowAction(QWidget& window, const QString& text, const QKeySequence& shortcut,
+                         std::function<void()> handler);
+
+} // namespace lumora::ui

@@ -1,0 +1,94 @@
+#include "settings/UserSettings.h"
+
+#include "support/TestFiles.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using lumora::settings::UserSettings;
+
+namespace {
+
+fs::path settingsFile(const std::string& name, const std::string& content)
+{
+    const fs::path dir = lumora::test::freshDirectory(LUMORA_TEST_TMP, name);
+    const fs::path file = dir / "Lumora.ini";
+    if (!content.empty())
+        lumora::test::writeFile(file, content);
+    return file;
+}
+
+QString q(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+struct FileCase
+{
+    const char* name;
+    std::string content;
+    bool banner;
+    bool updateCheck;
+    bool traditional;
+};
+
+class UserSettingsFiles : public ::testing::TestWithParam<FileCase>
+{
+};
+
+TEST_P(UserSettingsFiles, ReadAsTheUserLeftThem)
+{
+    const FileCase& c = GetParam();
+    UserSettings settings(q(settingsFile(c.name, c.content)));
+    EXPECT_EQ(settings.bannerEnabled(), c.banner);
+    EXPECT_EQ(settings.updateCheckEnabled(), c.updateCheck);
+    EXPECT_EQ(settings.traditionalScript(), c.traditional);
+    EXPECT_FALSE(settings.englishShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UserSettingsFiles,
+    ::testing::Values(
+        FileCase{"no_file", "", true, true, false},
+        FileCase{"set",
+                 "[banner]\nenabled=false\n[updates]\ncheck=false\n[text]\ntraditional=true\n",
+                 false, false, true},
+        FileCase{"not_booleans", "[banner]\nenabled=maybe\n[text]\ntraditional=2\n", true, true,
+                 false},
+        FileCase{"garbage", std::string("\x01\xff[[[\n=\n\0zz", 12), true, true, false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(UserSettings, ValuesSurviveAReopenAndAnnounceTheirKey)
+{
+    const fs::path file = settingsFile("round_trip", "");
+    {
+        UserSettings settings(q(file));
+        QSignalSpy changed(&settings, &UserSettings::changed);
+        settings.setTraditionalScript(true);
+        settings.setEnglishShown(true);
+        settings.setBannerEnabled(false);
+        ASSERT_EQ(changed.count(), 3);
+        EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("text/traditional"));
+    }
+    UserSettings reopened(q(file));
+    EXPECT_TRUE(reopened.traditionalScript());
+    EXPECT_TRUE(reopened.englishShown());
+    EXPECT_FALSE(reopened.bannerEnabled());
+    EXPECT_TRUE(reopened.updateCheckEnabled());
+}
+
+TEST(UserSettings, AFileThatCannotBeWrittenKeepsTheValueForTheRun)
+{
+    // A directory where the file should be: neither readable nor writable as a file.
+    const fs::path file = settingsFile("blocked", "");
+    fs::create_directory(file);
+    UserSettings settings(q(file));
+    EXPECT_TRUE(settings.bannerEnabled());
+    settings.setBannerEnabled(false);
+    EXPECT_FALSE(settings.bannerEnabled());
+    EXPECT_NE(settings.status(), QSettings::NoError);
+    EXPECT_TRUE(fs::is_directory(file));
+}
+
+} // namespace
