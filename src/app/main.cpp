@@ -78,6 +78,15 @@ int main(int argc, char** argv)
     };
 
     std::unique_ptr<lumora::main_window::MainWindow> window;
+    // The updater asks with SIGTERM before it starts a new version. Watched from
+    // before the main window is made (which writes update.ini), so that a
+    // signal sent once update.ini exists is never lost; it is handled once the
+    // event loop runs.
+    lumora::app::TerminationSignal termination([&window] {
+        if (window)
+            window->close();
+        QCoreApplication::quit();
+    });
     try {
         window =
             std::make_unique<lumora::main_window::MainWindow>(runDir, database, std::move(steps));
@@ -96,11 +105,6 @@ int main(int argc, char** argv)
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),
                                                             window->selectedItemValue());
                      });
-    // The updater asks with SIGTERM before it starts a new version.
-    lumora::app::TerminationSignal termination([&window] {
-        window->close();
-        QCoreApplication::quit();
-    });
     window->show();
     app.exec();
     return 0;

@@ -76,8 +76,15 @@ TEST(BackgroundTasks, MissingUpdaterIsIgnored)
 {
     const fs::path runDir = freshDir("no updater");
     EXPECT_FALSE(lumora::app::startUpdater(runDir));
-    lumora::app::startUpdaterTask(runDir); // nothing to see, nothing to crash
-    std::this_thread::sleep_for(50ms);
+    // The updater task's routine on a background thread: nothing to see, nothing to crash.
+    std::atomic<bool> done{false};
+    lumora::app::startBackgroundTask([&] {
+        lumora::app::startUpdater(runDir);
+        done = true;
+    });
+    for (int i = 0; i < 500 && !done; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(done);
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
 }
 

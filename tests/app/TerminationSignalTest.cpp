@@ -45,11 +45,12 @@ TEST(TerminationSignal, LumoraEndsCleanlyOnSigterm)
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
-    // update.ini is written while the main window is created.
+    // update.ini is written while the main window is created, after Lumora
+    // watches for SIGTERM: once it is there, the signal is never lost.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!fs::exists(runDir / "update.ini") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(fs::exists(runDir / "update.ini"));
 
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     int status = 0;

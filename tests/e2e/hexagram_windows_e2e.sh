@@ -57,7 +57,26 @@ corner() {
 
 click() { # window, x, y in the window's client area
     xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
+}
+
+# Mean brightness (0 black … 1 white) of a rectangle of a window's client area.
+brightness() { # window, x, y, width, height
+    import -window "$1" -crop "$4x$5+$2+$3" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null
+}
+darker_than() { # window, x, y, width, height, level
+    local b
+    b=$(brightness "$1" "$2" "$3" "$4" "$5") || return 1
+    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b < l) }'
+}
+# The suggestion list shows its first row (client 40..370 x 133..147).
+list_shown() { darker_than "$main" 40 133 330 14 0.95; }
+at_corner() { [ "$(corner "$1")" = "$2" ]; }
+no_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && return 1
+    done
+    return 0
 }
 
 main=$(find_window " Lumora工具" 20) || fail "no main window"
@@ -72,40 +91,49 @@ for attempt in 1 2 3; do
     done
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 50 "屯"
-    sleep 0.5
+    wait_until 3 list_shown || continue
     click "$main" 420 120 # 确定
     primary=$(find_window "本卦：屯" 5) && break
 done
 [ -n "$primary" ] || fail "choosing 屯 opened no primary window"
-sleep 0.5
+wait_until 10 is_framed "$primary" || fail "the primary window was not framed"
 click "$primary" 257 60 # 综卦
+inverse=$(window "综卦：蒙") || exit 1
 click "$primary" 257 92 # 错卦
-click "$primary" 257 28 # 动爻
+complement=$(window "错卦：鼎") || exit 1
+# The bottom check box's place, before and after each click: it appears, then
+# its check mark darkens it.
+box() { brightness "$primary" 192 93 16 16; }
+less() { awk -v b="$1" 'BEGIN { print b - 0.005 }'; }
+hidden=$(box)
+click "$primary" 257 28 # 动爻: the check boxes appear
+wait_until 5 darker_than "$primary" 192 93 16 16 "$(less "$hidden")" || fail "no moving-line boxes"
+unchecked=$(box)
 click "$primary" 200 101 # 选择框6, the bottom line
+wait_until 5 darker_than "$primary" 192 93 16 16 "$(less "$unchecked")" || fail "the bottom box was not checked"
 click "$primary" 257 28 # 确定
 changed=$(window "变卦：比") || exit 1
+wait_until 10 is_framed "$changed" || fail "the changed window was not framed"
 click "$changed" 257 44 # 综卦 of the changed hexagram
-click "$changed" 257 76 # 错卦 of the changed hexagram
-inverse=$(window "综卦：蒙") || exit 1
-complement=$(window "错卦：鼎") || exit 1
 changed_inverse=$(window "变卦的综卦：师") || exit 1
+click "$changed" 257 76 # 错卦 of the changed hexagram
 changed_complement=$(window "变卦的错卦：大有") || exit 1
-sleep 1
-import -window root "$out/six-windows.png"
+for w in "$inverse" "$complement" "$changed_inverse" "$changed_complement"; do
+    wait_until 10 is_framed "$w" || fail "window $w was not framed"
+done
 
 read -r px py < <(corner "$primary")
 [ "$(corner "$main")" = "0 0" ] || fail "main window at $(corner "$main")"
 [ "$py" = 360 ] || fail "primary window top $py"
-expect() { # window name, window, expected corner
-    local got
-    got=$(corner "$2")
-    [ "$got" = "$3" ] || fail "$1 at $got, expected $3"
+expect() { # window name, window, expected corner; the window manager may still be placing it
+    wait_until 5 at_corner "$2" "$3" || fail "$1 at $(corner "$2"), expected $3"
 }
 expect inverse "$inverse" "$((px - 370)) $py"
 expect complement "$complement" "$((px + 370)) $py"
 expect changed "$changed" "$px 0"
 expect changed-inverse "$changed_inverse" "$((px - 370)) 0"
 expect changed-complement "$changed_complement" "$((px + 370)) 0"
+import -window root "$out/six-windows.png"
 # Outer size as designed, frame included.
 WIDTH=$(xwininfo -id "$primary" | sed -n 's/.*Width: *//p')
 HEIGHT=$(xwininfo -id "$primary" | sed -n 's/.*Height: *//p')
@@ -120,9 +148,17 @@ for step in 1 2 3 4 5; do
     sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.5
+# Moved, and where the window manager left it: two readings agree.
+last=
+moved() {
+    local now
+    now=$(corner "$primary")
+    [ "$now" != "$px $py" ] && [ "$now" = "$last" ] && return 0
+    last=$now
+    return 1
+}
+wait_until 5 moved || fail "the drag did not move the primary window"
 read -r nx ny < <(corner "$primary")
-[ "$nx $ny" != "$px $py" ] || fail "the drag did not move the primary window"
 expect inverse-after-drag "$inverse" "$((nx - 370)) $ny"
 expect complement-after-drag "$complement" "$((nx + 370)) $ny"
 expect changed-after-drag "$changed" "$px 0"
@@ -131,10 +167,7 @@ import -window root "$out/after-drag.png"
 # Escape closes the changed window and returns the moving lines to idle.
 xdotool windowactivate --sync "$changed"
 xdotool key Escape
-sleep 0.5
-for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "变卦：比" ] && fail "changed window still open"
-done
+wait_until 5 no_window "变卦：比" || fail "changed window still open"
 
 # Closing the main window ends the program with every hexagram window.
 xdotool windowactivate --sync "$main"

@@ -24,14 +24,17 @@ start_x_session 1024x768x24 "$work"
 lumora=$!
 pids+=($lumora)
 window=$(timeout 10 xdotool search --sync --name "Lumora工具" | head -1) || fail "no main window"
-sleep 0.7 # the frame arrives after mapping
 
-# The client area's place on the screen and its size.
-measure_window
-read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
-outer_w=$((WIDTH + left + right))
-outer_h=$((HEIGHT + top + bottom))
-[ "$outer_w" -eq 480 ] && [ "$outer_h" -eq 360 ] || fail "outer size ${outer_w}x${outer_h}"
+# The client area's place on the screen and its size, once the frame has
+# arrived and the window has fitted its client area to it.
+outer_size() {
+    measure_window
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+    outer_w=$((WIDTH + left + right))
+    outer_h=$((HEIGHT + top + bottom))
+}
+fitted() { is_framed "$window" && outer_size && [ "$outer_w" -eq 480 ] && [ "$outer_h" -eq 360 ]; }
+wait_until 10 fitted || fail "outer size ${outer_w:-?}x${outer_h:-?}"
 frame_x=$((X - left))
 frame_y=$((Y - top))
 [ $((frame_x - (1024 - 480) / 2)) -ge -1 ] && [ $((frame_x - (1024 - 480) / 2)) -le 1 ] &&

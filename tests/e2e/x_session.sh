@@ -17,6 +17,24 @@ trap end_session EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# wait_until SECONDS COMMAND [ARGS…]: runs the command until it succeeds, for
+# at most about SECONDS; fails when it never does.
+wait_until() {
+    local i tries=$(($1 * 20))
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# A window that the window manager has mapped and framed.
+is_framed() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' &&
+        xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+}
+
 start_x_session() {
     local fd display _ xvfb_log=/dev/null openbox_log=/dev/null
     if [ -n "${2:-}" ]; then
