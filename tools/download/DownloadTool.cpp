@@ -64,8 +64,8 @@ int main(int argc, char** argv)
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
-    param.eventCallback = [&](int type, std::int64_t, std::int64_t, std::int64_t, Downloader*) {
-        if (type == event::kTaskEnded) {
+    param.eventCallback = [&](const DownloadEvent& event, Downloader&) {
+        if (event.type == DownloadEventType::TaskEnded) {
             std::lock_guard lock(mutex);
             done = true;
             ended.notify_all();

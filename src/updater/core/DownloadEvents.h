@@ -1,23 +1,44 @@
 #pragma once
 
+#include "updater/core/DownloadError.h"
+
+#include <cstdint>
+#include <functional>
+
 namespace lumora::update {
 
 class Downloader;
 
-// Event types passed to TaskParam::eventCallback. For connection events,
-// detail1 is the connection's index.
-namespace event {
-inline constexpr int kTotalLength = 3;        // value: total length
-inline constexpr int kTaskEnded = 4;          // value: total length, or bytes received when
-                                              // stopped; detail1: 1 when complete
-inline constexpr int kConnectionStarted = 5;  // value: first byte asked for; detail2: attempt
-inline constexpr int kConnectionAnswered = 6; // value: status code
-inline constexpr int kConnectionProgress = 7; // value: bytes this connection stored
-inline constexpr int kConnectionDone = 8;     // value: bytes this connection stored
-inline constexpr int kConnectionRetry = 9;    // value: error code; detail2: retries so far
-inline constexpr int kConnectionGaveUp = 16;  // value: error code
-inline constexpr int kSaveFileExists = 18;    // value: total length; detail1: existing length.
-                                              // Answer 0: save under "name(1).ext" ...
-} // namespace event
+// What a downloader event reports. Task events carry connection -1; the
+// connection events carry the index of the connection they concern.
+enum class DownloadEventType
+{
+    TotalLength,        // once, when the first response told it; value: total length
+    TaskEnded,          // once, last; value: total length, or bytes received when stopped;
+                        // detail: 1 when complete; error: why it failed (None otherwise)
+    SaveFileExists,     // before the save file is made, when savePath is taken; value: total
+                        // length; detail: the existing file's length. Answer 0: keep it and
+                        // save under "name(1).ext" … "name(99).ext"; any other: end the task
+    ConnectionStarted,  // value: first byte asked for; detail: attempt, 0 for the first
+    ConnectionAnswered, // value: status code
+    ConnectionProgress, // value: bytes this connection stored
+    ConnectionDone,     // value: bytes this connection stored
+    ConnectionRetry,    // before the pause; value: the retry's number, from 1;
+                        // detail: status or transfer error code; error: the reason
+    ConnectionGaveUp,   // detail: status or transfer error code; error: the reason
+};
+
+struct DownloadEvent
+{
+    DownloadEventType type;
+    int connection = -1;
+    std::int64_t value = 0;
+    std::int64_t detail = 0;
+    DownloadError error = DownloadError::None;
+};
+
+// Called on the downloader's threads. The answer matters for SaveFileExists
+// only; return 0 for every other event.
+using DownloadEventCallback = std::function<int(const DownloadEvent&, Downloader&)>;
 
 } // namespace lumora::update

@@ -1,7 +1,5 @@
 #include "updater/core/DownloadTask.h"
 
-#include "updater/core/DownloadEvents.h"
-
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -198,17 +196,16 @@ std::int64_t DownloadTask::doneLength() const
     return sum;
 }
 
-void DownloadTask::post(int type, std::int64_t detail1, std::int64_t value, std::int64_t detail2)
+void DownloadTask::post(const DownloadEvent& event)
 {
     std::lock_guard lock(m_mutex);
-    m_events.push_back({type, detail1, value, detail2});
+    m_events.push_back(event);
     m_wake.notify_all();
 }
 
-int DownloadTask::raise(int type, std::int64_t detail1, std::int64_t value, std::int64_t detail2)
+int DownloadTask::raise(const DownloadEvent& event)
 {
-    return m_param.eventCallback ? m_param.eventCallback(type, detail1, value, detail2, m_owner)
-                                 : 0;
+    return m_param.eventCallback ? m_param.eventCallback(event, *m_owner) : 0;
 }
 
 bool DownloadTask::waitStopped(Clock::time_point until)
@@ -229,7 +226,8 @@ void DownloadTask::spawnConnection(int index)
         std::lock_guard lock(m_mutex);
         --m_running;
         m_failed = true;
-        m_events.push_back({event::kConnectionGaveUp, index, -1, 0});
+        m_events.push_back(
+            {DownloadEventType::ConnectionGaveUp, index, 0, -1, DownloadError::ConnectFailed});
     }
 }
 
@@ -245,11 +243,11 @@ void DownloadTask::run()
         if (m_stop)
             break;
         if (!m_events.empty()) {
-            std::deque<Event> events;
+            std::deque<DownloadEvent> events;
             events.swap(m_events);
             lock.unlock();
-            for (const Event& e : events)
-                raise(e.type, e.detail1, e.value, e.detail2);
+            for (const DownloadEvent& e : events)
+                raise(e);
             lock.lock();
             continue;
         }
@@ -292,8 +290,9 @@ void DownloadTask::run()
     outcome.stopped = m_stop && !outcome.complete;
     if (m_onOutcome)
         m_onOutcome(outcome);
-    raise(event::kTaskEnded, outcome.complete ? 1 : 0,
-          outcome.stopped ? outcome.received : outcome.totalLength);
+    raise({DownloadEventType::TaskEnded, -1,
+           outcome.stopped ? outcome.received : outcome.totalLength, outcome.complete ? 1 : 0,
+           outcome.error});
     if (!finished)
         closeUp();
     if (m_onEnded)
@@ -312,19 +311,21 @@ void DownloadTask::runConnection(int index)
     while (c.easy != nullptr && c.multi != nullptr) {
         const Attempt result = attempt(c);
         if (result == Attempt::Done) {
-            post(event::kConnectionDone, index, m_segments[index].stored.load());
+            post({DownloadEventType::ConnectionDone, index, m_segments[index].stored.load()});
             break;
         }
         if (result == Attempt::Stopped)
             break;
         if (result == Attempt::Retry && retries < m_retry.maxRetries) {
             ++retries;
-            post(event::kConnectionRetry, index, c.errorCode, retries);
+            post({DownloadEventType::ConnectionRetry, index, retries, c.errorCode,
+                  DownloadError::ConnectionLost});
             if (waitStopped(Clock::now() + m_retry.pause))
                 break;
             continue;
         }
-        post(event::kConnectionGaveUp, index, c.errorCode);
+        post({DownloadEventType::ConnectionGaveUp, index, 0, c.errorCode,
+              DownloadError::ConnectionLost});
         std::lock_guard lock(m_mutex);
         m_failed = true;
         break;
@@ -401,7 +402,7 @@ DownloadTask::Attempt DownloadTask::attempt(Connection& c)
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &DownloadTask::onBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &c);
 
-    post(event::kConnectionStarted, c.index, c.askedFrom);
+    post({DownloadEventType::ConnectionStarted, c.index, c.askedFrom});
     const auto started = Clock::now();
     c.lastActivity = started;
     const auto firstByteLimit = std::chrono::milliseconds(
@@ -469,7 +470,7 @@ bool DownloadTask::validateResponse(Connection& c)
     curl_off_t length = -1;
     curl_easy_getinfo(c.easy, CURLINFO_RESPONSE_CODE, &code);
     curl_easy_getinfo(c.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    post(event::kConnectionAnswered, c.index, code);
+    post({DownloadEventType::ConnectionAnswered, c.index, code});
     bool ok = false;
     if (m_ftp) {
         ok = !c.probe || (length >= 0 && onTotalLength(length, true));
@@ -500,7 +501,7 @@ bool DownloadTask::onTotalLength(std::int64_t total, bool ranges)
 {
     m_ranges = ranges;
     m_total = total;
-    post(event::kTotalLength, 0, total);
+    post({DownloadEventType::TotalLength, -1, total});
     const int count = ranges && total >= kSplitThreshold ? m_param.connectionCount : 1;
     if (!createSaveFile(total, count > 1))
         return false;
@@ -528,7 +529,7 @@ bool DownloadTask::createSaveFile(std::int64_t total, bool parallel)
     if (error == EEXIST) {
         struct stat existing = {};
         ::stat(path.c_str(), &existing);
-        if (raise(event::kSaveFileExists, existing.st_size, total) != 0)
+        if (raise({DownloadEventType::SaveFileExists, -1, total, existing.st_size}) != 0)
             return false;
         for (int number = 1; number <= 99 && error == EEXIST; ++number) {
             path = numberedName(m_param.savePath, number);
@@ -586,7 +587,7 @@ std::size_t DownloadTask::onBody(char* data, std::size_t size, std::size_t count
     c.lastActivity = now;
     if (now - c.lastProgress >= kProgressInterval) {
         c.lastProgress = now;
-        task.post(event::kConnectionProgress, c.index, segment.stored.load());
+        task.post({DownloadEventType::ConnectionProgress, c.index, segment.stored.load()});
     }
     if (segment.start + segment.stored.load() == segment.end)
         c.reachedEnd = true;

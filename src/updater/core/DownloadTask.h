@@ -63,11 +63,6 @@ private:
         Failed,
         Stopped
     };
-    struct Event
-    {
-        int type;
-        std::int64_t detail1, value, detail2;
-    };
 
     void run();
     void runConnection(int index);
@@ -78,8 +73,8 @@ private:
     bool store(Connection& connection, const char* data, std::size_t length, std::int64_t position);
     bool waitStopped(std::chrono::steady_clock::time_point until);
     void spawnConnection(int index);
-    void post(int type, std::int64_t detail1, std::int64_t value, std::int64_t detail2 = 0);
-    int raise(int type, std::int64_t detail1, std::int64_t value, std::int64_t detail2 = 0);
+    void post(const DownloadEvent& event);
+    int raise(const DownloadEvent& event);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
 
@@ -110,7 +105,7 @@ private:
 
     std::mutex m_mutex; // guards the fields below
     std::condition_variable m_wake;
-    std::deque<Event> m_events;
+    std::deque<DownloadEvent> m_events;
     int m_spawnRequested = 0;
     int m_running = 0;
     bool m_failed = false;

@@ -28,10 +28,10 @@ public:
     // Bytes received since the previous call; 0 when no task runs.
     std::int64_t speed();
     // Stops a running task: waits up to its stopWait for the connections, then
-    // event 4 is raised and its handler has returned when this returns. The
+    // TaskEnded is raised and its handler has returned when this returns. The
     // handler must therefore not wait for the thread calling release().
     void release();
-    // The last task's end; valid from its event 4 on.
+    // The last task's end; valid from its TaskEnded event on.
     DownloadOutcome outcome() const;
 
     // Pause before a failed connection is tried again, and how often it is.

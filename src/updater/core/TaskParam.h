@@ -1,21 +1,14 @@
 #pragma once
 
+#include "updater/core/DownloadEvents.h"
+
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace lumora::update {
 
-class Downloader;
-
-// Called on the downloader's threads; the answer matters for some events (see
-// DownloadEvents.h).
-using DownloadEventCallback = std::function<int(int type, std::int64_t detail1, std::int64_t value,
-                                                std::int64_t detail2, Downloader* task)>;
-// Receiver of the to-memory mode; kept for the record's shape, not used.
-using DownloadDataReceiver = std::function<int(const char* data, std::int64_t length)>;
-
 inline constexpr std::int32_t kDownloadFlag = 4096;
+inline constexpr std::int64_t kDefaultMaxLength = std::int64_t(2) << 30;
 
 // One download task. Times in milliseconds, sizes in bytes.
 struct TaskParam
@@ -32,14 +25,16 @@ struct TaskParam
     std::int32_t receiveTimeout = 20000;
     std::int32_t stopWait = 1000;
     std::int32_t receiveBlockSize = 20480;
-    std::int32_t sendBlockSize = 1024;
-    DownloadDataReceiver dataReceiver;
     DownloadEventCallback eventCallback;
     std::string ftpName;
     std::int32_t ftpTransferType = 1;
     std::string ftpTypeExtensions = ".exe|.rar|.zip|.gif|.jpg|.mp3|.rm";
     std::string proxy;
     std::string referer; // empty: derived from the address
+    // A file announced longer than this is refused before anything is stored.
+    std::int64_t maxLength = kDefaultMaxLength;
+    // Authorities that https servers are verified against (PEM); empty: the system's.
+    std::string caFile;
 };
 
 } // namespace lumora::update

@@ -1,7 +1,6 @@
 #include "updater/gui/UpdateProgressWindow.h"
 
 #include "ui/OuterSize.h"
-#include "updater/core/DownloadEvents.h"
 #include "updater/gui/PackageAddress.h"
 #include "updater/gui/ProgressDisplay.h"
 #include "updater/gui/UpdaterState.h"
@@ -77,9 +76,8 @@ void UpdateProgressWindow::StartPackageDownload()
     param.receiveTimeout = 10000;
     param.stopWait = 1000;
     param.receiveBlockSize = 10240;
-    param.eventCallback = [this](int type, std::int64_t detail1, std::int64_t value,
-                                 std::int64_t detail2, Downloader* task) {
-        return OnDownloadEvent(type, detail1, value, detail2, task);
+    param.eventCallback = [this](const DownloadEvent& event, Downloader& task) {
+        return onDownloadEvent(event, task);
     };
     m_state.downloader.setRetryPolicy(m_state.options.retryPause, m_state.options.maxRetries);
     // A task that cannot be added raises no event: the window stays at 0 until
@@ -88,12 +86,11 @@ void UpdateProgressWindow::StartPackageDownload()
 }
 
 // Runs on the downloader's threads: no widget is touched here.
-int UpdateProgressWindow::OnDownloadEvent(int type, std::int64_t, std::int64_t value, std::int64_t,
-                                          Downloader*)
+int UpdateProgressWindow::onDownloadEvent(const DownloadEvent& event, Downloader&)
 {
-    if (type == event::kTotalLength)
-        m_state.totalLength.store(static_cast<double>(static_cast<std::int32_t>(value)));
-    if (type != event::kTaskEnded)
+    if (event.type == DownloadEventType::TotalLength)
+        m_state.totalLength.store(static_cast<double>(event.value));
+    if (event.type != DownloadEventType::TaskEnded)
         return 0;
 
     Phase expected = Phase::Downloading;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "updater/core/DownloadEvents.h"
 #include "updater/install/PackageInstaller.h"
 
 #include <QDialog>
@@ -57,8 +58,7 @@ private:
     };
 
     void StartPackageDownload();
-    int OnDownloadEvent(int type, std::int64_t detail1, std::int64_t value, std::int64_t detail2,
-                        Downloader* task);
+    int onDownloadEvent(const DownloadEvent& event, Downloader& task);
     void OnProgressTimer();
     void finish(DownloadEnd end, InstallResult result);
     void fitOuterSize();

@@ -33,8 +33,7 @@ std::string randomBytes(std::size_t size)
 
 struct Event
 {
-    int type;
-    std::int64_t detail1, value, detail2;
+    DownloadEvent event;
     std::thread::id thread;
 };
 
@@ -46,37 +45,39 @@ public:
 
     DownloadEventCallback callback()
     {
-        return [this](int type, std::int64_t d1, std::int64_t value, std::int64_t d2, Downloader*) {
+        return [this](const DownloadEvent& event, Downloader&) {
             std::lock_guard lock(m_mutex);
-            m_events.push_back({type, d1, value, d2, std::this_thread::get_id()});
+            m_events.push_back({event, std::this_thread::get_id()});
             m_ended.notify_all();
-            return type == event::kSaveFileExists ? m_answer18 : 0;
+            return event.type == DownloadEventType::SaveFileExists ? m_answer18 : 0;
         };
     }
     bool waitEnded(std::chrono::seconds limit = 30s)
     {
         std::unique_lock lock(m_mutex);
-        return m_ended.wait_for(lock, limit, [&] { return count(event::kTaskEnded) > 0; });
+        return m_ended.wait_for(lock, limit,
+                                [&] { return count(DownloadEventType::TaskEnded) > 0; });
     }
     std::vector<Event> events()
     {
         std::lock_guard lock(m_mutex);
         return m_events;
     }
-    std::vector<Event> of(int type)
+    std::vector<DownloadEvent> of(DownloadEventType type)
     {
-        std::vector<Event> found;
+        std::vector<DownloadEvent> found;
         for (const Event& e : events())
-            if (e.type == type)
-                found.push_back(e);
+            if (e.event.type == type)
+                found.push_back(e.event);
         return found;
     }
 
 private:
-    int count(int type) const
+    int count(DownloadEventType type) const
     {
-        return static_cast<int>(std::count_if(m_events.begin(), m_events.end(),
-                                              [&](const Event& e) { return e.type == type; }));
+        return static_cast<int>(
+            std::count_if(m_events.begin(), m_events.end(),
+                          [&](const Event& e) { return e.event.type == type; }));
     }
     int m_answer18;
     std::mutex m_mutex;
@@ -146,8 +147,8 @@ TEST_P(DownloaderTransfer, FileIsByteExactOrReportedIncomplete)
     const DownloadOutcome outcome = downloader.outcome();
     EXPECT_EQ(outcome.complete, c.complete);
     EXPECT_FALSE(outcome.stopped);
-    ASSERT_EQ(recorder.of(event::kTaskEnded).size(), 1u);
-    EXPECT_EQ(recorder.of(event::kTaskEnded)[0].detail1, c.complete ? 1 : 0);
+    ASSERT_EQ(recorder.of(DownloadEventType::TaskEnded).size(), 1u);
+    EXPECT_EQ(recorder.of(DownloadEventType::TaskEnded)[0].detail, c.complete ? 1 : 0);
     if (c.requests >= 0) {
         EXPECT_EQ(server.requests(), c.requests);
     }
@@ -155,8 +156,8 @@ TEST_P(DownloaderTransfer, FileIsByteExactOrReportedIncomplete)
         EXPECT_EQ(outcome.savedPath, save.string());
         EXPECT_EQ(outcome.totalLength, static_cast<std::int64_t>(c.server.body.size()));
         EXPECT_EQ(outcome.received, outcome.totalLength);
-        ASSERT_EQ(recorder.of(event::kTotalLength).size(), 1u);
-        EXPECT_EQ(recorder.of(event::kTotalLength)[0].value, outcome.totalLength);
+        ASSERT_EQ(recorder.of(DownloadEventType::TotalLength).size(), 1u);
+        EXPECT_EQ(recorder.of(DownloadEventType::TotalLength)[0].value, outcome.totalLength);
         EXPECT_TRUE(readFile(save) == c.server.body) << "file differs from the package";
     } else if (outcome.savedPath.empty()) {
         EXPECT_FALSE(fs::exists(save)) << "a failed response must not leave a package file";
@@ -256,7 +257,7 @@ TEST(Downloader, FtpAddressIsTakenAndItsFailureEndsTheTask)
         packageTask("ftp://127.0.0.1:9/package.zip", freshDir("ftp") / "temp.zip", recorder)));
     ASSERT_TRUE(recorder.waitEnded());
     downloader.release();
-    EXPECT_EQ(recorder.of(event::kConnectionRetry).size(), 1u);
+    EXPECT_EQ(recorder.of(DownloadEventType::ConnectionRetry).size(), 1u);
     EXPECT_FALSE(downloader.outcome().complete);
     EXPECT_FALSE(downloader.outcome().stopped);
 }
@@ -280,7 +281,7 @@ TEST(Downloader, ReleaseStopsTheTaskThenRaisesTaskEnded)
     const auto started = std::chrono::steady_clock::now();
     downloader.release();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
-    const auto ended = recorder.of(event::kTaskEnded);
+    const auto ended = recorder.of(DownloadEventType::TaskEnded);
     ASSERT_EQ(ended.size(), 1u) << "release returns after event 4";
     const DownloadOutcome outcome = downloader.outcome();
     EXPECT_TRUE(outcome.stopped);
@@ -303,9 +304,9 @@ TEST(Downloader, ExistingFileIsKeptAndTheNewOneNumbered)
     ASSERT_TRUE(recorder.waitEnded());
     downloader.release();
 
-    const auto asked = recorder.of(event::kSaveFileExists);
+    const auto asked = recorder.of(DownloadEventType::SaveFileExists);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].detail1, 9); // the existing file's length
+    EXPECT_EQ(asked[0].detail, 9); // the existing file's length
     EXPECT_EQ(asked[0].value, 50000);
     EXPECT_EQ(readFile(dir / "temp.zip"), "left over");
     EXPECT_EQ(readFile(dir / "temp(1).zip"), "also left over");
@@ -338,7 +339,8 @@ TEST(Downloader, EventsComeFromTheDownloadersThreads)
     ASSERT_TRUE(recorder.waitEnded());
     downloader.release();
     for (const Event& e : recorder.events())
-        EXPECT_NE(e.thread, std::this_thread::get_id()) << "event " << e.type;
+        EXPECT_NE(e.thread, std::this_thread::get_id())
+            << "event " << static_cast<int>(e.event.type);
 }
 
 TEST(Downloader, SilentServerIsRetriedThenGivenUp)
@@ -356,8 +358,8 @@ TEST(Downloader, SilentServerIsRetriedThenGivenUp)
     ASSERT_TRUE(downloader.addTask(param));
     ASSERT_TRUE(recorder.waitEnded());
     downloader.release();
-    EXPECT_EQ(recorder.of(event::kConnectionRetry).size(), 2u);
-    EXPECT_EQ(recorder.of(event::kConnectionGaveUp).size(), 1u);
+    EXPECT_EQ(recorder.of(DownloadEventType::ConnectionRetry).size(), 2u);
+    EXPECT_EQ(recorder.of(DownloadEventType::ConnectionGaveUp).size(), 1u);
     EXPECT_EQ(server.requests(), 3);
     EXPECT_FALSE(downloader.outcome().complete);
 }

@@ -86,8 +86,8 @@ TEST_F(UntrustedServer, PackageIsNotTakenFromIt)
     param.url = url("/package.zip");
     param.savePath = (dir / "temp.zip").string();
     param.connectionCount = 5;
-    param.eventCallback = [&](int type, std::int64_t, std::int64_t, std::int64_t, Downloader*) {
-        if (type == event::kTaskEnded) {
+    param.eventCallback = [&](const DownloadEvent& event, Downloader&) {
+        if (event.type == DownloadEventType::TaskEnded) {
             std::lock_guard lock(mutex);
             done = true;
             ended.notify_all();
