@@ -40,4 +40,25 @@ HexagramCode changedCode(const HexagramLines& lines, const MovingLines& marks)
     return code;
 }
 
+HexagramCode nuclearCode(const HexagramLines& lines)
+{
+    // Indexes from the bottom line: 2, 3, 4 below, 3, 4, 5 above.
+    constexpr std::array<std::size_t, 6> kNuclearLines{1, 2, 3, 2, 3, 4};
+    HexagramCode code;
+    for (std::size_t n : kNuclearLines)
+        code += lineAt(lines, n);
+    return code;
+}
+
+std::array<HexagramCode, 6> singleLineChanges(const HexagramLines& lines)
+{
+    std::array<HexagramCode, 6> changes;
+    for (std::size_t n = 0; n < 6; ++n) {
+        MovingLines marks{};
+        marks[n] = true;
+        changes[n] = changedCode(lines, marks);
+    }
+    return changes;
+}
+
 } // namespace lumora::model

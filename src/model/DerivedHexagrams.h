@@ -15,5 +15,10 @@ HexagramCode inverseCode(const HexagramLines& lines);
 HexagramCode complementCode(const HexagramLines& lines);
 // 变: marked lines turned into their opposite, the others kept as "1" or "0".
 HexagramCode changedCode(const HexagramLines& lines, const MovingLines& marks);
+// 互: lines 2-4 as the lower trigram, lines 3-5 as the upper, copied unchanged.
+HexagramCode nuclearCode(const HexagramLines& lines);
+// 之卦 of each single moving line: [0] with only the bottom line moving … [5]
+// with only the top line.
+std::array<HexagramCode, 6> singleLineChanges(const HexagramLines& lines);
 
 } // namespace lumora::model
