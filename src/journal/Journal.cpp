@@ -1,0 +1,419 @@
+#include "journal/Journal.h"
+
+#include "journal/JournalLines.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <utility>
+
+namespace lumora::journal {
+
+namespace {
+
+// "Lumr": marks the file as a Lumora journal.
+constexpr int kApplicationId = 0x4C756D72;
+constexpr int kBusyTimeoutMs = 300;
+
+// Schema steps: step n brings user_version n - 1 to n. Later versions append.
+constexpr const char* kMigrations[] = {
+    R"sql(
+    CREATE TABLE reading (
+        id INTEGER PRIMARY KEY,
+        uid TEXT NOT NULL UNIQUE,
+        cast_at_ms INTEGER NOT NULL,
+        cast_at TEXT NOT NULL,
+        time_zone TEXT NOT NULL,
+        question TEXT NOT NULL,
+        method TEXT NOT NULL,
+        line_values TEXT NOT NULL,
+        line_tosses TEXT NOT NULL,
+        primary_code TEXT NOT NULL,
+        changed_code TEXT NOT NULL,
+        lunar_date TEXT NOT NULL,
+        notes TEXT NOT NULL DEFAULT ''
+    );
+    CREATE INDEX reading_by_time ON reading (cast_at_ms DESC, id DESC);
+    )sql",
+};
+static_assert(std::size(kMigrations) == Journal::kSchemaVersion);
+
+constexpr const char* kColumns = "id, uid, cast_at_ms, cast_at, time_zone, question, method, "
+                                 "line_values, line_tosses, primary_code, changed_code, "
+                                 "lunar_date, notes";
+
+struct StatementDeleter
+{
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement prepare(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        return {};
+    return Statement(stmt);
+}
+
+void bindText(sqlite3_stmt* stmt, int index, const std::string& text)
+{
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string columnText(sqlite3_stmt* stmt, int index)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)))
+                : std::string();
+}
+
+// The first column of the first row as an integer; -1 when it cannot be read.
+std::int64_t pragmaNumber(sqlite3* db, const char* sql)
+{
+    Statement stmt = prepare(db, sql);
+    if (!stmt || sqlite3_step(stmt.get()) != SQLITE_ROW)
+        return -1;
+    return sqlite3_column_int64(stmt.get(), 0);
+}
+
+bool execute(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool startsLikeSqlite(const std::filesystem::path& file)
+{
+    static constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                         'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    std::ifstream in(file, std::ios::binary);
+    char header[16] = {};
+    in.read(header, sizeof header);
+    return in.gcount() == sizeof header && std::equal(header, header + 16, kHeader);
+}
+
+// Rolls back an open transaction on every way out that did not commit.
+class Transaction
+{
+public:
+    explicit Transaction(sqlite3* db) : m_db(db) { m_started = execute(db, "BEGIN IMMEDIATE"); }
+    ~Transaction()
+    {
+        if (m_started && !m_committed)
+            execute(m_db, "ROLLBACK");
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool started() const { return m_started; }
+    bool commit()
+    {
+        m_committed = execute(m_db, "COMMIT");
+        return m_committed;
+    }
+
+private:
+    sqlite3* m_db;
+    bool m_started = false;
+    bool m_committed = false;
+};
+
+JournalEntry readEntry(sqlite3_stmt* stmt)
+{
+    JournalEntry entry;
+    entry.id = sqlite3_column_int64(stmt, 0);
+    entry.uid = columnText(stmt, 1);
+    entry.castAtMs = sqlite3_column_int64(stmt, 2);
+    entry.castAt = columnText(stmt, 3);
+    entry.timeZone = columnText(stmt, 4);
+    entry.question = columnText(stmt, 5);
+    entry.method = columnText(stmt, 6);
+    entry.lines = linesFromText(columnText(stmt, 7), columnText(stmt, 8));
+    entry.primaryCode = columnText(stmt, 9);
+    entry.changedCode = columnText(stmt, 10);
+    entry.lunarDate = columnText(stmt, 11);
+    entry.notes = columnText(stmt, 12);
+    return entry;
+}
+
+// Binds every column but id and notes' default, from ?1 (uid) on.
+void bindEntry(sqlite3_stmt* stmt, const JournalEntry& entry)
+{
+    bindText(stmt, 1, entry.uid);
+    sqlite3_bind_int64(stmt, 2, entry.castAtMs);
+    bindText(stmt, 3, entry.castAt);
+    bindText(stmt, 4, entry.timeZone);
+    bindText(stmt, 5, entry.question);
+    bindText(stmt, 6, entry.method);
+    bindText(stmt, 7, valuesText(entry.lines));
+    bindText(stmt, 8, tossesText(entry.lines));
+    bindText(stmt, 9, entry.primaryCode);
+    bindText(stmt, 10, entry.changedCode);
+    bindText(stmt, 11, entry.lunarDate);
+    bindText(stmt, 12, entry.notes);
+}
+
+constexpr const char* kInsert =
+    "INSERT INTO reading (uid, cast_at_ms, cast_at, time_zone, question, method, line_values, "
+    "line_tosses, primary_code, changed_code, lunar_date, notes) VALUES "
+    "(coalesce(nullif(?1, ''), lower(hex(randomblob(16)))), ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
+    "?10, ?11, ?12)";
+
+} // namespace
+
+Journal::Journal(std::filesystem::path file) : m_file(std::move(file)) {}
+
+Journal::~Journal()
+{
+    closeConnection();
+}
+
+std::filesystem::path Journal::defaultFile()
+{
+    std::filesystem::path base;
+    // The XDG rule: a relative XDG_DATA_HOME is to be ignored.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME");
+        dataHome && std::filesystem::path(dataHome).is_absolute())
+        base = dataHome;
+    else if (const char* home = std::getenv("HOME"))
+        base = std::filesystem::path(home) / ".local" / "share";
+    return base / "Lumora" / "journal.db";
+}
+
+void Journal::closeConnection()
+{
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+bool Journal::open()
+{
+    if (m_db)
+        return true;
+    if (openFile())
+        return true;
+    closeConnection();
+    return false;
+}
+
+bool Journal::openFile()
+{
+    m_readOnly = false;
+    std::error_code error;
+    std::filesystem::create_directories(m_file.parent_path(), error);
+    if (error) {
+        m_problem =
+            "无法建立占卜记录的文件夹 " + m_file.parent_path().string() + "：" + error.message();
+        return false;
+    }
+    const bool existed = std::filesystem::file_size(m_file, error) > 0 && !error;
+    // Checked before SQLite sees the file: whatever it is, it stays as it is.
+    if (existed && !startsLikeSqlite(m_file)) {
+        m_problem =
+            "占卜记录文件已损坏或不是占卜记录，已原样保留，未作任何改动：" + m_file.string();
+        return false;
+    }
+    if (sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        m_problem = failure("打开").message;
+        return false;
+    }
+    sqlite3_extended_result_codes(m_db, 0);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    if (existed) {
+        // Nothing is written to a damaged file, not even the switch to WAL.
+        Statement check = prepare(m_db, "PRAGMA quick_check");
+        const int rc = check ? sqlite3_step(check.get()) : sqlite3_errcode(m_db);
+        if (rc != SQLITE_ROW || columnText(check.get(), 0) != "ok") {
+            m_problem = rc == SQLITE_ROW
+                            ? "占卜记录文件已损坏，已原样保留，未作任何改动：" + m_file.string()
+                            : failure("检查").message;
+            return false;
+        }
+    }
+    return checkAndMigrate();
+}
+
+bool Journal::checkAndMigrate()
+{
+    const std::int64_t applicationId = pragmaNumber(m_db, "PRAGMA application_id");
+    const std::int64_t version = pragmaNumber(m_db, "PRAGMA user_version");
+    const std::int64_t tables = pragmaNumber(m_db, "SELECT count(*) FROM sqlite_master");
+    if (applicationId < 0 || version < 0 || tables < 0) {
+        m_problem = failure("读取").message;
+        return false;
+    }
+    if (applicationId != kApplicationId && (applicationId != 0 || tables > 0)) {
+        m_problem = "这个文件不是 Lumora 的占卜记录，已原样保留：" + m_file.string();
+        return false;
+    }
+    if (version > kSchemaVersion) {
+        m_readOnly = true;
+        m_problem =
+            "占卜记录由较新版本的 Lumora 写成，这一版只能查看，不能写入：" + m_file.string();
+        return true;
+    }
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        m_readOnly = true;
+        m_problem = "占卜记录文件不可写入，只能查看：" + m_file.string();
+        return version == kSchemaVersion;
+    }
+    // WAL: a reader never waits for a save, and a save that is cut off by a
+    // crash leaves every earlier reading intact. NORMAL keeps every committed
+    // reading across a crash of the program; only a power cut may lose the last.
+    Statement mode = prepare(m_db, "PRAGMA journal_mode = WAL");
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW || columnText(mode.get(), 0) != "wal") {
+        m_problem = failure("打开").message;
+        return false;
+    }
+    mode.reset();
+    execute(m_db, "PRAGMA synchronous = NORMAL");
+    if (version == kSchemaVersion)
+        return true;
+    Transaction transaction(m_db);
+    if (!transaction.started()) {
+        m_problem = failure("升级").message;
+        return false;
+    }
+    // Read again inside the transaction: another Lumora may have migrated.
+    for (std::int64_t step = pragmaNumber(m_db, "PRAGMA user_version"); step < kSchemaVersion;
+         ++step) {
+        if (!execute(m_db, kMigrations[step])) {
+            m_problem = failure("升级").message;
+            return false;
+        }
+    }
+    const std::string stamp = "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                              "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    if (!execute(m_db, stamp.c_str()) || !transaction.commit()) {
+        m_problem = failure("升级").message;
+        return false;
+    }
+    return true;
+}
+
+Outcome Journal::failure(const std::string& what)
+{
+    const int code = m_db ? sqlite3_errcode(m_db) : SQLITE_CANTOPEN;
+    const std::string detail = m_db ? sqlite3_errmsg(m_db) : "";
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return {false, "占卜记录正被另一个 Lumora 使用，请稍后再试：" + m_file.string()};
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return {false, "占卜记录文件已损坏，已原样保留，未作任何改动：" + m_file.string()};
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return {false, "占卜记录文件不可写入：" + m_file.string() + "（" + detail + "）"};
+    case SQLITE_FULL:
+        return {false, "磁盘已满，占卜记录无法写入：" + m_file.string()};
+    default:
+        return {false, "占卜记录" + what + "失败：" + m_file.string() + "（" + detail + "）"};
+    }
+}
+
+Outcome Journal::writable()
+{
+    if (!open())
+        return {false, m_problem};
+    if (m_readOnly)
+        return {false, m_problem};
+    return {true, {}};
+}
+
+Outcome Journal::save(JournalEntry& entry)
+{
+    if (Outcome ready = writable(); !ready.ok)
+        return ready;
+    Statement insert = prepare(m_db, std::string(kInsert) + " RETURNING id, uid");
+    if (!insert)
+        return failure("保存");
+    bindEntry(insert.get(), entry);
+    if (sqlite3_step(insert.get()) != SQLITE_ROW)
+        return failure("保存");
+    entry.id = sqlite3_column_int64(insert.get(), 0);
+    entry.uid = columnText(insert.get(), 1);
+    // The insert is done only when its statement has run to the end.
+    if (sqlite3_step(insert.get()) != SQLITE_DONE)
+        return failure("保存");
+    return {true, {}};
+}
+
+std::vector<JournalEntry> Journal::entries()
+{
+    std::vector<JournalEntry> all;
+    if (!open())
+        return all;
+    Statement select = prepare(m_db, std::string("SELECT ") + kColumns +
+                                         " FROM reading ORDER BY cast_at_ms DESC, id DESC");
+    while (select && sqlite3_step(select.get()) == SQLITE_ROW)
+        all.push_back(readEntry(select.get()));
+    return all;
+}
+
+Outcome Journal::updateNotes(std::int64_t id, const std::string& notes)
+{
+    if (Outcome ready = writable(); !ready.ok)
+        return ready;
+    Statement update = prepare(m_db, "UPDATE reading SET notes = ?1 WHERE id = ?2");
+    if (!update)
+        return failure("保存");
+    bindText(update.get(), 1, notes);
+    sqlite3_bind_int64(update.get(), 2, id);
+    if (sqlite3_step(update.get()) != SQLITE_DONE)
+        return failure("保存");
+    return {true, {}};
+}
+
+Outcome Journal::remove(const std::vector<std::int64_t>& ids)
+{
+    if (Outcome ready = writable(); !ready.ok)
+        return ready;
+    Transaction transaction(m_db);
+    Statement erase = prepare(m_db, "DELETE FROM reading WHERE id = ?1");
+    if (!transaction.started() || !erase)
+        return failure("删除");
+    for (const std::int64_t id : ids) {
+        sqlite3_bind_int64(erase.get(), 1, id);
+        if (sqlite3_step(erase.get()) != SQLITE_DONE)
+            return failure("删除");
+        sqlite3_reset(erase.get());
+    }
+    if (!transaction.commit())
+        return failure("删除");
+    return {true, {}};
+}
+
+ImportOutcome Journal::importEntries(const std::vector<JournalEntry>& entries)
+{
+    ImportOutcome outcome;
+    const auto failed = [&outcome](const Outcome& why) {
+        outcome.message = why.message;
+        outcome.imported = 0;
+        outcome.skipped = 0;
+        return outcome;
+    };
+    if (Outcome ready = writable(); !ready.ok)
+        return failed(ready);
+    Transaction transaction(m_db);
+    Statement insert = prepare(m_db, std::string(kInsert) + " ON CONFLICT (uid) DO NOTHING");
+    if (!transaction.started() || !insert)
+        return failed(failure("导入"));
+    for (const JournalEntry& entry : entries) {
+        bindEntry(insert.get(), entry);
+        if (sqlite3_step(insert.get()) != SQLITE_DONE)
+            return failed(failure("导入"));
+        (sqlite3_changes(m_db) == 1 ? outcome.imported : outcome.skipped) += 1;
+        sqlite3_reset(insert.get());
+    }
+    if (!transaction.commit())
+        return failed(failure("导入"));
+    outcome.ok = true;
+    return outcome;
+}
+
+} // namespace lumora::journal

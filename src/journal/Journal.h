@@ -1,0 +1,82 @@
+#pragma once
+
+#include "journal/JournalEntry.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace lumora::journal {
+
+// What became of a change to the journal; message says why it failed.
+struct Outcome
+{
+    bool ok = false;
+    std::string message;
+};
+
+struct ImportOutcome
+{
+    bool ok = false;
+    std::string message;
+    int imported = 0;
+    int skipped = 0; // already present (same uid)
+};
+
+// The journal of readings: one SQLite file in WAL mode with a schema version
+// (PRAGMA user_version) that later versions migrate step by step. The file is
+// never overwritten, truncated or recreated: a file that is not a journal, is
+// damaged, or was written by a newer Lumora is left exactly as it is and the
+// journal stays unavailable (or read only) with a message. Opening is tried
+// again by every operation while it has not succeeded, so that a journal
+// locked by another program becomes usable once it is free.
+class Journal
+{
+public:
+    // The schema this build writes.
+    static constexpr int kSchemaVersion = 1;
+
+    explicit Journal(std::filesystem::path file);
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    // $XDG_DATA_HOME/Lumora/journal.db, $XDG_DATA_HOME defaulting to ~/.local/share.
+    static std::filesystem::path defaultFile();
+
+    const std::filesystem::path& file() const { return m_file; }
+    // Opens the file unless open; false with problem() when it cannot be used.
+    bool open();
+    bool isOpen() const { return m_db != nullptr; }
+    bool isWritable() const { return m_db != nullptr && !m_readOnly; }
+    // Why the journal is unavailable or read only; empty when all is well.
+    const std::string& problem() const { return m_problem; }
+
+    // Saves a new reading in one transaction; fills in its id (and its uid
+    // when empty).
+    Outcome save(JournalEntry& entry);
+    // Newest first.
+    std::vector<JournalEntry> entries();
+    Outcome updateNotes(std::int64_t id, const std::string& notes);
+    Outcome remove(const std::vector<std::int64_t>& ids);
+    // All in one transaction; a reading whose uid is present is skipped.
+    // Entries must be valid (see JournalJson).
+    ImportOutcome importEntries(const std::vector<JournalEntry>& entries);
+
+private:
+    bool openFile();
+    bool checkAndMigrate();
+    Outcome writable();
+    Outcome failure(const std::string& what);
+    void closeConnection();
+
+    std::filesystem::path m_file;
+    sqlite3* m_db = nullptr;
+    bool m_readOnly = false;
+    std::string m_problem;
+};
+
+} // namespace lumora::journal

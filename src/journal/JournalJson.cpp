@@ -1,0 +1,285 @@
+#include "journal/JournalJson.h"
+
+#include "journal/JournalLines.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <optional>
+#include <set>
+
+namespace lumora::journal {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kFormat = "lumora-journal";
+constexpr int kFormatVersion = 1;
+// The export nests six deep; anything far deeper is not ours and is refused
+// before it is parsed.
+constexpr int kMaxDepth = 16;
+constexpr std::size_t kMaxShortText = 64;
+constexpr std::size_t kMaxLongText = 1 << 20;
+
+const std::set<std::string> kMethods = {"coins", "yarrow", "time", "numbers", "hand"};
+
+// The deepest nesting of arrays and objects, strings skipped.
+int nestingDepth(const std::string& text)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+json lineToJson(const EntryLine& line)
+{
+    return {{"value", line.value}, {"tosses", line.tosses}};
+}
+
+json entryToJson(const JournalEntry& entry)
+{
+    json lines = json::array();
+    for (const EntryLine& line : entry.lines)
+        lines.push_back(lineToJson(line));
+    return {{"uid", entry.uid},
+            {"castAt", entry.castAt},
+            {"castAtMs", entry.castAtMs},
+            {"timeZone", entry.timeZone},
+            {"question", entry.question},
+            {"method", entry.method},
+            {"lines", lines},
+            {"primary", entry.primaryCode},
+            {"changed", entry.changedCode},
+            {"lunarDate", entry.lunarDate},
+            {"notes", entry.notes}};
+}
+
+bool isHexUid(const std::string& uid)
+{
+    if (uid.size() != 32)
+        return false;
+    for (const char c : uid) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+bool isCode(const std::string& code)
+{
+    return code.size() == 6 && code.find_first_not_of("01") == std::string::npos;
+}
+
+// Reads one reading; the text of the first fault found, or nothing.
+class EntryReader
+{
+public:
+    EntryReader(const json& value, JournalEntry& entry) : m_value(value), m_entry(entry) {}
+
+    std::optional<std::string> read()
+    {
+        if (!m_value.is_object())
+            return "不是一个对象";
+        if (auto fault = readTexts())
+            return fault;
+        const json* castAtMs = field("castAtMs");
+        if (!castAtMs || !castAtMs->is_number_integer())
+            return "castAtMs 须为整数";
+        m_entry.castAtMs = castAtMs->get<std::int64_t>();
+        if (!isHexUid(m_entry.uid))
+            return "uid 须为 32 位小写十六进制数";
+        if (!kMethods.count(m_entry.method))
+            return "未知的起卦法 " + m_entry.method;
+        if (auto fault = readLines())
+            return fault;
+        if (m_entry.method == "time" && m_entry.lunarDate.empty())
+            return "时间起卦缺少农历日期";
+        for (const std::string* code : {&m_entry.primaryCode, &m_entry.changedCode}) {
+            if (!isCode(*code))
+                return "卦码 " + *code + " 不是六十四卦之一";
+        }
+        if (m_entry.primaryCode != primaryCodeOfLines(m_entry.lines) ||
+            m_entry.changedCode != changedCodeOfLines(m_entry.lines))
+            return "本卦、之卦与各爻之值不符";
+        return std::nullopt;
+    }
+
+private:
+    const json* field(const char* name) const
+    {
+        const auto found = m_value.find(name);
+        return found == m_value.end() ? nullptr : &*found;
+    }
+
+    std::optional<std::string> readText(const char* name, std::string& into, std::size_t limit)
+    {
+        const json* value = field(name);
+        if (!value || !value->is_string())
+            return std::string(name) + " 须为文字";
+        into = value->get<std::string>();
+        if (into.size() > limit)
+            return std::string(name) + " 过长";
+        return std::nullopt;
+    }
+
+    std::optional<std::string> readTexts()
+    {
+        const struct
+        {
+            const char* name;
+            std::string& into;
+            std::size_t limit;
+        } texts[] = {
+            {"uid", m_entry.uid, kMaxShortText},
+            {"castAt", m_entry.castAt, kMaxShortText},
+            {"timeZone", m_entry.timeZone, kMaxShortText},
+            {"question", m_entry.question, kMaxLongText},
+            {"method", m_entry.method, kMaxShortText},
+            {"primary", m_entry.primaryCode, kMaxShortText},
+            {"changed", m_entry.changedCode, kMaxShortText},
+            {"lunarDate", m_entry.lunarDate, kMaxShortText},
+            {"notes", m_entry.notes, kMaxLongText},
+        };
+        for (const auto& text : texts) {
+            if (auto fault = readText(text.name, text.into, text.limit))
+                return fault;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> readLines()
+    {
+        const json* lines = field("lines");
+        if (!lines || !lines->is_array() || lines->size() != 6)
+            return "lines 须为六爻";
+        for (std::size_t i = 0; i < 6; ++i) {
+            const json& line = (*lines)[i];
+            const std::string where = "第" + std::to_string(i + 1) + "爻";
+            if (!line.is_object() || !line.contains("value") || !line["value"].is_number_integer())
+                return where + "缺少其值";
+            const auto value = line["value"].get<std::int64_t>();
+            if (value < 6 || value > 9)
+                return where + "之值 " + std::to_string(value) + " 不在 6 至 9 之内";
+            m_entry.lines[i].value = static_cast<int>(value);
+            if (!line.contains("tosses") || !line["tosses"].is_array() || line["tosses"].size() > 3)
+                return where + "的 tosses 须为数组";
+            for (const json& toss : line["tosses"]) {
+                if (!toss.is_number_integer() || toss.get<std::int64_t>() < 0 ||
+                    toss.get<std::int64_t>() > 9)
+                    return where + "的 tosses 有误";
+                m_entry.lines[i].tosses.push_back(toss.get<int>());
+            }
+            if (!tossesFitMethod(m_entry.lines[i]))
+                return where + "的 tosses 与起卦法或其值不符";
+        }
+        return std::nullopt;
+    }
+
+    bool tossesFitMethod(const EntryLine& line) const
+    {
+        const std::vector<int>& t = line.tosses;
+        if (m_entry.method == "coins") {
+            int sum = 0;
+            for (const int face : t)
+                sum += face == 2 || face == 3 ? face : 100;
+            return t.size() == 3 && sum == line.value;
+        }
+        if (m_entry.method == "yarrow") {
+            // 5 or 9 set aside in the first change, 4 or 8 in the other two,
+            // of 49 stalks; what is left counts the line by four.
+            return t.size() == 3 && (t[0] == 5 || t[0] == 9) && (t[1] == 4 || t[1] == 8) &&
+                   (t[2] == 4 || t[2] == 8) && 49 - t[0] - t[1] - t[2] == 4 * line.value;
+        }
+        return t.empty();
+    }
+
+    const json& m_value;
+    JournalEntry& m_entry;
+};
+
+ParsedImport refused(std::string error)
+{
+    ParsedImport parsed;
+    parsed.error = std::move(error);
+    return parsed;
+}
+
+} // namespace
+
+std::string journalToJson(const std::vector<JournalEntry>& entries)
+{
+    json readings = json::array();
+    for (const JournalEntry& entry : entries)
+        readings.push_back(entryToJson(entry));
+    const json document = {
+        {"format", kFormat}, {"version", kFormatVersion}, {"readings", std::move(readings)}};
+    return document.dump(2) + "\n";
+}
+
+ParsedImport journalFromJson(const std::string& text)
+{
+    if (nestingDepth(text) > kMaxDepth)
+        return refused("文件嵌套过深，不是 Lumora 导出的占卜记录");
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& error) {
+        return refused("文件不是有效的 JSON（第 " + std::to_string(error.byte) + " 字节处有误）");
+    }
+    if (!document.is_object() || document.value("format", json()) != kFormat)
+        return refused("文件不是 Lumora 导出的占卜记录");
+    if (document.value("version", json()) != kFormatVersion)
+        return refused("占卜记录导出的版本不受支持");
+    const auto readings = document.find("readings");
+    if (readings == document.end() || !readings->is_array())
+        return refused("文件中没有 readings 列表");
+    ParsedImport parsed;
+    for (std::size_t i = 0; i < readings->size(); ++i) {
+        JournalEntry entry;
+        if (auto fault = EntryReader((*readings)[i], entry).read())
+            return refused("第 " + std::to_string(i + 1) + " 条记录有误：" + *fault);
+        parsed.entries.push_back(std::move(entry));
+    }
+    parsed.ok = true;
+    return parsed;
+}
+
+ParsedImport readImportFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return refused("无法读取文件 " + file.string() + "：不是一个普通文件");
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
+        return refused("无法读取文件 " + file.string() + "：" + error.message());
+    if (size > kMaxImportBytes)
+        return refused("文件过大（" + std::to_string(size / (1024 * 1024)) +
+                       " MB），不是 Lumora 导出的占卜记录；上限为 " +
+                       std::to_string(kMaxImportBytes / (1024 * 1024)) + " MB");
+    std::ifstream in(file, std::ios::binary);
+    // No more than the size checked, should the file grow meanwhile.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (!in)
+        return refused("无法读取文件 " + file.string());
+    return journalFromJson(text);
+}
+
+} // namespace lumora::journal

@@ -1,0 +1,69 @@
+#include "casting/CastInput.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumora::casting;
+
+namespace {
+
+TEST(HandValues, SixValuesBottomFirstOrTheReason)
+{
+    const struct
+    {
+        const char* typed;
+        const char* values; // nullptr: refused
+        const char* reason;
+    } cases[] = {
+        {"789968", "789968", ""},
+        {" 7 8,9 9 6 8 ", "789968", ""},
+        {"", nullptr, "请输入六爻之数，自初爻起，如 789968"},
+        {"78996", nullptr, "需六爻之数，现有 5 个"},
+        {"7899687", nullptr, "需六爻之数，现有 7 个"},
+        {"789568", nullptr, "第4爻为 5：每爻只能是 6、7、8、9"},
+        {"0", nullptr, "第1爻为 0：每爻只能是 6、7、8、9"},
+        {"78a968", nullptr, "只能输入数字 6、7、8、9，自初爻起，如 789968"},
+        {"７８９９６８", nullptr, "只能输入数字 6、7、8、9，自初爻起，如 789968"},
+    };
+    for (const auto& c : cases) {
+        const Checked<CastLines> checked = checkHandValues(c.typed);
+        if (c.values) {
+            ASSERT_TRUE(checked.value) << c.typed;
+            EXPECT_EQ(valuesTextOf(*checked.value), c.values);
+        } else {
+            EXPECT_FALSE(checked.value) << c.typed;
+            EXPECT_EQ(checked.reason, c.reason) << c.typed;
+        }
+    }
+}
+
+TEST(CastNumbers, WholeNumbersFromOneToTheLimitOrTheReason)
+{
+    const struct
+    {
+        const char* typed;
+        std::int64_t number; // 0: refused
+        const char* reason;
+    } cases[] = {
+        {"3", 3, ""},
+        {" 0012 ", 12, ""},
+        {"999999999", 999'999'999, ""},
+        {"1000000000", 0, "数字不得大于 999999999"},
+        {"99999999999999999999999", 0, "数字不得大于 999999999"},
+        {"0", 0, "数字须大于 0"},
+        {"-3", 0, "只能输入正整数"},
+        {"3.5", 0, "只能输入正整数"},
+        {"", 0, "请输入一个正整数"},
+    };
+    for (const auto& c : cases) {
+        const Checked<std::int64_t> checked = checkCastNumber(c.typed);
+        if (c.number) {
+            ASSERT_TRUE(checked.value) << c.typed;
+            EXPECT_EQ(*checked.value, c.number);
+        } else {
+            EXPECT_FALSE(checked.value) << c.typed;
+            EXPECT_EQ(checked.reason, c.reason) << c.typed;
+        }
+    }
+}
+
+} // namespace

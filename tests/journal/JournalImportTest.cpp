@@ -1,0 +1,103 @@
+#include "JournalSamples.h"
+
+#include "journal/Journal.h"
+#include "journal/JournalJson.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace lumora;
+using namespace lumora::journal;
+using test::sampleEntry;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One valid export of two readings, to be spoilt by each case.
+std::string validExport()
+{
+    std::vector<JournalEntry> entries = {sampleEntry("coins", "789968", 1'000, "问一"),
+                                         sampleEntry("yarrow", "696978", 2'000, "问二")};
+    entries[0].uid = "00000000000000000000000000000001";
+    entries[1].uid = "00000000000000000000000000000002";
+    return journalToJson(entries);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(JournalImport, AnySpoiltFileIsRefusedWholeWithItsReason)
+{
+    const std::string good = validExport();
+    ASSERT_TRUE(journalFromJson(good).ok) << journalFromJson(good).error;
+    const struct
+    {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2), "不是有效的 JSON"},
+        {"not json", "this is not json", "不是有效的 JSON"},
+        {"bad utf-8", replaced(good, "问一", "\xff\xfe"), "不是有效的 JSON"},
+        {"another format", R"({"format": "other", "version": 1, "readings": []})",
+         "不是 Lumora 导出的占卜记录"},
+        {"later version", replaced(good, "\"version\": 1", "\"version\": 7"), "版本不受支持"},
+        {"no list", R"({"format": "lumora-journal", "version": 1})", "没有 readings"},
+        {"value out of range", replaced(good, "\"value\": 7", "\"value\": 5"),
+         "第 1 条记录有误：第1爻之值 5 不在 6 至 9 之内"},
+        {"value as text", replaced(good, "\"value\": 7", "\"value\": \"7\""), "第1爻缺少其值"},
+        {"unknown hexagram", replaced(good, "\"primary\": \"101100\"", "\"primary\": \"1011x0\""),
+         "卦码 1011x0 不是六十四卦之一"},
+        {"codes against values",
+         replaced(good, "\"primary\": \"101100\"", "\"primary\": \"111111\""),
+         "本卦、之卦与各爻之值不符"},
+        {"coins that do not add up",
+         replaced(good, "\"tosses\": [\n            3,\n            2,\n            2\n          ]",
+                  "\"tosses\": [3, 3, 3]"),
+         "第 1 条记录有误：第1爻的 tosses 与起卦法或其值不符"},
+        {"unknown method", replaced(good, "\"method\": \"coins\"", "\"method\": \"dice\""),
+         "未知的起卦法 dice"},
+        {"bad uid", replaced(good, "00000000000000000000000000000002", "'; DROP TABLE reading; --"),
+         "第 2 条记录有误：uid"},
+        {"missing field", replaced(good, "\"question\": \"问二\",", ""),
+         "第 2 条记录有误：question"},
+        {"deep nesting", std::string(100000, '[') + std::string(100000, ']'), "嵌套过深"},
+    };
+    const fs::path file = test::journalDir("hostile") / "journal.db";
+    Journal journal(file);
+    JournalEntry own = sampleEntry("hand", "777777", 1, "自己的");
+    ASSERT_TRUE(journal.save(own).ok);
+    for (const auto& c : cases) {
+        const ParsedImport parsed = journalFromJson(c.text);
+        EXPECT_FALSE(parsed.ok) << c.name;
+        EXPECT_TRUE(parsed.entries.empty()) << c.name;
+        EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << c.name << ": " << parsed.error;
+    }
+    EXPECT_EQ(journal.entries().size(), 1u);
+}
+
+TEST(JournalImport, AHugeFileIsRefusedUnread)
+{
+    const fs::path dir = test::journalDir("huge");
+    const fs::path file = dir / "huge.json";
+    test::writeFile(file, "[");
+    // Sparse: 500 MB on paper, nothing on disk.
+    fs::resize_file(file, 500u * 1024 * 1024);
+    const ParsedImport parsed = readImportFile(file);
+    EXPECT_FALSE(parsed.ok);
+    EXPECT_NE(parsed.error.find("文件过大（500 MB）"), std::string::npos) << parsed.error;
+
+    const ParsedImport missing = readImportFile(dir / "missing.json");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("无法读取文件"), std::string::npos) << missing.error;
+    EXPECT_FALSE(readImportFile(dir).ok);
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "JournalSamples.h"
+
+#include "journal/JournalLines.h"
+#include "support/TestFiles.h"
+
+namespace lumora::test {
+
+journal::JournalEntry sampleEntry(const std::string& method, const std::string& values,
+                                  std::int64_t castAtMs, const std::string& question)
+{
+    journal::JournalEntry entry;
+    entry.castAtMs = castAtMs;
+    entry.castAt = "2024-02-10T12:00:00+08:00";
+    entry.timeZone = "Asia/Shanghai";
+    entry.question = question;
+    entry.method = method;
+    for (std::size_t i = 0; i < 6; ++i) {
+        journal::EntryLine& line = entry.lines[i];
+        line.value = values[i] - '0';
+        if (method == "coins") {
+            // 6 = 2+2+2, 7 = 3+2+2, 8 = 3+3+2, 9 = 3+3+3.
+            for (int coin = 0; coin < 3; ++coin)
+                line.tosses.push_back(coin < line.value - 6 ? 3 : 2);
+        } else if (method == "yarrow") {
+            // 9 = 49-13: 5,4,4 … 6 = 49-25: 9,8,8.
+            const int setAside = 49 - 4 * line.value;
+            line.tosses = setAside == 13   ? std::vector<int>{5, 4, 4}
+                          : setAside == 17 ? std::vector<int>{9, 4, 4}
+                          : setAside == 21 ? std::vector<int>{9, 8, 4}
+                                           : std::vector<int>{9, 8, 8};
+        }
+    }
+    entry.primaryCode = journal::primaryCodeOfLines(entry.lines);
+    entry.changedCode = journal::changedCodeOfLines(entry.lines);
+    if (method == "time")
+        entry.lunarDate = "甲辰年正月初一 午时";
+    return entry;
+}
+
+journal::EntryNames sampleNames()
+{
+    journal::EntryNames names;
+    names.hexagram = [](const std::string& code) {
+        return journal::HexagramLabel{"名" + code, code == "000000" ? 2 : 1};
+    };
+    names.method = [](const std::string& key) { return "法" + key; };
+    names.line = [](int position, bool yang) {
+        return std::string(yang ? "阳" : "阴") + std::to_string(position);
+    };
+    return names;
+}
+
+std::filesystem::path journalDir(const std::string& name)
+{
+    return freshDirectory(LUMORA_TEST_TMP, name);
+}
+
+} // namespace lumora::test

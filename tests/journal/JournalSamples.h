@@ -1,0 +1,23 @@
+#pragma once
+
+#include "journal/Journal.h"
+#include "journal/JournalEntry.h"
+#include "journal/JournalExport.h"
+
+#include <filesystem>
+#include <string>
+
+namespace lumora::test {
+
+// A reading as a cast would give it: values bottom first ("789968"), tosses
+// made to fit the method, codes from the values.
+journal::JournalEntry sampleEntry(const std::string& method, const std::string& values,
+                                  std::int64_t castAtMs, const std::string& question);
+
+// Names as the program gives them, made up from the code.
+journal::EntryNames sampleNames();
+
+// A fresh directory below the test's scratch directory.
+std::filesystem::path journalDir(const std::string& name);
+
+} // namespace lumora::test

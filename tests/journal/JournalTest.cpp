@@ -1,0 +1,160 @@
+#include "JournalSamples.h"
+
+#include "journal/Journal.h"
+#include "journal/JournalExport.h"
+#include "journal/JournalJson.h"
+#include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+using namespace lumora;
+using namespace lumora::journal;
+using test::sampleEntry;
+
+namespace {
+
+std::string pragmaText(const std::filesystem::path& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    std::string text;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return text;
+}
+
+std::vector<JournalEntry> threeReadings()
+{
+    std::vector<JournalEntry> entries = {
+        sampleEntry("coins", "789968", 1'000, "出行如何？"),
+        sampleEntry("time", "787878", 3'000, "问事业"),
+        sampleEntry("yarrow", "696969", 2'000, "含,逗号与\"引号\"\n和换行"),
+    };
+    entries[1].notes = "已应验";
+    return entries;
+}
+
+TEST(Journal, KeepsEveryReadingAcrossReopeningNewestFirst)
+{
+    const auto file = test::journalDir("round_trip") / "Lumora" / "journal.db";
+    std::vector<JournalEntry> saved = threeReadings();
+    {
+        Journal journal(file);
+        for (JournalEntry& entry : saved) {
+            ASSERT_TRUE(journal.save(entry).ok) << journal.problem();
+            EXPECT_GT(entry.id, 0);
+            EXPECT_EQ(entry.uid.size(), 32u);
+        }
+    }
+    Journal reopened(file);
+    ASSERT_TRUE(reopened.open()) << reopened.problem();
+    EXPECT_TRUE(reopened.isWritable());
+    EXPECT_EQ(reopened.entries(), (std::vector<JournalEntry>{saved[1], saved[2], saved[0]}));
+    EXPECT_EQ(pragmaText(file, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(pragmaText(file, "PRAGMA user_version"), std::to_string(Journal::kSchemaVersion));
+}
+
+TEST(Journal, NotesAndDeletionAreKept)
+{
+    const auto file = test::journalDir("notes") / "journal.db";
+    std::vector<JournalEntry> saved = threeReadings();
+    {
+        Journal journal(file);
+        for (JournalEntry& entry : saved)
+            ASSERT_TRUE(journal.save(entry).ok);
+        ASSERT_TRUE(journal.updateNotes(saved[0].id, "后来：果然顺利").ok);
+        ASSERT_TRUE(journal.remove({saved[1].id, saved[2].id}).ok);
+    }
+    Journal reopened(file);
+    const std::vector<JournalEntry> left = reopened.entries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].uid, saved[0].uid);
+    EXPECT_EQ(left[0].notes, "后来：果然顺利");
+}
+
+TEST(Journal, TheDefaultFileIsUnderTheXdgDataDirectory)
+{
+    test::setOrUnset("XDG_DATA_HOME", "/data/home");
+    EXPECT_EQ(Journal::defaultFile(), "/data/home/Lumora/journal.db");
+    test::setOrUnset("XDG_DATA_HOME", "relative/ignored");
+    test::setOrUnset("HOME", "/home/reader");
+    EXPECT_EQ(Journal::defaultFile(), "/home/reader/.local/share/Lumora/journal.db");
+    test::setOrUnset("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(Journal::defaultFile(), "/home/reader/.local/share/Lumora/journal.db");
+}
+
+TEST(JournalExport, TheJsonExportImportsIntoAnotherJournalAndOnlyOnce)
+{
+    const auto dir = test::journalDir("export_import");
+    std::vector<JournalEntry> saved = threeReadings();
+    Journal source(dir / "source.db");
+    for (JournalEntry& entry : saved)
+        ASSERT_TRUE(source.save(entry).ok);
+    ASSERT_TRUE(
+        writeExport(dir / "all.json", ExportFormat::Json, source.entries(), test::sampleNames())
+            .ok);
+
+    Journal target(dir / "target.db");
+    JournalEntry own = sampleEntry("hand", "777777", 5'000, "本地已有");
+    ASSERT_TRUE(target.save(own).ok);
+    const ParsedImport parsed = readImportFile(dir / "all.json");
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const ImportOutcome first = target.importEntries(parsed.entries);
+    ASSERT_TRUE(first.ok) << first.message;
+    EXPECT_EQ(first.imported, 3);
+    EXPECT_EQ(first.skipped, 0);
+    const ImportOutcome again = target.importEntries(parsed.entries);
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(again.imported, 0);
+    EXPECT_EQ(again.skipped, 3);
+
+    std::vector<JournalEntry> imported = target.entries();
+    ASSERT_EQ(imported.size(), 4u);
+    EXPECT_EQ(imported[0].uid, own.uid);
+    std::vector<JournalEntry> expected = source.entries();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        expected[i].id = imported[i + 1].id; // row ids are the file's own
+        EXPECT_EQ(imported[i + 1], expected[i]);
+    }
+}
+
+TEST(JournalExport, TheReadableFormatsCarryEveryField)
+{
+    const auto dir = test::journalDir("readable");
+    std::vector<JournalEntry> entries = threeReadings();
+    entries[0].uid = "0123456789abcdef0123456789abcdef";
+    for (const auto format : {ExportFormat::Csv, ExportFormat::Markdown}) {
+        const auto file = dir / (format == ExportFormat::Csv ? "all.csv" : "all.md");
+        ASSERT_EQ(formatFromExtension(file), format);
+        ASSERT_TRUE(writeExport(file, format, entries, test::sampleNames()).ok);
+        const std::string text = test::readFile(file);
+        for (const char* expected : {"出行如何？", "2024-02-10", "Asia/Shanghai", "法coins",
+                                     "甲辰年正月初一 午时", "已应验", "第1卦 名101100"}) {
+            EXPECT_NE(text.find(expected), std::string::npos) << file << " lacks " << expected;
+        }
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+    }
+    const std::string csv = test::readFile(dir / "all.csv");
+    // A field with a comma, quotes or a line break is quoted, its quotes doubled.
+    EXPECT_NE(csv.find("\"含,逗号与\"\"引号\"\"\n和换行\""), std::string::npos);
+    EXPECT_NE(csv.find("0123456789abcdef0123456789abcdef\r\n"), std::string::npos);
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF时间,时区,所问", 0), 0u);
+    const std::string markdown = test::readFile(dir / "all.md");
+    // Moving lines named and marked; the lines top first with their tosses.
+    EXPECT_NE(markdown.find("动爻：阳3、阳4、阴5"), std::string::npos);
+    EXPECT_NE(markdown.find("  - 阴6　8 少阴（3 3 2）\n  - 阴5　6 老阴 ×（2 2 2）"),
+              std::string::npos);
+    EXPECT_EQ(formatFromExtension(dir / "all.TXT"), std::nullopt);
+    EXPECT_EQ(formatFromExtension(dir / "ALL.MD"), ExportFormat::Markdown);
+}
+
+} // namespace
