@@ -13,7 +13,6 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(SIMPLEINI REQUIRED IMPORTED_TARGET simpleini)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
-find_package(nlohmann_json 3.11 REQUIRED)
 
 if(LUMORA_BUILD_TESTS)
     find_package(GTest REQUIRED)
