@@ -1,8 +1,9 @@
 #include "hexagram_windows/HexagramPanelFill.h"
 
-#include "database/HexagramDatabase.h"
+#include "database/HexagramRecord.h"
 #include "hexagram_windows/HexagramWindow.h"
 #include "hexagram_windows/LinePictures.h"
+#include "hexagram_windows/PanelTexts.h"
 #include "model/Trigrams.h"
 
 #include <QLabel>
@@ -46,7 +47,7 @@ bool setTabCaption(QTabWidget& tabs, int index, const QString& caption)
 }
 
 void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
-                        const QString& captionPrefix, database::HexagramDatabase& database,
+                        const QString& captionPrefix, PanelTexts& texts,
                         database::HexagramRecord& sharedRecord)
 {
     const model::HexagramLines lines = model::splitCodeIntoLines(code);
@@ -61,19 +62,24 @@ void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
                                                                  : yinLinePicture());
     }
 
-    sharedRecord = database.lookupLineTexts(code);
-    window.setWindowTitle(captionPrefix + QString::fromStdString(sharedRecord.name));
+    sharedRecord = texts.lineTexts(code);
+    window.setWindowTitle(texts.fixedText(captionPrefix) +
+                          QString::fromStdString(sharedRecord.name));
     // The record holds the top line first: 编辑框6 … 编辑框1.
+    const QString statementPrefix = texts.fixedText(u"爻辞："_s);
     for (int k = 6; k >= 1; --k) {
         writeTextBox(
             *window.statementBox(k),
-            displayText(u"爻辞："_s, sharedRecord.lineTexts[static_cast<std::size_t>(6 - k)]));
+            displayText(statementPrefix, sharedRecord.lineTexts[static_cast<std::size_t>(6 - k)]));
     }
 
-    writeTextBox(*window.编辑框7, displayText(u"卦辞："_s, database.lookupJudgementAndImage(code)));
+    writeTextBox(*window.编辑框7,
+                 displayText(texts.fixedText(u"卦辞："_s), texts.judgementAndImage(code)));
 
-    window.透明标签9->setText(QString::fromStdString(model::lowerTrigramName(code)));
-    window.透明标签7->setText(QString::fromStdString(model::upperTrigramName(code)));
+    window.透明标签9->setText(
+        QString::fromStdString(texts.trigramName(model::lowerTrigramKey(code))));
+    window.透明标签7->setText(
+        QString::fromStdString(texts.trigramName(model::upperTrigramKey(code))));
 }
 
 } // namespace lumora::hexagram_windows

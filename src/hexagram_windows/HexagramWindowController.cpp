@@ -39,7 +39,7 @@ std::vector<WindowKind> companionsOf(WindowKind source)
 HexagramWindowController::HexagramWindowController(HexagramSession& session,
                                                    database::HexagramDatabase& database,
                                                    QObject* parent)
-    : QObject(parent), m_session(session), m_database(database)
+    : QObject(parent), m_session(session), m_databaseTexts(database)
 {
 }
 
@@ -199,7 +199,23 @@ void HexagramWindowController::fillHexagramPanel(WindowKind kind, const model::H
                                                  const QString& captionPrefix)
 {
     HexagramWindow& target = openWindow(kind);
-    writeHexagramPanel(target, code, captionPrefix, m_database, m_session.record);
+    writeHexagramPanel(target, code, captionPrefix, *m_texts, m_session.record);
+}
+
+void HexagramWindowController::setPanelTexts(PanelTexts* texts)
+{
+    m_texts = texts ? texts : &m_databaseTexts;
+}
+
+void HexagramWindowController::refillOpenWindows()
+{
+    guarded([this] {
+        for (WindowKind kind : kAllWindowKinds) {
+            if (HexagramWindow* open = window(kind))
+                writeHexagramPanel(*open, m_session.code(kind), captionPrefix(kind), *m_texts,
+                                   m_session.record);
+        }
+    });
 }
 
 HexagramWindow& HexagramWindowController::openWindow(WindowKind kind)

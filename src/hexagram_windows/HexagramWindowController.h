@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hexagram_windows/HexagramSession.h"
+#include "hexagram_windows/PanelTexts.h"
 #include "hexagram_windows/WindowKind.h"
 #include "model/DerivedHexagrams.h"
 
@@ -61,6 +62,13 @@ public:
     void fillHexagramPanel(WindowKind kind, const model::HexagramCode& code,
                            const QString& captionPrefix);
 
+    // Where the panels' texts come from from now on; nullptr: table 卦象 as it
+    // stands. Not owned; it must outlive its use here.
+    void setPanelTexts(PanelTexts* texts);
+    // Writes every open window anew with its code, in place: nothing is raised
+    // or moved. Ends the program on a field that is not text, as a fill does.
+    void refillOpenWindows();
+
     // The open window of that kind, or nullptr.
     HexagramWindow* window(WindowKind kind) const;
     PrimaryWindow* primaryWindow() const;
@@ -87,7 +95,8 @@ private:
     void resetMovingLines();
 
     HexagramSession& m_session;
-    database::HexagramDatabase& m_database;
+    DatabasePanelTexts m_databaseTexts;
+    PanelTexts* m_texts = &m_databaseTexts;
     std::array<QPointer<HexagramWindow>, 6> m_windows;
 };
 

@@ -35,14 +35,24 @@ std::string trigramName(const std::string& key)
     return {};
 }
 
+std::string lowerTrigramKey(const HexagramCode& code)
+{
+    return code.substr(0, 3);
+}
+
+std::string upperTrigramKey(const HexagramCode& code)
+{
+    return code.size() <= 3 ? code : code.substr(code.size() - 3);
+}
+
 std::string lowerTrigramName(const HexagramCode& code)
 {
-    return trigramName(code.substr(0, 3));
+    return trigramName(lowerTrigramKey(code));
 }
 
 std::string upperTrigramName(const HexagramCode& code)
 {
-    return trigramName(code.size() <= 3 ? code : code.substr(code.size() - 3));
+    return trigramName(upperTrigramKey(code));
 }
 
 } // namespace lumora::model

@@ -10,7 +10,10 @@ namespace lumora::model {
 // empty text for anything else.
 std::string trigramName(const std::string& key);
 
-// From lines 1-3 and lines 4-6; a shorter code is used whole.
+// The keys of lines 1-3 and lines 4-6; a shorter code is used whole.
+std::string lowerTrigramKey(const HexagramCode& code);
+std::string upperTrigramKey(const HexagramCode& code);
+// trigramName of those keys.
 std::string lowerTrigramName(const HexagramCode& code);
 std::string upperTrigramName(const HexagramCode& code);
 
