@@ -1,5 +1,6 @@
 // lumora-download: fetches one address with the updater's downloader.
 //   lumora-download [-c connections] [-o output] [-l bytes-per-second] [-q] address
+// Exits 0 only when the whole file arrived; otherwise it tells why.
 
 #include "updater/core/Downloader.h"
 
@@ -94,5 +95,7 @@ int main(int argc, char** argv)
                      static_cast<long long>(outcome.received),
                      static_cast<long long>(outcome.totalLength),
                      outcome.complete ? "" : ", incomplete");
+    if (!outcome.message.empty())
+        std::fprintf(stderr, "lumora-download: %s\n", outcome.message.c_str());
     return outcome.complete ? 0 : 1;
 }

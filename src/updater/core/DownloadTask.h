@@ -2,6 +2,8 @@
 
 #include "updater/core/DownloadOutcome.h"
 #include "updater/core/RateLimiter.h"
+#include "updater/core/ResponseCheck.h"
+#include "updater/core/SaveFile.h"
 #include "updater/core/TaskParam.h"
 
 #include <atomic>
@@ -16,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-typedef void CURLM;
-
 namespace lumora::update {
+
+class DownloadConnection;
 
 struct RetryPolicy
 {
@@ -26,13 +28,13 @@ struct RetryPolicy
     int maxRetries = 999;
 };
 
-// One running task: its event thread, its connection threads and the save file.
+// One running task: its event thread, its connections and the save file.
 class DownloadTask : public std::enable_shared_from_this<DownloadTask>
 {
 public:
-    // Called on the task's thread once event 4 has been handled.
+    // Called on the task's thread once TaskEnded has been handled.
     using EndedHandler = std::function<void(const std::shared_ptr<DownloadTask>&)>;
-    // Called on the task's thread right before event 4.
+    // Called on the task's thread right before TaskEnded.
     using OutcomeHandler = std::function<void(const DownloadOutcome&)>;
 
     DownloadTask(TaskParam param, RetryPolicy retry, Downloader* owner, OutcomeHandler onOutcome,
@@ -47,36 +49,47 @@ public:
     std::int64_t doneLength() const;
     std::int64_t takeSpeed() { return m_speedBytes.exchange(0); }
 
+    // The part of the file one connection fills.
     struct Segment
     {
         std::int64_t start = 0;
         std::int64_t end = 0; // exclusive
         std::atomic<std::int64_t> stored{0};
-    };
-    struct Connection;
-
-private:
-    enum class Attempt
-    {
-        Done,
-        Retry,
-        Failed,
-        Stopped
+        std::int64_t next() const { return start + stored.load(std::memory_order_relaxed); }
     };
 
-    void run();
-    void runConnection(int index);
-    Attempt attempt(Connection& connection);
-    bool validateResponse(Connection& connection);
-    bool onTotalLength(std::int64_t total, bool ranges);
-    bool createSaveFile(std::int64_t total, bool parallel);
-    bool store(Connection& connection, const char* data, std::size_t length, std::int64_t position);
+    // What the connections work with.
+    const TaskParam& param() const { return m_param; }
+    const RetryPolicy& retryPolicy() const { return m_retry; }
+    bool isFtp() const { return m_ftp; }
+    bool stopping() const { return m_stop.load(std::memory_order_relaxed); }
+    // Waits out a pause; true when the task is stopped meanwhile.
     bool waitStopped(std::chrono::steady_clock::time_point until);
-    void spawnConnection(int index);
+    // Waits until the rate limit lets the bytes pass; false when stopped.
+    bool throttle(std::int64_t bytes);
+    bool throttled() const { return m_limiter.has_value(); }
+    // The request connection `index` makes next; the probe asks from byte 0.
+    RangeRequest nextRequest(int index, bool probe) const;
+    Segment& segment(int index) { return m_segments[index]; }
+    // The file made; set before any connection but the probe starts.
+    const std::string& filePath() const { return m_file.path(); }
+    // The probe's answer was accepted: checks the length, makes the file,
+    // splits it and starts the other connections. False with the failure told.
+    bool acceptLength(const ResponseVerdict& verdict, DownloadFailure& failure);
+    // Stores bytes of a segment at its next position; false with errno set.
+    bool store(Segment& segment, const char* data, std::size_t length);
+    // Counts a contradicting answer; true when the server keeps contradicting.
+    bool contradictedTooOften();
+    // A failure that nothing can mend: the task ends at once.
+    void fail(const DownloadFailure& failure);
     void post(const DownloadEvent& event);
     int raise(const DownloadEvent& event);
-    static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
-    static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
+
+private:
+    void run();
+    void spawnConnection(int index);
+    void connectionEnded();
+    DownloadOutcome makeOutcome();
 
     TaskParam m_param;
     RetryPolicy m_retry;
@@ -87,17 +100,14 @@ private:
     std::optional<RateLimiter> m_limiter;
 
     std::thread m_thread;
-    std::vector<std::thread> m_connectionThreads;
-    std::vector<std::unique_ptr<Connection>> m_connections;
+    std::vector<std::unique_ptr<DownloadConnection>> m_connections;
     std::unique_ptr<Segment[]> m_segments;
     std::atomic<int> m_segmentCount{0};
     std::atomic<std::int64_t> m_total{-1};
     std::atomic<std::int64_t> m_speedBytes{0};
-    bool m_ranges = false;
-    int m_fd = -1;
-    bool m_mapped = false;
-    std::mutex m_writeMutex;
-    std::string m_savedPath;
+    std::atomic<int> m_contradictions{0};
+    bool m_ranges = false; // written by the probe before the others start
+    SaveFile m_file;
 
     std::atomic<bool> m_stop{false};
     std::mutex m_stopMutex;
@@ -106,9 +116,11 @@ private:
     std::mutex m_mutex; // guards the fields below
     std::condition_variable m_wake;
     std::deque<DownloadEvent> m_events;
-    int m_spawnRequested = 0;
+    std::vector<std::thread> m_connectionThreads;
     int m_running = 0;
-    bool m_failed = false;
+    bool m_released = false;
+    DownloadFailure m_failure;
+    std::string m_savedPath;
 };
 
 } // namespace lumora::update

@@ -1,6 +1,7 @@
 #include "updater/core/ManifestFetcher.h"
 
 #include "updater/core/CurlGlobal.h"
+#include "updater/core/CurlSetup.h"
 
 #include <curl/curl.h>
 
@@ -67,6 +68,7 @@ std::string fetchManifest(const std::string& address, const FetchLimits& limits)
                      static_cast<long>(limits.connectTimeout.count()));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count()));
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    setTrustedAuthorities(h, limits.caFile);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &appendBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
     // Failures return what arrived so far, as the caller parses whatever it gets.

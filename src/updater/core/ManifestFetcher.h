@@ -14,6 +14,8 @@ struct FetchLimits
     std::chrono::milliseconds totalTimeout{30000};
     std::size_t maxBodyBytes = 1024 * 1024;
     long maxRedirects = 5;
+    // Authorities an https server is verified against (PEM); empty: the system's.
+    std::string caFile;
 };
 
 // One GET of the manifest (HTTP/1.0, no cache, no proxy). Returns the body

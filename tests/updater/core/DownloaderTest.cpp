@@ -1,4 +1,5 @@
 #include "updater/core/Downloader.h"
+#include "updater/core/SaveFile.h"
 
 #include "FtpPackageServer.h"
 #include "PackageServer.h"
@@ -6,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -54,9 +58,20 @@ public:
     }
     bool waitEnded(std::chrono::seconds limit = 30s)
     {
+        return waitFor(
+            [](const DownloadEvent& e) { return e.type == DownloadEventType::TaskEnded; }, 1,
+            limit);
+    }
+    // Waits until `count` events match.
+    template <typename Match>
+    bool waitFor(Match match, std::size_t count, std::chrono::seconds limit = 30s)
+    {
         std::unique_lock lock(m_mutex);
-        return m_ended.wait_for(lock, limit,
-                                [&] { return count(DownloadEventType::TaskEnded) > 0; });
+        return m_ended.wait_for(lock, limit, [&] {
+            return static_cast<std::size_t>(
+                       std::count_if(m_events.begin(), m_events.end(),
+                                     [&](const Event& e) { return match(e.event); })) >= count;
+        });
     }
     std::vector<Event> events()
     {
@@ -73,12 +88,6 @@ public:
     }
 
 private:
-    int count(DownloadEventType type) const
-    {
-        return static_cast<int>(
-            std::count_if(m_events.begin(), m_events.end(),
-                          [&](const Event& e) { return e.event.type == type; }));
-    }
     int m_answer18;
     std::mutex m_mutex;
     std::condition_variable m_ended;
@@ -104,13 +113,18 @@ TaskParam packageTask(const std::string& url, const fs::path& savePath, Recorder
     return param;
 }
 
+constexpr std::int64_t kGiB = std::int64_t(1) << 30;
+
 struct TransferCase
 {
     const char* name;
     PackageServer::Options server;
-    bool complete;
-    int requests; // -1: not checked
+    int requests = -1; // -1: not checked
+    DownloadError error = DownloadError::None;
+    int retries = 0;          // retry events; -1: not checked
+    const char* message = ""; // a part of the message for the user
     std::int32_t receiveTimeout = 2000;
+    std::int64_t maxLength = kDefaultMaxLength;
 };
 
 PackageServer::Options served(std::size_t size)
@@ -125,12 +139,22 @@ template <typename Change> PackageServer::Options served(std::size_t size, Chang
     change(options);
     return options;
 }
+PackageServer::Options withStatus(int status)
+{
+    return served(100000, [status](auto& o) { o.status = status; });
+}
+PackageServer::Options redirectedTo(const char* address)
+{
+    return served(100000, [address](auto& o) { o.redirectTo = address; });
+}
 
 class DownloaderTransfer : public ::testing::TestWithParam<TransferCase>
 {
 };
 
-TEST_P(DownloaderTransfer, FileIsByteExactOrReportedIncomplete)
+// Every case ends once, complete and byte-exact, or with the reason told; a
+// final failure is never retried and leaves no package file behind.
+TEST_P(DownloaderTransfer, FileIsByteExactOrTheFailureTold)
 {
     const TransferCase& c = GetParam();
     PackageServer server(c.server);
@@ -140,45 +164,67 @@ TEST_P(DownloaderTransfer, FileIsByteExactOrReportedIncomplete)
     downloader.setRetryPolicy(20ms, 5);
     TaskParam param = packageTask(server.url(), save, recorder);
     param.receiveTimeout = c.receiveTimeout;
+    param.maxLength = c.maxLength;
     ASSERT_TRUE(downloader.addTask(param));
     ASSERT_TRUE(recorder.waitEnded());
     downloader.release();
 
     const DownloadOutcome outcome = downloader.outcome();
-    EXPECT_EQ(outcome.complete, c.complete);
+    const bool complete = c.error == DownloadError::None;
+    EXPECT_EQ(outcome.complete, complete);
     EXPECT_FALSE(outcome.stopped);
-    ASSERT_EQ(recorder.of(DownloadEventType::TaskEnded).size(), 1u);
-    EXPECT_EQ(recorder.of(DownloadEventType::TaskEnded)[0].detail, c.complete ? 1 : 0);
+    EXPECT_EQ(outcome.error, c.error) << outcome.message;
+    const auto ended = recorder.of(DownloadEventType::TaskEnded);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].detail, complete ? 1 : 0);
+    EXPECT_EQ(ended[0].error, c.error);
     if (c.requests >= 0) {
         EXPECT_EQ(server.requests(), c.requests);
     }
-    if (c.complete) {
+    const auto retries = recorder.of(DownloadEventType::ConnectionRetry);
+    if (c.retries >= 0) {
+        ASSERT_EQ(retries.size(), static_cast<std::size_t>(c.retries));
+        for (std::size_t i = 0; i < retries.size(); ++i) {
+            EXPECT_EQ(retries[i].value, static_cast<std::int64_t>(i) + 1) << "the retry's number";
+            if (c.error != DownloadError::None) {
+                EXPECT_EQ(retries[i].error, c.error) << "the retry's reason";
+            } else {
+                EXPECT_FALSE(isFinal(retries[i].error)) << "a final failure was retried";
+            }
+        }
+    }
+    if (complete) {
         EXPECT_EQ(outcome.savedPath, save.string());
         EXPECT_EQ(outcome.totalLength, static_cast<std::int64_t>(c.server.body.size()));
         EXPECT_EQ(outcome.received, outcome.totalLength);
         ASSERT_EQ(recorder.of(DownloadEventType::TotalLength).size(), 1u);
         EXPECT_EQ(recorder.of(DownloadEventType::TotalLength)[0].value, outcome.totalLength);
         EXPECT_TRUE(readFile(save) == c.server.body) << "file differs from the package";
-    } else if (outcome.savedPath.empty()) {
-        EXPECT_FALSE(fs::exists(save)) << "a failed response must not leave a package file";
+        EXPECT_TRUE(outcome.message.empty());
+    } else {
+        EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+        EXPECT_FALSE(outcome.message.empty());
+    }
+    if (outcome.savedPath.empty()) {
+        EXPECT_FALSE(fs::exists(save)) << "a refused response must not leave a package file";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DownloaderTransfer,
     ::testing::Values(
-        TransferCase{"FiveRanges", served(1 << 20), true, 5},
+        TransferCase{"FiveRanges", served(1 << 20), 5},
         TransferCase{"RangeIgnoredFallsBackToOne",
-                     served(1 << 20, [](auto& o) { o.ranges = false; }), true, 1},
-        TransferCase{"Under20480IsOneConnection", served(20000), true, 1},
-        TransferCase{"At20480IsFive", served(20480), true, 5},
+                     served(1 << 20, [](auto& o) { o.ranges = false; }), 1},
+        TransferCase{"Under20480IsOneConnection", served(20000), 1},
+        TransferCase{"At20480IsFive", served(20480), 5},
         TransferCase{"ConnectionsCutMidway",
                      served(1 << 20,
                             [](auto& o) {
                                 o.cutResponses = 4;
                                 o.cutAfter = 30000;
                             }),
-                     true, -1},
+                     -1, DownloadError::None, -1},
         TransferCase{"ConnectionsStallMidway",
                      served(1 << 20,
                             [](auto& o) {
@@ -186,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 o.cutAfter = 30000;
                                 o.stallInsteadOfCut = true;
                             }),
-                     true, -1, 300},
+                     -1, DownloadError::None, -1, "", 300},
         TransferCase{"CutWithoutRanges",
                      served(300000,
                             [](auto& o) {
@@ -194,20 +240,50 @@ INSTANTIATE_TEST_SUITE_P(
                                 o.cutResponses = 2;
                                 o.cutAfter = 100000;
                             }),
-                     true, 3},
+                     3, DownloadError::None, 2},
         TransferCase{"PerConnectionRateLimit",
-                     served(400000, [](auto& o) { o.bytesPerSecond = 400000; }), true, 5},
+                     served(400000, [](auto& o) { o.bytesPerSecond = 400000; }), 5},
         TransferCase{"NoContentLength",
                      served(100000,
                             [](auto& o) {
                                 o.ranges = false;
                                 o.sendLength = false;
                             }),
-                     false, 1},
-        TransferCase{"ErrorStatus", served(100000, [](auto& o) { o.status = 404; }), false, 1},
-        TransferCase{"ServerError", served(100000, [](auto& o) { o.status = 503; }), false, 1},
-        TransferCase{"WrongContentRange",
-                     served(100000, [](auto& o) { o.wrongBoundedRange = true; }), false, -1}),
+                     1, DownloadError::NoLength},
+        TransferCase{"NotFoundIsFinal", withStatus(404), 1, DownloadError::Refused, 0,
+                     "服务器拒绝了请求（HTTP 404）"},
+        TransferCase{"ForbiddenIsFinal", withStatus(403), 1, DownloadError::Refused, 0,
+                     "（HTTP 403）"},
+        TransferCase{"ServerErrorIsRetried", withStatus(503), 6, DownloadError::ServerBusy, 5,
+                     "（HTTP 503）"},
+        TransferCase{"TooManyRequestsIsRetried", withStatus(429), 6, DownloadError::ServerBusy, 5},
+        TransferCase{"RequestTimeoutIsRetried", withStatus(408), 6, DownloadError::ServerBusy, 5},
+        TransferCase{"ContradictedRangeEndsAfterAFewTries",
+                     served(100000, [](auto& o) { o.wrongBoundedRange = true; }), -1,
+                     DownloadError::LengthContradicted, -1},
+        TransferCase{"RedirectToFile", redirectedTo("file:///etc/hostname"), 1,
+                     DownloadError::UnsupportedProtocol},
+        TransferCase{"RedirectToGopher", redirectedTo("gopher://127.0.0.1/x"), 1,
+                     DownloadError::UnsupportedProtocol},
+        TransferCase{"EndlessRedirects", redirectedTo("/package.zip"), 6,
+                     DownloadError::TooManyRedirects},
+        TransferCase{"WebPageByItsType",
+                     served(100000, [](auto& o) { o.contentType = "text/html; charset=utf-8"; }), 1,
+                     DownloadError::HtmlPage, 0, "网页"},
+        TransferCase{"WebPageByItsStart",
+                     served(100000,
+                            [](auto& o) {
+                                o.contentType = "application/zip";
+                                o.body.replace(0, 20, " \r\n\t<!DOCTYPE html><b");
+                            }),
+                     1, DownloadError::HtmlPage},
+        TransferCase{"ThreeGiBOverTheCap",
+                     served(100000, [](auto& o) { o.announcedLength = 3 * kGiB; }), 1,
+                     DownloadError::TooLarge, 0, "3.0 GB（3221225472 字节），上限为 2.0 GB"},
+        TransferCase{"MoreThanTheFreeSpace",
+                     served(100000, [](auto& o) { o.announcedLength = kGiB << 30; }), 1,
+                     DownloadError::NoSpace, 0, "（1152921504606846976 字节），可用", 2000,
+                     std::numeric_limits<std::int64_t>::max()}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Downloader, RefusesBadAddressesAndASecondTaskWithoutEvents)
@@ -273,8 +349,12 @@ TEST(Downloader, ReleaseStopsTheTaskThenRaisesTaskEnded)
     TaskParam param = packageTask(server.url(), save, recorder);
     param.stopWait = 500;
     ASSERT_TRUE(downloader.addTask(param));
-    while (downloader.doneLength() == 0)
-        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(recorder.waitFor(
+        [](const DownloadEvent& e) {
+            return e.type == DownloadEventType::ConnectionProgress && e.value > 0;
+        },
+        1));
+    EXPECT_GT(downloader.doneLength(), 0);
     EXPECT_GT(downloader.speed(), 0);
     EXPECT_EQ(downloader.speed(), 0) << "each query resets the count";
 
@@ -290,6 +370,60 @@ TEST(Downloader, ReleaseStopsTheTaskThenRaisesTaskEnded)
     EXPECT_LT(outcome.received, outcome.totalLength);
     EXPECT_EQ(downloader.doneLength(), 0);
     EXPECT_EQ(fs::file_size(save), slow.body.size()) << "created at full length";
+}
+
+// Lengths and positions past 2 GiB: the total is told whole, every part lands
+// at its place, and the file takes room only for what arrived.
+TEST(Downloader, ThreeGiBPackageMovesAndTakesOnlyTheRoomOfWhatArrived)
+{
+    const fs::path dir = freshDir("three-gib");
+    if (SaveFile::freeBytes((dir / "temp.zip").string()) < 4 * kGiB)
+        GTEST_SKIP() << "needs 4 GiB free beside the test's files";
+    PackageServer::Options big = served(100003);
+    big.announcedLength = 3 * kGiB;
+    PackageServer server(big);
+    Recorder recorder;
+    Downloader downloader;
+    TaskParam param = packageTask(server.url(), dir / "temp.zip", recorder);
+    param.maxLength = 4 * kGiB;
+    param.speedLimit = 2000000;
+    ASSERT_TRUE(downloader.addTask(param));
+    // Every connection has stored something.
+    for (int connection = 0; connection < 5; ++connection) {
+        ASSERT_TRUE(recorder.waitFor(
+            [connection](const DownloadEvent& e) {
+                return e.type == DownloadEventType::ConnectionProgress &&
+                       e.connection == connection && e.value > 0;
+            },
+            1));
+    }
+    const std::int64_t done = downloader.doneLength();
+    EXPECT_GT(done, 0);
+    downloader.release();
+
+    const auto total = recorder.of(DownloadEventType::TotalLength);
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total[0].value, 3 * kGiB);
+    EXPECT_EQ(downloader.outcome().totalLength, 3 * kGiB);
+    EXPECT_GE(downloader.outcome().received, done);
+
+    const fs::path save = dir / "temp.zip";
+    EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(save)), 3 * kGiB);
+    struct stat info = {};
+    ASSERT_EQ(::stat(save.c_str(), &info), 0);
+    EXPECT_LT(static_cast<std::int64_t>(info.st_blocks) * 512, 64 << 20)
+        << "room was taken beyond what arrived";
+    // The last part begins past 2 GiB; its first bytes are the package's.
+    const std::int64_t lastPart = 3 * kGiB / 5 * 4;
+    std::ifstream in(save, std::ios::binary);
+    in.seekg(lastPart);
+    std::string head(16, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::string expected;
+    for (std::size_t i = 0; i < head.size(); ++i)
+        expected += big.body[static_cast<std::size_t>((lastPart + static_cast<std::int64_t>(i)) %
+                                                      static_cast<std::int64_t>(big.body.size()))];
+    EXPECT_EQ(head, expected);
 }
 
 TEST(Downloader, ExistingFileIsKeptAndTheNewOneNumbered)

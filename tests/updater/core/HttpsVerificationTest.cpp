@@ -1,18 +1,25 @@
+// https against local TLS servers: one whose certificate a test authority
+// signed (the test trusts that authority through the CA-file setting), one
+// self-signed, one signed for another name. Verification is never turned off.
 #include "updater/core/Downloader.h"
 #include "updater/core/ManifestFetcher.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
-#include <thread>
+#include <random>
 
 namespace fs = std::filesystem;
 using namespace lumora::update;
@@ -20,91 +27,178 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// An https server whose self-signed certificate no trusted authority vouches for.
-class UntrustedServer : public ::testing::Test
+struct Certificate
+{
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+    ~Certificate()
+    {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+    }
+};
+
+void addExtension(X509* cert, X509* issuer, int nid, const char* value)
+{
+    X509V3_CTX context;
+    X509V3_set_ctx(&context, issuer, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    X509_add_ext(cert, extension, -1);
+    X509_EXTENSION_free(extension);
+}
+
+// A certificate for `altName`, signed by `issuer`, or by itself when null.
+void makeCertificate(Certificate& out, const char* commonName, const char* altName,
+                     const Certificate* issuer, bool authority)
+{
+    out.key = EVP_EC_gen("P-256");
+    out.cert = X509_new();
+    X509_set_version(out.cert, 2);
+    static std::atomic<long> serial{1};
+    ASN1_INTEGER_set(X509_get_serialNumber(out.cert), serial++);
+    X509_gmtime_adj(X509_getm_notBefore(out.cert), -60);
+    X509_gmtime_adj(X509_getm_notAfter(out.cert), 3600);
+    X509_set_pubkey(out.cert, out.key);
+    X509_NAME* name = X509_get_subject_name(out.cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+    X509* signer = issuer != nullptr ? issuer->cert : out.cert;
+    X509_set_issuer_name(out.cert, X509_get_subject_name(signer));
+    if (authority) {
+        addExtension(out.cert, signer, NID_basic_constraints, "critical,CA:TRUE");
+        addExtension(out.cert, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
+    } else {
+        addExtension(out.cert, signer, NID_subject_alt_name, altName);
+    }
+    X509_sign(out.cert, issuer != nullptr ? issuer->key : out.key, EVP_sha256());
+}
+
+std::string randomBytes(std::size_t size)
+{
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+class TlsServers : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        m_key = EVP_EC_gen("P-256");
-        m_cert = X509_new();
-        ASN1_INTEGER_set(X509_get_serialNumber(m_cert), 1);
-        X509_gmtime_adj(X509_getm_notBefore(m_cert), 0);
-        X509_gmtime_adj(X509_getm_notAfter(m_cert), 3600);
-        X509_set_pubkey(m_cert, m_key);
-        X509_NAME* name = X509_get_subject_name(m_cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-        X509_set_issuer_name(m_cert, name);
-        X509_sign(m_cert, m_key, EVP_sha256());
+        makeCertificate(s_authority, "Lumora test authority", nullptr, nullptr, true);
+        makeCertificate(s_trusted, "127.0.0.1", "IP:127.0.0.1", &s_authority, false);
+        makeCertificate(s_selfSigned, "127.0.0.1", "IP:127.0.0.1", nullptr, false);
+        makeCertificate(s_otherName, "other.example", "DNS:other.example", &s_authority, false);
+        const fs::path dir = lumora::test::freshDirectory(LUMORA_TEST_TMP, "authority");
+        s_caFile = (dir / "ca.pem").string();
+        FILE* file = std::fopen(s_caFile.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        PEM_write_X509(file, s_authority.cert);
+        std::fclose(file);
+    }
 
-        auto server = std::make_unique<httplib::SSLServer>(m_cert, m_key);
-        ASSERT_TRUE(server->is_valid());
-        server->Get("/.*", [this](const httplib::Request&, httplib::Response& response) {
+    // An https server on 127.0.0.1 with that certificate, serving the package
+    // (ranges included) and a manifest.
+    std::unique_ptr<lumora::test::LocalHttpServer> serve(const Certificate& certificate)
+    {
+        auto server = std::make_unique<httplib::SSLServer>(certificate.cert, certificate.key);
+        EXPECT_TRUE(server->is_valid());
+        server->Get("/package.zip", [this](const httplib::Request&, httplib::Response& response) {
             ++m_answered;
-            response.set_content(std::string(100000, 'x'), "application/zip");
+            response.set_content(m_package, "application/zip");
         });
-        m_server = std::make_unique<lumora::test::LocalHttpServer>(std::move(server));
-        m_server->start();
+        server->Get("/update/", [this](const httplib::Request&, httplib::Response& response) {
+            ++m_answered;
+            response.set_content("<最新版本/>", "text/xml");
+        });
+        auto local = std::make_unique<lumora::test::LocalHttpServer>(std::move(server));
+        local->start();
+        return local;
     }
-    void TearDown() override
-    {
-        m_server.reset();
-        X509_free(m_cert);
-        EVP_PKEY_free(m_key);
-    }
-    std::string url(const std::string& path) const { return m_server->url(path); }
 
-    EVP_PKEY* m_key = nullptr;
-    X509* m_cert = nullptr;
-    std::unique_ptr<lumora::test::LocalHttpServer> m_server;
+    DownloadOutcome download(const std::string& url, const fs::path& save, int& retries)
+    {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+        TaskParam param;
+        param.url = url;
+        param.savePath = save.string();
+        param.connectionCount = 5;
+        param.caFile = s_caFile;
+        param.eventCallback = [&](const DownloadEvent& event, Downloader&) {
+            std::lock_guard lock(mutex);
+            retries += event.type == DownloadEventType::ConnectionRetry ? 1 : 0;
+            done = done || event.type == DownloadEventType::TaskEnded;
+            ended.notify_all();
+            return 0;
+        };
+        Downloader downloader;
+        downloader.setRetryPolicy(10ms, 3);
+        EXPECT_TRUE(downloader.addTask(param));
+        {
+            std::unique_lock lock(mutex);
+            EXPECT_TRUE(ended.wait_for(lock, 30s, [&] { return done; }));
+        }
+        downloader.release();
+        return downloader.outcome();
+    }
+
+    fs::path saveDir(const std::string& name)
+    {
+        return lumora::test::freshDirectory(LUMORA_TEST_TMP, name);
+    }
+
+    static inline Certificate s_authority, s_trusted, s_selfSigned, s_otherName;
+    static inline std::string s_caFile;
+    const std::string m_package = randomBytes(300000);
     std::atomic<int> m_answered{0};
 };
 
-TEST_F(UntrustedServer, ManifestIsNotTakenFromIt)
+TEST_F(TlsServers, TrustedAuthorityServesThePackageAndTheManifest)
 {
-    EXPECT_EQ(fetchManifest(url("/update/")), "");
-    EXPECT_EQ(m_answered, 0);
+    const auto server = serve(s_trusted);
+    const fs::path save = saveDir("trusted") / "temp.zip";
+    int retries = 0;
+    const DownloadOutcome outcome = download(server->url("/package.zip"), save, retries);
+    EXPECT_TRUE(outcome.complete) << outcome.message;
+    EXPECT_EQ(retries, 0);
+    EXPECT_TRUE(lumora::test::readFile(save) == m_package) << "file differs from the package";
+    EXPECT_EQ(m_answered, 5) << "five ranges over https";
 
-    // The server itself works for a client that does not check it.
-    httplib::SSLClient careless("127.0.0.1", m_server->port());
-    careless.enable_server_certificate_verification(false);
-    const auto result = careless.Get("/update/");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, 200);
+    FetchLimits limits;
+    limits.caFile = s_caFile;
+    EXPECT_EQ(fetchManifest(server->url("/update/"), limits), "<最新版本/>");
+    EXPECT_EQ(fetchManifest(server->url("/update/")), "") << "the system's store must not trust it";
 }
 
-TEST_F(UntrustedServer, PackageIsNotTakenFromIt)
+TEST_F(TlsServers, CertificateThatDoesNotVerifyEndsTheDownloadAtOnce)
 {
-    const fs::path dir = fs::path(LUMORA_TEST_TMP) / "untrusted";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool done = false;
-    TaskParam param;
-    param.url = url("/package.zip");
-    param.savePath = (dir / "temp.zip").string();
-    param.connectionCount = 5;
-    param.eventCallback = [&](const DownloadEvent& event, Downloader&) {
-        if (event.type == DownloadEventType::TaskEnded) {
-            std::lock_guard lock(mutex);
-            done = true;
-            ended.notify_all();
-        }
-        return 0;
-    };
-    Downloader downloader;
-    downloader.setRetryPolicy(10ms, 1);
-    ASSERT_TRUE(downloader.addTask(param));
-    {
-        std::unique_lock lock(mutex);
-        ASSERT_TRUE(ended.wait_for(lock, 30s, [&] { return done; }));
+    for (const Certificate* certificate : {&s_selfSigned, &s_otherName}) {
+        const auto server = serve(*certificate);
+        const fs::path save = saveDir("untrusted") / "temp.zip";
+        int retries = 0;
+        const DownloadOutcome outcome = download(server->url("/package.zip"), save, retries);
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_EQ(outcome.error, DownloadError::CertificateRejected);
+        EXPECT_EQ(outcome.message, "服务器的证书未通过验证");
+        EXPECT_EQ(retries, 0) << "a certificate that fails is not tried again";
+        EXPECT_FALSE(fs::exists(save));
+
+        FetchLimits limits;
+        limits.caFile = s_caFile;
+        EXPECT_EQ(fetchManifest(server->url("/update/"), limits), "");
+        EXPECT_EQ(m_answered, 0);
+        // The server itself works for a client that does not check it.
+        httplib::SSLClient careless("127.0.0.1", server->port());
+        careless.enable_server_certificate_verification(false);
+        const auto result = careless.Get("/update/");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 200);
+        m_answered = 0;
     }
-    downloader.release();
-    EXPECT_FALSE(downloader.outcome().complete);
-    EXPECT_FALSE(fs::exists(dir / "temp.zip"));
-    EXPECT_EQ(m_answered, 0);
 }
 
 } // namespace

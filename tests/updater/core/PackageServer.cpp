@@ -77,9 +77,16 @@ void PackageServer::serve(int fd)
             m_ranges.push_back(range);
         }
 
-        const auto total = static_cast<std::int64_t>(m_options.body.size());
+        const auto size = static_cast<std::int64_t>(m_options.body.size());
+        const std::int64_t total = m_options.announcedLength > 0 ? m_options.announcedLength : size;
         std::int64_t first = 0, last = total - 1;
         std::string head;
+        if (!m_options.redirectTo.empty()) {
+            head = "HTTP/1.1 302 Found\r\nLocation: " + m_options.redirectTo +
+                   "\r\nContent-Length: 0\r\n\r\n";
+            open = sendAll(fd, head.data(), head.size());
+            continue;
+        }
         if (m_options.status != 200) {
             const std::string page = "<html><body>error page</body></html>";
             head = "HTTP/1.1 " + std::to_string(m_options.status) +
@@ -102,6 +109,8 @@ void PackageServer::serve(int fd)
             head = "HTTP/1.1 200 OK\r\n";
         }
         const std::int64_t length = last - first + 1;
+        if (!m_options.contentType.empty())
+            head += "Content-Type: " + m_options.contentType + "\r\n";
         if (m_options.sendLength)
             head += "Content-Length: " + std::to_string(length) + "\r\n";
         else
@@ -117,9 +126,9 @@ void PackageServer::serve(int fd)
         const auto started = std::chrono::steady_clock::now();
         std::int64_t sent = 0;
         while (sent < limit && open && !m_server.stopping()) {
-            const std::int64_t piece = std::min(kChunk, limit - sent);
-            open =
-                sendAll(fd, m_options.body.data() + first + sent, static_cast<std::size_t>(piece));
+            const std::int64_t at = (first + sent) % size;
+            const std::int64_t piece = std::min({kChunk, limit - sent, size - at});
+            open = sendAll(fd, m_options.body.data() + at, static_cast<std::size_t>(piece));
             sent += piece;
             if (m_options.bytesPerSecond > 0)
                 std::this_thread::sleep_until(

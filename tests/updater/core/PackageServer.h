@@ -10,7 +10,7 @@
 
 // A small HTTP/1.1 file server on 127.0.0.1 whose faults the tests choose:
 // no Range support, no length, error status, cut or slow connections, wrong
-// Content-Range, silence.
+// Content-Range, silence, a redirect, a web page, a length it does not have.
 class PackageServer
 {
 public:
@@ -26,6 +26,10 @@ public:
         std::int64_t bytesPerSecond = 0; // per connection; 0 = as fast as possible
         bool wrongBoundedRange = false;  // answers "a-b" requests with another range
         bool silent = false;             // accepts, reads, never answers
+        std::string contentType;         // sent when not empty
+        std::string redirectTo;          // every request answered 302 to this address
+        // The length claimed; the body repeats to fill it. 0: the body's own.
+        std::int64_t announcedLength = 0;
     };
 
     explicit PackageServer(Options options);

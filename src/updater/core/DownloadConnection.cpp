@@ -1,0 +1,322 @@
+#include "updater/core/DownloadConnection.h"
+
+#include "updater/core/CurlSetup.h"
+#include "updater/core/DownloadTask.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string_view>
+
+namespace lumora::update {
+
+namespace {
+
+// The most a receive asks for when the task is throttled.
+constexpr long kMaxBlockSize = 20480;
+// Unthrottled transfers receive in large blocks: far fewer system calls and
+// writes per byte, the memory per connection stays fixed.
+constexpr long kFastBlockSize = 512 * 1024;
+constexpr auto kPollInterval = std::chrono::milliseconds(100);
+constexpr auto kProgressInterval = std::chrono::milliseconds(250);
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool isContentRange(std::string_view line)
+{
+    constexpr std::string_view kName = "content-range:";
+    if (line.size() < kName.size())
+        return false;
+    for (std::size_t i = 0; i < kName.size(); ++i) {
+        const char c = line[i] >= 'A' && line[i] <= 'Z' ? static_cast<char>(line[i] + 32) : line[i];
+        if (c != kName[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DownloadConnection::DownloadConnection(DownloadTask& task, int index) : m_task(task), m_index(index)
+{
+}
+
+void DownloadConnection::wake()
+{
+    std::lock_guard lock(m_multiMutex);
+    if (m_multi != nullptr)
+        curl_multi_wakeup(m_multi);
+}
+
+void DownloadConnection::run(bool probe)
+{
+    m_probe = probe;
+    m_easy = curl_easy_init();
+    {
+        std::lock_guard lock(m_multiMutex);
+        m_multi = curl_multi_init();
+    }
+    if (m_easy != nullptr && m_multi != nullptr)
+        runAttempts();
+    else
+        m_task.fail({DownloadError::ConnectFailed, 0, 0, 0, {}});
+    // The sockets go as soon as the connection is done.
+    {
+        std::lock_guard lock(m_multiMutex);
+        if (m_multi != nullptr)
+            curl_multi_cleanup(m_multi);
+        m_multi = nullptr;
+    }
+    if (m_easy != nullptr)
+        curl_easy_cleanup(m_easy);
+    m_easy = nullptr;
+}
+
+void DownloadConnection::runAttempts()
+{
+    const RetryPolicy& retry = m_task.retryPolicy();
+    for (int retries = 0;;) {
+        const Attempt result = attempt();
+        if (result == Attempt::Stopped)
+            return;
+        if (result == Attempt::Done) {
+            m_task.post({DownloadEventType::ConnectionDone, m_index,
+                         m_task.segment(m_index).stored.load()});
+            return;
+        }
+        if (result == Attempt::Failed || retries >= retry.maxRetries) {
+            m_task.post(
+                {DownloadEventType::ConnectionGaveUp, m_index, 0, m_failure.code, m_failure.error});
+            m_task.fail(m_failure);
+            return;
+        }
+        ++retries;
+        m_task.post({DownloadEventType::ConnectionRetry, m_index, retries, m_failure.code,
+                     m_failure.error});
+        if (m_task.waitStopped(Clock::now() + retry.pause))
+            return;
+    }
+}
+
+DownloadConnection::Attempt DownloadConnection::attempt()
+{
+    if (m_task.stopping())
+        return Attempt::Stopped;
+    m_request = m_task.nextRequest(m_index, m_probe);
+    m_verdict = {};
+    m_checked = m_anyByte = m_reachedEnd = m_final = false;
+    m_failure = {};
+    m_contentRange.clear();
+    m_sniffed.clear();
+
+    TransferRequest transfer;
+    transfer.ftp = m_request.ftp;
+    if (m_probe) {
+        if (!m_request.ftp)
+            transfer.range = "0-"; // tells at once whether the server serves byte ranges
+    } else if (m_request.ranges) {
+        if (m_request.from > m_request.to)
+            return Attempt::Done;
+        transfer.range = std::to_string(m_request.from) + "-" + std::to_string(m_request.to);
+    } else {
+        m_task.segment(m_index).stored = 0; // without ranges a retry can only start over
+    }
+    const TaskParam& param = m_task.param();
+    transfer.bufferSize = m_task.throttled()
+                              ? std::clamp<long>(param.receiveBlockSize, 1024, kMaxBlockSize)
+                              : kFastBlockSize;
+    transfer.user = this;
+    transfer.onHeader = &DownloadConnection::onHeader;
+    transfer.onBody = &DownloadConnection::onBody;
+    curl_easy_reset(m_easy);
+    setUpTransfer(m_easy, param, transfer);
+
+    m_task.post({DownloadEventType::ConnectionStarted, m_index, m_request.from});
+    const auto started = Clock::now();
+    m_lastActivity = started;
+    const auto firstByteLimit = std::chrono::milliseconds(std::int64_t(param.connectTimeout) +
+                                                          param.sendTimeout + param.receiveTimeout);
+    const auto receiveLimit = std::chrono::milliseconds(param.receiveTimeout);
+
+    curl_multi_add_handle(m_multi, m_easy);
+    CURLcode result = CURLE_OK;
+    bool timedOut = false;
+    while (true) {
+        int running = 0;
+        if (curl_multi_perform(m_multi, &running) != CURLM_OK)
+            break;
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+                if (message->msg == CURLMSG_DONE)
+                    result = message->data.result;
+            }
+            break;
+        }
+        if (m_task.stopping())
+            break;
+        const auto now = Clock::now();
+        if (m_anyByte ? now - m_lastActivity > receiveLimit : now - started > firstByteLimit) {
+            timedOut = true;
+            break;
+        }
+        curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(kPollInterval.count()), nullptr);
+    }
+    curl_multi_remove_handle(m_multi, m_easy);
+    return conclude(result, timedOut);
+}
+
+DownloadConnection::Attempt DownloadConnection::conclude(int curlCode, bool timedOut)
+{
+    const bool stopping = m_task.stopping();
+    // A response without a body has its head checked now, and the few bytes
+    // the probe may still hold are the whole file.
+    if (m_failure.error == DownloadError::None && !stopping && !timedOut && curlCode == CURLE_OK &&
+        checkHead() && m_probe)
+        feedProbe(nullptr, 0, true);
+    if (m_failure.error != DownloadError::None)
+        return m_final ? Attempt::Failed : Attempt::Retry;
+    if (!m_probe && m_checked) {
+        const DownloadTask::Segment& part = m_task.segment(m_index);
+        if (m_reachedEnd || part.next() == part.end)
+            return Attempt::Done;
+    }
+    if (stopping)
+        return Attempt::Stopped;
+    if (timedOut)
+        setFailure(DownloadError::TimedOut, CURLE_OPERATION_TIMEDOUT);
+    else if (curlCode != CURLE_OK)
+        setFailure(transferError(curlCode), curlCode);
+    else
+        setFailure(DownloadError::ConnectionLost, 0); // ended before its part was complete
+    return m_final ? Attempt::Failed : Attempt::Retry;
+}
+
+void DownloadConnection::setFailure(DownloadError error, std::int64_t code)
+{
+    m_failure = {error, code, 0, 0, {}};
+    m_final = isFinal(error);
+    if (error == DownloadError::LengthContradicted)
+        m_final = m_task.contradictedTooOften();
+    if (error == DownloadError::WriteFailed)
+        m_failure.path = m_task.filePath();
+}
+
+bool DownloadConnection::checkHead()
+{
+    if (m_checked)
+        return m_failure.error == DownloadError::None;
+    m_checked = true;
+    long status = 0;
+    curl_off_t length = -1;
+    const char* type = nullptr;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl_easy_getinfo(m_easy, CURLINFO_CONTENT_TYPE, &type);
+    m_task.post({DownloadEventType::ConnectionAnswered, m_index, status});
+    const ResponseHead head{status, length, m_contentRange, type != nullptr ? type : ""};
+    m_verdict = checkResponse(m_request, head);
+    if (m_verdict.error == DownloadError::None)
+        return true;
+    setFailure(m_verdict.error, status);
+    return false;
+}
+
+bool DownloadConnection::feedProbe(const char* data, std::size_t length, bool whole)
+{
+    std::string_view start(data, length);
+    if (!m_sniffed.empty() || whole) {
+        if (length > 0)
+            m_sniffed.append(data, length);
+        start = m_sniffed;
+    }
+    switch (sniffHtml(start, whole)) {
+    case HtmlSniff::NeedMore:
+        if (m_sniffed.empty())
+            m_sniffed.assign(data, length);
+        return true;
+    case HtmlSniff::Html:
+        setFailure(DownloadError::HtmlPage, 0);
+        return false;
+    case HtmlSniff::NotHtml:
+        break;
+    }
+    if (!acceptProbe())
+        return false;
+    if (m_sniffed.empty())
+        return storeBody(data, length);
+    const std::string first = std::move(m_sniffed);
+    m_sniffed.clear();
+    return storeBody(first.data(), first.size());
+}
+
+bool DownloadConnection::acceptProbe()
+{
+    DownloadFailure failure;
+    if (!m_task.acceptLength(m_verdict, failure)) {
+        m_failure = failure;
+        m_final = true;
+        return false;
+    }
+    m_probe = false;
+    return true;
+}
+
+bool DownloadConnection::storeBody(const char* data, std::size_t length)
+{
+    DownloadTask::Segment& part = m_task.segment(m_index);
+    const std::size_t take =
+        static_cast<std::size_t>(std::min<std::int64_t>(length, part.end - part.next()));
+    if (take > 0) {
+        if (!m_task.throttle(static_cast<std::int64_t>(take)))
+            return false;
+        if (!m_task.store(part, data, take)) {
+            setFailure(DownloadError::WriteFailed, errno);
+            return false;
+        }
+    }
+    const auto now = Clock::now();
+    m_lastActivity = now;
+    if (now - m_lastProgress >= kProgressInterval) {
+        m_lastProgress = now;
+        m_task.post({DownloadEventType::ConnectionProgress, m_index, part.stored.load()});
+    }
+    if (part.next() == part.end)
+        m_reachedEnd = true;
+    // More than this part asked for: the rest belongs to other connections.
+    return take == length;
+}
+
+std::size_t DownloadConnection::onHeader(char* data, std::size_t size, std::size_t count,
+                                         void* user)
+{
+    auto& c = *static_cast<DownloadConnection*>(user);
+    const std::string_view line(data, size * count);
+    c.m_anyByte = true;
+    c.m_lastActivity = Clock::now();
+    if (line.substr(0, 5) == "HTTP/")
+        c.m_contentRange.clear(); // a new response, after a redirect for example
+    else if (isContentRange(line))
+        c.m_contentRange = trimmed(line.substr(14));
+    return size * count;
+}
+
+std::size_t DownloadConnection::onBody(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto& c = *static_cast<DownloadConnection*>(user);
+    const std::size_t length = size * count;
+    c.m_anyByte = true;
+    if (!c.checkHead() || c.m_task.stopping())
+        return 0;
+    const bool go = c.m_probe ? c.feedProbe(data, length, false) : c.storeBody(data, length);
+    return go ? length : 0;
+}
+
+} // namespace lumora::update

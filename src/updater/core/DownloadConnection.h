@@ -1,0 +1,75 @@
+#pragma once
+
+#include "updater/core/DownloadError.h"
+#include "updater/core/ResponseCheck.h"
+
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <string>
+
+typedef void CURL;
+typedef void CURLM;
+
+namespace lumora::update {
+
+class DownloadTask;
+
+// One connection of a task: asks for its part of the file, stores what comes,
+// and tries again after a pause when a transient error breaks it off.
+class DownloadConnection
+{
+public:
+    DownloadConnection(DownloadTask& task, int index);
+    DownloadConnection(const DownloadConnection&) = delete;
+    DownloadConnection& operator=(const DownloadConnection&) = delete;
+
+    // On the connection's own thread, until its part is stored, it gives up or
+    // the task stops. The probe asks for the whole file and learns its length.
+    void run(bool probe);
+    // From any thread: makes a waiting transfer look at the task's stop.
+    void wake();
+
+private:
+    enum class Attempt
+    {
+        Done,
+        Retry,
+        Failed,
+        Stopped
+    };
+    using Clock = std::chrono::steady_clock;
+
+    void runAttempts();
+    Attempt attempt();
+    Attempt conclude(int curlCode, bool timedOut);
+    bool checkHead();
+    bool feedProbe(const char* data, std::size_t length, bool whole);
+    bool acceptProbe();
+    bool storeBody(const char* data, std::size_t length);
+    void setFailure(DownloadError error, std::int64_t code);
+    static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
+    static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
+
+    DownloadTask& m_task;
+    int m_index;
+    CURL* m_easy = nullptr;
+    std::mutex m_multiMutex;
+    CURLM* m_multi = nullptr;
+
+    bool m_probe = false; // still learning the length
+    // The current attempt.
+    RangeRequest m_request;
+    ResponseVerdict m_verdict;
+    bool m_checked = false;
+    bool m_anyByte = false;
+    bool m_reachedEnd = false;
+    std::string m_contentRange;
+    std::string m_sniffed; // the probe's first bytes while they could still be a web page
+    DownloadFailure m_failure;
+    bool m_final = false; // m_failure ends the task
+    Clock::time_point m_lastActivity;
+    Clock::time_point m_lastProgress;
+};
+
+} // namespace lumora::update
