@@ -82,7 +82,7 @@ void BM_InstallPackage(benchmark::State& state)
         const fs::path downloaded = runDir / "temp.zip";
         fs::copy_file(p.zip, downloaded);
         state.ResumeTiming();
-        if (InstallPackage({runDir, downloaded, p.signature, p.publicKey}) !=
+        if (installPackage({runDir, downloaded, p.signature, p.publicKey}) !=
             InstallResult::Installed)
             state.SkipWithError("not installed");
     }

@@ -14,3 +14,26 @@ void writeFile(const std::filesystem::path& file, const std::string& content);
 std::string readFile(const std::filesystem::path& file);
 
 } // namespace lumora::test
+
+namespace lumora::test {
+
+// Makes a directory unwritable for this process for the object's lifetime:
+// no write permission, and for root (whom permissions do not stop) the
+// immutable attribute. ok() is false where neither can be set.
+class UnwritableDirectory
+{
+public:
+    explicit UnwritableDirectory(std::filesystem::path dir);
+    ~UnwritableDirectory();
+    UnwritableDirectory(const UnwritableDirectory&) = delete;
+    UnwritableDirectory& operator=(const UnwritableDirectory&) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    std::filesystem::path m_dir;
+    bool m_immutable = false;
+    bool m_ok = false;
+};
+
+} // namespace lumora::test

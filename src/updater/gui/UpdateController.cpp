@@ -33,6 +33,9 @@ QString refusalText(DownloadEnd end, InstallResult result)
         return QStringLiteral("更新包已损坏或含有不安全的内容，未安装更新，将继续使用旧版！");
     case InstallResult::CopyFailed:
         return QStringLiteral("有文件无法替换，已恢复原有文件，未安装更新，将继续使用旧版！");
+    case InstallResult::FolderNotWritable:
+        return QStringLiteral("程序所在的文件夹无法写入（没有写入权限或磁盘已满），"
+                              "未安装更新，将继续使用旧版！");
     }
     return {};
 }
@@ -92,7 +95,7 @@ void UpdateController::startMainProgramUnlessRunning()
     const UpdaterOptions& options = m_state->options;
     if (options.mainPid && isMainProgramProcess(*options.mainPid, options.runDir))
         return;
-    StartMainProgram(options.runDir); // a failure to start is not reported
+    startMainProgram(options.runDir); // a failure to start is not reported
 }
 
 void UpdateController::replaceRunningMainProgram()
@@ -101,7 +104,7 @@ void UpdateController::replaceRunningMainProgram()
     if (options.mainPid &&
         !stopMainProgram(*options.mainPid, options.runDir, options.mainStopTimeout))
         return; // it would not close: starting another would make two
-    StartMainProgram(options.runDir);
+    startMainProgram(options.runDir);
 }
 
 } // namespace lumora::update

@@ -102,7 +102,7 @@ int UpdateProgressWindow::onDownloadEvent(const DownloadEvent& event, Downloader
     InstallResult result = InstallResult::NotAnArchive;
     if (outcome.complete && !outcome.stopped && !outcome.savedPath.empty()) {
         end = DownloadEnd::Finished;
-        result = InstallPackage({m_state.options.runDir, outcome.savedPath,
+        result = installPackage({m_state.options.runDir, outcome.savedPath,
                                  m_state.manifest.signature, m_state.options.publicKeyHex});
     } else if (!outcome.savedPath.empty()) {
         std::error_code ec;

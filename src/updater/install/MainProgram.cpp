@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -23,7 +24,7 @@ fs::path mainProgramPath(const fs::path& runDir)
     return runDir / "Lumora";
 }
 
-bool StartMainProgram(const fs::path& runDir)
+std::optional<pid_t> startMainProgram(const fs::path& runDir)
 {
     const std::string program = mainProgramPath(runDir).string();
     // The new instance is not the one that started this updater.
@@ -43,7 +44,20 @@ bool StartMainProgram(const fs::path& runDir)
     const int failed =
         posix_spawn(&pid, program.c_str(), nullptr, &attributes, argv, environment.data());
     posix_spawnattr_destroy(&attributes);
-    return failed == 0;
+    if (failed != 0)
+        return std::nullopt;
+    return pid;
+}
+
+bool keepsRunning(pid_t pid, std::chrono::milliseconds time)
+{
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(pid, nullptr, WNOHANG) != 0)
+            return false; // ended, or not a child of this process
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 std::optional<pid_t> mainProgramPidFromEnvironment()

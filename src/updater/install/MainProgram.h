@@ -15,9 +15,13 @@ inline constexpr const char* kMainPidVariable = "LUMORA_MAIN_PID";
 // The main program's file in the run directory.
 std::filesystem::path mainProgramPath(const std::filesystem::path& runDir);
 
-// Starts runDir/Lumora without arguments and without waiting for it; false when
-// it cannot be started.
-bool StartMainProgram(const std::filesystem::path& runDir);
+// Starts runDir/Lumora without arguments and without waiting for it; its
+// process id, or nullopt when it cannot be started.
+std::optional<pid_t> startMainProgram(const std::filesystem::path& runDir);
+
+// Watches a main program this updater started for the given time; false when
+// it ended before (a version that does not start).
+bool keepsRunning(pid_t pid, std::chrono::milliseconds time);
 
 // The process id from LUMORA_MAIN_PID, when it is a plain positive number.
 std::optional<pid_t> mainProgramPidFromEnvironment();

@@ -2,6 +2,7 @@
 
 #include <unzip.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -87,6 +88,12 @@ ExtractResult writeEntry(unzFile zip, const Entry& entry, const fs::path& target
             written = false;
             break;
         }
+#ifdef __linux__
+    // Starts writing the file to disk now, while the next entries unpack, so
+    // that the installation's later flush finds little left to wait for.
+    if (written && std::fflush(out.get()) == 0)
+        ::sync_file_range(::fileno(out.get()), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     const bool closedOk = std::fclose(out.release()) == 0;
     // Closing reports a checksum mismatch once the whole entry was read.
     const int closeResult = unzCloseCurrentFile(zip);

@@ -12,8 +12,10 @@ namespace lumora::test {
 struct ZipEntry
 {
     std::string name;
-    std::string content;         // a link's target for a link entry
-    unsigned unixMode = 0100644; // type and permission bits as a Unix zip stores them
+    std::string content; // a link's target for a link entry
+    // Type and permission bits as a Unix zip stores them; 0 for an entry made
+    // on Windows, which carries none.
+    unsigned unixMode = 0100644;
 };
 
 inline ZipEntry linkEntry(std::string name, std::string target)

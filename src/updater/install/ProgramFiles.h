@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace lumora::update {
+
+// The files of the run directory that are run as programs: the main program,
+// the updater and the banner (a module today, perhaps a program of its own).
+inline constexpr std::string_view kProgramFiles[] = {"Lumora", "update", "LumoraBanner.so",
+                                                     "LumoraBanner"};
+
+// True for a path below the run directory that names one of them.
+bool isProgramFile(const std::filesystem::path& relative);
+
+} // namespace lumora::update
