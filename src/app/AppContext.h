@@ -6,6 +6,7 @@
 
 namespace lumora::database {
 class HexagramDatabase;
+struct HexagramLibrary;
 } // namespace lumora::database
 namespace lumora::hexagram_windows {
 class HexagramWindowController;
@@ -29,6 +30,8 @@ struct AppContext
     hexagram_windows::HexagramWindowController& hexagramWindows;
     main_window::MainWindow& mainWindow;
     settings::UserSettings& settings;
+    // The name, text and trigram tables, read once at start.
+    const database::HexagramLibrary& library;
 
     // Opens code as the primary hexagram by the path of the main window's 确定.
     void openAsPrimary(const model::HexagramCode& code) const;

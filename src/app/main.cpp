@@ -1,6 +1,7 @@
 // Entry of Lumora: the main window, its creation steps and the end of the program.
 #include "app/AppContext.h"
 #include "app/BackgroundTasks.h"
+#include "app/FindWiring.h"
 #include "app/FontConfigWarmUp.h"
 #include "app/PlatformChoice.h"
 #include "app/TerminationSignal.h"
@@ -8,6 +9,7 @@
 #include "app/WebEngineEnvironment.h"
 #include "banner/BannerBrowser.h"
 #include "banner/BannerController.h"
+#include "database/HexagramLibrary.h"
 #include "hexagram_windows/HexagramSession.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "lumora/BuildConfig.h"
@@ -98,8 +100,11 @@ int main(int argc, char** argv)
     }
     lumora::hexagram_windows::HexagramWindowController hexagramWindows(session, database);
     // Each feature adds its windows, menu entries and shortcuts from here.
-    const lumora::app::AppContext context{runDir, database, hexagramWindows, *window, settings};
-    static_cast<void>(context);
+    const lumora::database::HexagramLibrary library =
+        lumora::database::loadHexagramLibrary(runDir / "六十四.db");
+    const lumora::app::AppContext context{runDir,  database, hexagramWindows,
+                                          *window, settings, library};
+    lumora::app::wireFinding(context);
     QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
                      &hexagramWindows, [&window, &hexagramWindows] {
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),

@@ -3,6 +3,7 @@
 #include "database/SqliteFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <memory>
@@ -103,9 +104,36 @@ HexagramDatabase::~HexagramDatabase()
     close();
 }
 
+bool HexagramDatabase::identify(const std::string& path, FileIdentity& identity)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0)
+        return false;
+    auto nanoseconds = [](const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
+    identity = {static_cast<unsigned long long>(status.st_dev),
+                static_cast<unsigned long long>(status.st_ino),
+                static_cast<long long>(status.st_size), nanoseconds(status.st_mtim),
+                nanoseconds(status.st_ctim)};
+    return true;
+}
+
+bool HexagramDatabase::refresh(const std::string& path)
+{
+    FileIdentity now;
+    if (m_db != nullptr && path == m_path && identify(path, now) && now == m_identity)
+        return true;
+    return open(path);
+}
+
 bool HexagramDatabase::open(const std::string& path)
 {
     switchOffMemoryStatistics();
+    // Taken before the file is opened: a file replaced in between then differs
+    // at the next refresh and is opened again.
+    FileIdentity identity;
+    const bool identified = identify(path, identity);
     sqlite3* db = nullptr;
     // Read only and never created: a missing file must fail, not become an
     // empty database. Only the user-interface thread uses the connection, so
@@ -134,6 +162,8 @@ bool HexagramDatabase::open(const std::string& path)
     close();
     m_db = db;
     m_search = search;
+    m_path = identified ? path : std::string();
+    m_identity = identity;
     return true;
 }
 
@@ -143,6 +173,7 @@ void HexagramDatabase::close()
     m_search = nullptr;
     sqlite3_close(m_db);
     m_db = nullptr;
+    m_path.clear();
 }
 
 bool HexagramDatabase::isOpen() const

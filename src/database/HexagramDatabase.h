@@ -37,6 +37,11 @@ public:
     // Replaces the connection when the file opens as a database with the table;
     // on failure the previous connection stays in use and false is returned.
     bool open(const std::string& path);
+    // The connection to the file as it is now: kept when the path names the
+    // file already open, unchanged (same device and inode, size, modification
+    // and change times), opened anew as open() does otherwise. A file that was
+    // deleted, replaced or written since fails or opens exactly as open() would.
+    bool refresh(const std::string& path);
     void close();
     bool isOpen() const;
 
@@ -50,7 +55,18 @@ public:
     std::string lookupJudgementAndImage(const std::string& code);
 
 private:
+    // What stat() says of a file; equal when nothing has touched it.
+    struct FileIdentity
+    {
+        unsigned long long device = 0, inode = 0;
+        long long size = 0, modified = 0, changed = 0; // times in nanoseconds
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static bool identify(const std::string& path, FileIdentity& identity);
+
     sqlite3* m_db = nullptr;
+    std::string m_path;
+    FileIdentity m_identity;
     // The search, prepared when the file is opened; null when the table lacks
     // its columns.
     sqlite3_stmt* m_search = nullptr;

@@ -2,6 +2,7 @@
 
 #include "lumora/BuildConfig.h"
 #include "main_window/EngravedLabel.h"
+#include "search/HexagramFinder.h"
 #include "ui/DesignFont.h"
 #include "ui/FatalStop.h"
 #include "ui/ListBox.h"
@@ -174,13 +175,16 @@ void MainWindow::runSearch()
     QString text = 编辑框1->text();
     列表框1->setVisible(!text.isEmpty() && text != startPrompt());
 
-    if (!外部数据库1.open((m_runDir / "六十四.db").string())) {
+    // Opened anew only when the file is no longer the one open: a file that
+    // went away or changed is seen at this keystroke all the same.
+    if (!外部数据库1.refresh((m_runDir / "六十四.db").string())) {
         列表框1->removeAllItems();
         ui::MessageBoxes::current().warning(QStringLiteral("警告"),
                                             QStringLiteral("数据库连接失败，请检查！"));
         return;
     }
 
+    const std::string typed = text.toStdString();
     const qsizetype gua = text.indexOf(QStringLiteral("卦"));
     if (gua >= 0)
         text.remove(gua, 1);
@@ -193,6 +197,12 @@ void MainWindow::runSearch()
         列表框1->removeAllItems();
         ui::stopProgram(QString::fromUtf8(error.what()));
         return;
+    }
+    // What the names answer stays as it is; only a text they leave unanswered
+    // is read another way.
+    if (items.empty() && m_finder != nullptr) {
+        for (const search::HexagramNames* found : m_finder->find(typed))
+            items.emplace_back(QString::fromStdString(found->name), itemValueOfCode(found->code));
     }
     // One refill instead of one insertion per row.
     列表框1->replaceItems(std::move(items));

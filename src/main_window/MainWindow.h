@@ -14,6 +14,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace lumora::search {
+class HexagramFinder;
+} // namespace lumora::search
 namespace lumora::ui {
 class ListBox;
 class TextBox;
@@ -62,6 +65,9 @@ public:
     // Refills the suggestion list from the search box's text (its text-changed
     // handler).
     void runSearch();
+    // Answers a text that no name contains by its other readings (pinyin,
+    // number, symbol …); null: such a text lists nothing.
+    void setHexagramFinder(const search::HexagramFinder* finder) { m_finder = finder; }
 
     const std::filesystem::path& runDir() const { return m_runDir; }
     database::HexagramDatabase& database() { return 外部数据库1; }
@@ -101,6 +107,7 @@ private:
     QFrame* 外形框1 = nullptr;
     std::unique_ptr<banner::Banner> m_banner;
     database::HexagramDatabase& 外部数据库1;
+    const search::HexagramFinder* m_finder = nullptr;
 };
 
 } // namespace lumora::main_window

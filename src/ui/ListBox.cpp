@@ -47,11 +47,13 @@ void ListBox::addItemWithValue(const QString& text, int value)
 
 void ListBox::removeAllItems()
 {
-    m_model->replaceAll({});
+    m_model->clear();
 }
 
 void ListBox::replaceItems(std::vector<ListBoxItem> items)
 {
+    // A refill starts without a selection, as after removing every item.
+    selectionModel()->clear();
     m_model->replaceAll(std::move(items));
 }
 

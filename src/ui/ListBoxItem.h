@@ -14,6 +14,7 @@ public:
 
     const QString& text() const { return m_text; }
     int value() const { return m_value; }
+    bool operator==(const ListBoxItem&) const = default;
 
 private:
     QString m_text;

@@ -8,8 +8,9 @@
 
 namespace lumora::ui {
 
-// The items of a ListBox, replaced in one model reset: the view lays out and
-// selects once per refill instead of once per item.
+// The items of a ListBox. A refill keeps the rows that stay at the start and
+// the end and removes or inserts only the rows between them, so the view lays
+// out once per refill and not at all for the rows it already shows.
 class ListBoxModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
 
     void append(ListBoxItem item);
     void replaceAll(std::vector<ListBoxItem> items);
+    void clear();
     // Null outside the list; valid until the items change.
     const ListBoxItem* item(int row) const;
     // -1 for an item that is not one of this model's.

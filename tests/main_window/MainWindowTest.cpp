@@ -1,6 +1,7 @@
 #include "main_window/MainWindow.h"
 
 #include "../database/SqliteFixture.h"
+#include "app/SearchSources.h"
 #include "lumora/BuildConfig.h"
 #include "support/RecordingMessageBoxes.h"
 #include "ui/FatalStop.h"
@@ -44,7 +45,16 @@ protected:
     {
         if (!steps.endProgram)
             steps.endProgram = [this] { ++m_endCount; };
-        return std::make_unique<MainWindow>(m_runDir, m_database, std::move(steps));
+        auto window = std::make_unique<MainWindow>(m_runDir, m_database, std::move(steps));
+        window->setHexagramFinder(&shippedFinder());
+        return window;
+    }
+
+    static const search::HexagramFinder& shippedFinder()
+    {
+        static const search::HexagramFinder finder(
+            app::hexagramNames(database::loadHexagramLibrary(kShippedDb)));
+        return finder;
     }
 
     template <typename T> static T* control(const MainWindow& window, const char* name)
@@ -233,6 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"no_match", "无此卦名", true, {}, 0, -1},
                       SearchCase{"wildcards_literal", "%_'\\", true, {}, 0, -1},
                       SearchCase{"empty_lists_all_hidden", "", false, {}, 64, 111111},
+                      // Texts that no name contains, read another way.
+                      SearchCase{"pinyin", "qian", true, {"乾", "谦"}, 2, 111111},
+                      SearchCase{"traditional_with_gua", "訟卦", true, {"讼"}, 1, 10111},
+                      SearchCase{"full_name_part", "天地", true, {"否"}, 1, 111},
+                      SearchCase{"number", "第6卦", true, {"讼"}, 1, 10111},
+                      SearchCase{"symbol", "䷀", true, {"乾"}, 1, 111111},
+                      SearchCase{"code", "000000", true, {"坤"}, 1, 0},
+                      SearchCase{"padded_name", " 小 ", true, {"小畜", "小过"}, 2, 111011},
+                      SearchCase{"blanks_only", "   ", true, {}, 0, -1},
                       SearchCase{
                           "prompt_hidden", "请输入卦名，例：\"乾\"或是\"乾卦\"", false, {}, 0, -1}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
@@ -407,6 +426,51 @@ TEST_F(MainWindowTest, LostFileKeepsTheConnectionForLookups)
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(window->suggestionList()->count(), 0);
     EXPECT_EQ(window->database().lookupLineTexts("111111").name, "乾");
+}
+
+// The file is opened anew only when it changed, but every change is seen at
+// the keystroke that follows it, as if it were opened on every keystroke.
+TEST_F(MainWindowTest, ChangedFileIsSeenAtTheNextKeystroke)
+{
+    shipDatabase();
+    auto window = createWindow();
+    const fs::path file = m_runDir / "六十四.db";
+    const std::string oneRow = "CREATE TABLE 卦象 (id INTEGER PRIMARY KEY, 名称, 编码);"
+                               "INSERT INTO 卦象 VALUES (1, '甲', '111111');";
+
+    // Replaced by a rename, as an update does.
+    test::writeSqliteFile(m_runDir / "new.db", oneRow);
+    fs::rename(m_runDir / "new.db", file);
+    window->searchBox()->writeText(QStringLiteral("卦"));
+    EXPECT_EQ(items(*window), QStringList{QStringLiteral("甲")});
+
+    // Written in place: the same file, new bytes.
+    test::writeSqliteFile(m_runDir / "two.db",
+                          oneRow + "INSERT INTO 卦象 VALUES (2, '乙', '000000');");
+    {
+        std::ifstream two(m_runDir / "two.db", std::ios::binary);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << two.rdbuf();
+    }
+    window->searchBox()->writeText(QStringLiteral("卦"));
+    EXPECT_EQ(items(*window), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+
+    // Deleted: the warning, an empty list, the last connection kept.
+    fs::remove(file);
+    window->searchBox()->writeText(QStringLiteral("卦"));
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, QStringLiteral("数据库连接失败，请检查！"));
+    EXPECT_EQ(window->suggestionList()->count(), 0);
+    EXPECT_EQ(window->database().searchHexagrams("乙").size(), 1u);
+
+    // Damaged in place, then put back.
+    std::ofstream(file) << "SQLite format 2, not really a database file";
+    window->searchBox()->writeText(QStringLiteral("卦"));
+    EXPECT_EQ(m_boxes.shown.size(), 2u);
+    fs::remove(file);
+    shipDatabase();
+    window->searchBox()->writeText(QStringLiteral("卦"));
+    EXPECT_EQ(m_boxes.shown.size(), 2u);
+    EXPECT_EQ(window->suggestionList()->count(), 64);
 }
 
 TEST_F(MainWindowTest, NumberInANameStopsTheProgram)

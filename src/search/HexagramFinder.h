@@ -1,0 +1,50 @@
+#pragma once
+
+#include "search/Pinyin.h"
+#include "search/ScriptFolding.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumora::search {
+
+// What the finder knows of one hexagram.
+struct HexagramNames
+{
+    int number = 0; // King Wen
+    std::string code, name, traditionalName, fullName, traditionalFullName, pinyin;
+};
+
+// Finds hexagrams by every reading of a text beside the short name itself:
+// pinyin, traditional characters, the full name or a part of it, the King Wen
+// number (6, ６, 第6, 第六), the hexagram symbol and the six-character line code.
+// The text is cleaned first (control characters dropped, trimmed) and loses
+// its first 卦, as the name search does. Every reading counts; the hexagrams
+// come in King Wen order, each once.
+class HexagramFinder
+{
+public:
+    explicit HexagramFinder(std::vector<HexagramNames> hexagrams);
+
+    std::vector<const HexagramNames*> find(std::string_view text) const;
+
+private:
+    struct Known
+    {
+        HexagramNames names;
+        std::u32string name, traditionalName, fullName, traditionalFullName;
+        std::vector<Syllable> reading;
+    };
+
+    void addByName(std::u32string_view text, std::vector<bool>& found) const;
+    void addByNumber(std::u32string_view text, std::vector<bool>& found) const;
+    void addBySymbols(std::u32string_view text, std::vector<bool>& found) const;
+    void addByCode(std::u32string_view text, std::vector<bool>& found) const;
+    void addByPinyin(std::u32string_view text, std::vector<bool>& found) const;
+
+    std::vector<Known> m_known; // King Wen order
+    ScriptFolding m_folding;
+};
+
+} // namespace lumora::search
