@@ -1,47 +1,72 @@
 #include "app/UpdateSettingsWriter.h"
 
+#include "app/ProfileText.h"
 #include "lumora/BuildConfig.h"
 
-#include <SimpleIni.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace lumora::app {
 
-void writeUpdateSettings(const std::filesystem::path& runDir)
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file the user made read-only stays as it is, also for root, whom the
+// permissions would not stop.
+bool isReadOnly(const fs::path& path, const struct stat& info)
+{
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+} // namespace
+
+void writeUpdateSettings(const fs::path& runDir)
 {
     // Every failure here is ignored on purpose: start-up goes on without the
     // settings, and the updater then finds no address.
-    const std::filesystem::path path = runDir / "update.ini";
-    CSimpleIniA ini;
-    ini.SetUnicode(true);
-    ini.SetSpaces(false); // key=value, as profile files are written
-    std::error_code error;
-    if (std::filesystem::exists(path, error) && ini.LoadFile(path.c_str()) < 0)
-        return; // unreadable: leave the user's file as it is
-    ini.SetValue("更新", "地址", config::kUpdateAddress);
-    ini.SetValue("更新", "版本号", config::kVersion);
+    const fs::path path = runDir / "update.ini";
     std::string text;
-    if (ini.Save(text) < 0)
+    mode_t mode = 0644;
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode) || isReadOnly(path, info))
+            return;
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        if (!in)
+            return; // unreadable: leave the user's file as it is
+        text = read.str();
+        mode = info.st_mode & 07777;
+    }
+    const std::string updated = setProfileValues(
+        text, "更新", {{"地址", config::kUpdateAddress}, {"版本号", config::kVersion}});
+    if (updated == text)
         return;
 
     // Written beside and renamed, so the old file stays whole if writing fails.
-    const std::filesystem::path temporary =
-        runDir / (".update.ini." + std::to_string(::getpid()) + ".tmp");
+    const fs::path temporary = runDir / (".update.ini." + std::to_string(::getpid()) + ".tmp");
+    std::error_code error;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.write(updated.data(), static_cast<std::streamsize>(updated.size()));
         out.close();
         if (!out) {
-            std::filesystem::remove(temporary, error);
+            fs::remove(temporary, error);
             return;
         }
     }
-    std::filesystem::rename(temporary, path, error);
+    ::chmod(temporary.c_str(), mode);
+    fs::rename(temporary, path, error);
     if (error)
-        std::filesystem::remove(temporary, error);
+        fs::remove(temporary, error);
 }
 
 } // namespace lumora::app
