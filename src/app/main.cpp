@@ -1,11 +1,14 @@
 // Entry of Lumora: the main window, its creation steps and the end of the program.
 #include "app/AppContext.h"
 #include "app/BackgroundTasks.h"
+#include "app/CommandLine.h"
+#include "app/DesktopWiring.h"
 #include "app/FindWiring.h"
 #include "app/FontConfigWarmUp.h"
 #include "app/PlatformChoice.h"
 #include "app/TerminationSignal.h"
 #include "app/UpdateSettingsWriter.h"
+#include "app/UpdateSource.h"
 #include "app/WebEngineEnvironment.h"
 #include "banner/BannerBrowser.h"
 #include "banner/BannerController.h"
@@ -15,12 +18,15 @@
 #include "lumora/BuildConfig.h"
 #include "main_window/MainWindow.h"
 #include "settings/UserSettings.h"
+#include "ui/ApplicationStart.h"
 #include "ui/ListBox.h"
 #include "ui/MessageBoxes.h"
+#include "ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -47,15 +53,34 @@ QUrl bannerAddress()
 
 int main(int argc, char** argv)
 {
+    // Who updates this copy: its own updater, or the package manager.
+    const lumora::app::UpdateSource updates = lumora::app::updateSourceOf(
+        lumora::app::executableDirectory(), lumora::config::kSelfUpdate);
+    const QString packageNote = updates == lumora::app::UpdateSource::PackageManager
+                                    ? QString::fromUtf8(lumora::app::packageManagerNote())
+                                    : QString();
+    // --help, --version and a wrong option end here, before any display is needed.
+    const lumora::app::CommandLine commandLine =
+        lumora::app::parseCommandLine(lumora::app::argumentsOf(argc, argv), packageNote);
+    if (commandLine.exits) {
+        lumora::app::printCommandLineOutput(commandLine);
+        return commandLine.exitCode;
+    }
     lumora::app::preferX11OnWayland();
     lumora::app::prepareWebEngineEnvironment();
     lumora::app::FontConfigWarmUp fontConfig;
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = lumora::ui::makeApplication(argc, argv, "Lumora");
+    if (const std::string note =
+            lumora::app::platformFallbackNote(QApplication::platformName().toStdString());
+        !note.empty())
+        std::fprintf(stderr, "%s\n", note.c_str());
     // Before Qt's first font lookup, which would otherwise load it a second time.
     fontConfig.wait();
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setWindowIcon(programIcon());
+    lumora::ui::loadQtTranslations(*app);
     const std::filesystem::path runDir = QCoreApplication::applicationDirPath().toStdString();
+    const bool selfUpdating = updates == lumora::app::UpdateSource::SelfUpdater;
 
     // Program-wide state of the hexagram windows and the database connection
     // that the windows share, from entry to end.
@@ -64,7 +89,9 @@ int main(int argc, char** argv)
     lumora::settings::UserSettings settings;
 
     lumora::main_window::MainWindowSteps steps;
-    steps.writeUpdateSettings = [runDir](auto&) { lumora::app::writeUpdateSettings(runDir); };
+    // A copy the package manager updates writes nothing beside its programs.
+    if (selfUpdating)
+        steps.writeUpdateSettings = [runDir](auto&) { lumora::app::writeUpdateSettings(runDir); };
     steps.clearCompanionFlags = [&session](auto&) { session.clearOpenFlags(); };
     steps.makeBanner = [runDir](QFrame* host) {
         return std::make_unique<lumora::banner::BannerController>(
@@ -73,10 +100,12 @@ int main(int argc, char** argv)
     steps.setBannerCounter = [](lumora::main_window::MainWindow& window) {
         window.banner()->setBannerEventCount(1);
     };
-    steps.startBackgroundTasks = [runDir](lumora::main_window::MainWindow& window) {
-        if (const QUrl address = bannerAddress(); !address.isEmpty())
+    steps.startBackgroundTasks = [runDir, selfUpdating,
+                                  &settings](lumora::main_window::MainWindow& window) {
+        if (const QUrl address = bannerAddress(); !address.isEmpty() && settings.bannerEnabled())
             lumora::app::startBannerTask(window.banner()->navigateRoutine(address));
-        lumora::app::startUpdaterTask(runDir);
+        if (selfUpdating && settings.updateCheckEnabled())
+            lumora::app::startUpdaterTask(runDir);
     };
 
     std::unique_ptr<lumora::main_window::MainWindow> window;
@@ -105,12 +134,15 @@ int main(int argc, char** argv)
     const lumora::app::AppContext context{runDir,  database, hexagramWindows,
                                           *window, settings, library};
     lumora::app::wireFinding(context);
+    lumora::app::wireDesktop(context, updates);
     QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
                      &hexagramWindows, [&window, &hexagramWindows] {
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),
                                                             window->selectedItemValue());
                      });
     window->show();
-    app.exec();
+    if (!commandLine.searchText.isEmpty())
+        lumora::app::openSearchText(context, commandLine.searchText);
+    QApplication::exec();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "database/HexagramRecord.h"
 #include "hexagram_windows/HexagramWindow.h"
+#include "hexagram_windows/HexagramWindowAccessibility.h"
 #include "hexagram_windows/LinePictures.h"
 #include "hexagram_windows/PanelTexts.h"
 #include "model/Trigrams.h"
@@ -61,6 +62,7 @@ void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
         window.linePicture(k)->setPixmap(model::isYangLine(line) ? yangLinePicture()
                                                                  : yinLinePicture());
     }
+    nameLinesForAssistiveTools(window, lines);
 
     sharedRecord = texts.lineTexts(code);
     window.setWindowTitle(texts.fixedText(captionPrefix) +

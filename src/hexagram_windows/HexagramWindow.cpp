@@ -1,5 +1,6 @@
 #include "hexagram_windows/HexagramWindow.h"
 
+#include "hexagram_windows/HexagramWindowAccessibility.h"
 #include "ui/DesignFont.h"
 #include "ui/WindowActions.h"
 
@@ -168,6 +169,7 @@ HexagramWindow::HexagramWindow(WindowKind kind)
     m_pictures = {图片框1, 图片框2, 图片框3, 图片框4, 图片框5, 图片框6};
     m_lineNames = {透明标签1, 透明标签2, 透明标签3, 透明标签4, 透明标签5, 透明标签6};
     m_statements = {编辑框1, 编辑框2, 编辑框3, 编辑框4, 编辑框5, 编辑框6};
+    nameForAssistiveTools(*this);
 
     // Created centred on the screen; the creation handler then places it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

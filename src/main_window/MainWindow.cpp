@@ -2,12 +2,14 @@
 
 #include "lumora/BuildConfig.h"
 #include "main_window/EngravedLabel.h"
+#include "main_window/MainWindowAccessibility.h"
 #include "search/HexagramFinder.h"
 #include "ui/DesignFont.h"
 #include "ui/FatalStop.h"
 #include "ui/ListBox.h"
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
+#include "ui/PictureButton.h"
 #include "ui/TextBox.h"
 #include "ui/WindowActions.h"
 
@@ -16,7 +18,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -59,7 +60,8 @@ MainWindow::MainWindow(std::filesystem::path runDir, database::HexagramDatabase&
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_runDir(std::move(runDir)), m_steps(std::move(steps)), 外部数据库1(database)
+      m_runDir(std::move(runDir)), m_steps(std::move(steps)),
+      m_aboutText(QString::fromUtf8(config::kAboutText)), 外部数据库1(database)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral(" Lumora工具"));
@@ -92,14 +94,14 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls()
 {
-    图片框1 = place(new QLabel(this), "图片框1", 55, 16, 90, 90);
+    图片框1 = place(new ui::PictureButton(this), "图片框1", 55, 16, 90, 90);
     图片框1->setPixmap(QPixmap(QStringLiteral(":/logo.jpg")));
     图片框1->setScaledContents(true);
     图片框1->setAutoFillBackground(true);
     QPalette face = 图片框1->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     图片框1->setPalette(face);
-    图片框1->installEventFilter(this);
+    connect(图片框1, &ui::PictureButton::pressed, this, &MainWindow::showAboutBox);
 
     透明标签1 =
         place(new EngravedLabel(QStringLiteral("Lumora工具"), this), "透明标签1", 160, 32, 264, 40);
@@ -155,6 +157,7 @@ void MainWindow::createControls()
     外形框1->setAutoFillBackground(true);
     if (m_steps.makeBanner)
         m_banner = m_steps.makeBanner(外形框1);
+    nameForAssistiveTools(*this);
 }
 
 void MainWindow::prepareSearchBox()
@@ -218,22 +221,23 @@ void MainWindow::copySelectedItemToSearchBox(int index)
 
 void MainWindow::showAboutBox()
 {
-    ui::MessageBoxes::current().information(QStringLiteral("关于："),
-                                            QString::fromUtf8(config::kAboutText));
+    ui::MessageBoxes::current().information(QStringLiteral("关于："), m_aboutText);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+void MainWindow::setAboutText(const QString& text)
 {
-    if (watched == 图片框1 && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        showAboutBox();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    m_aboutText = text;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
+    // Enter in the search box or the list does what 确定 does; both pass the
+    // key on to the window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (编辑框1->hasFocus() || 列表框1->hasFocus())) {
+        emit openChosenHexagramRequested();
+        return;
+    }
     if (!ui::closeOnEscape(*this, *event))
         QWidget::keyPressEvent(event);
 }

@@ -19,6 +19,7 @@ class HexagramFinder;
 } // namespace lumora::search
 namespace lumora::ui {
 class ListBox;
+class PictureButton;
 class TextBox;
 } // namespace lumora::ui
 
@@ -68,6 +69,10 @@ public:
     // Answers a text that no name contains by its other readings (pinyin,
     // number, symbol …); null: such a text lists nothing.
     void setHexagramFinder(const search::HexagramFinder* finder) { m_finder = finder; }
+    // The about box (a press on the logo, F1).
+    void showAboutBox();
+    // Replaces the build's about text.
+    void setAboutText(const QString& text);
 
     const std::filesystem::path& runDir() const { return m_runDir; }
     database::HexagramDatabase& database() { return 外部数据库1; }
@@ -82,7 +87,6 @@ signals:
     void openChosenHexagramRequested();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -91,15 +95,15 @@ private:
     void createControls();
     void prepareSearchBox();
     void copySelectedItemToSearchBox(int index);
-    void showAboutBox();
     void fitFrameToOuterSize();
 
     std::filesystem::path m_runDir;
     MainWindowSteps m_steps;
     bool m_closed = false;
     QMargins m_fittedMargins;
+    QString m_aboutText;
 
-    QLabel* 图片框1 = nullptr;
+    ui::PictureButton* 图片框1 = nullptr;
     EngravedLabel* 透明标签1 = nullptr;
     ui::TextBox* 编辑框1 = nullptr;
     QPushButton* 按钮_确定 = nullptr;

@@ -38,12 +38,24 @@ TEST_P(PlatformChoiceTest, ChoosesXcbOnlyOnWaylandWithoutAUserChoice)
         EXPECT_EQ(platform, nullptr);
 }
 
+TEST(PlatformFallbackNoteTest, SaidOnlyWhenTheWaylandFallbackWasTaken)
+{
+    setOrUnset("QT_QPA_PLATFORM", "xcb;wayland");
+    EXPECT_EQ(platformFallbackNote("xcb"), "");
+    EXPECT_NE(platformFallbackNote("wayland").find("XWayland"), std::string::npos);
+    // A platform the user chose is never reported.
+    setOrUnset("QT_QPA_PLATFORM", "wayland");
+    EXPECT_EQ(platformFallbackNote("wayland"), "");
+    setOrUnset("QT_QPA_PLATFORM", nullptr);
+    EXPECT_EQ(platformFallbackNote("offscreen"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sessions, PlatformChoiceTest,
-    ::testing::Values(Environment{"wayland_session", nullptr, "wayland", nullptr, "xcb"},
-                      Environment{"wayland_display", nullptr, nullptr, "wayland-0", "xcb"},
+    ::testing::Values(Environment{"wayland_session", nullptr, "wayland", nullptr, "xcb;wayland"},
+                      Environment{"wayland_display", nullptr, nullptr, "wayland-0", "xcb;wayland"},
                       Environment{"user_choice_kept", "wayland", "wayland", "wayland-0", "wayland"},
-                      Environment{"empty_choice_is_none", "", "wayland", nullptr, "xcb"},
+                      Environment{"empty_choice_is_none", "", "wayland", nullptr, "xcb;wayland"},
                       Environment{"x11_untouched", nullptr, "x11", nullptr, nullptr},
                       Environment{"nothing_known", nullptr, nullptr, "", nullptr}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
