@@ -61,9 +61,9 @@ int main(int argc, char** argv)
                                     : QString();
     // --help, --version and a wrong option end here, before any display is needed.
     const lumora::app::CommandLine commandLine =
-        lumora::app::parseCommandLine(lumora::app::argumentsOf(argc, argv), packageNote);
+        lumora::app::parseCommandLine(lumora::ui::programArguments(argc, argv), packageNote);
     if (commandLine.exits) {
-        lumora::app::printCommandLineOutput(commandLine);
+        lumora::ui::printCommandLineEnd(commandLine);
         return commandLine.exitCode;
     }
     lumora::app::preferX11OnWayland();

@@ -1,5 +1,9 @@
 // update: checks for a newer Lumora, downloads and installs it.
+#include "lumora/BuildConfig.h"
 #include "lumora/UpdatePublicKey.h"
+#include "ui/ApplicationStart.h"
+#include "ui/CommandLineBasics.h"
+#include "ui/QtTranslations.h"
 #include "updater/gui/UpdateController.h"
 #include "updater/gui/UpdaterStartWindow.h"
 #include "updater/install/MainProgram.h"
@@ -7,6 +11,7 @@
 #include "updater/install/RunDirectoryLock.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
 #include <filesystem>
@@ -20,10 +25,35 @@ std::filesystem::path ownRunDirectory()
     return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
 }
 
+// --help, --version, a wrong option or an argument: the updater ends before
+// it touches its run directory or needs a display.
+lumora::ui::CommandLineEnd readCommandLine(int argc, char** argv)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Lumora 的更新程序：由 Lumora 在每次启动时运行，查看有无新版本，经用户同意后下载并安装。"));
+    const QString command = QStringLiteral("update");
+    lumora::ui::CommandLineEnd end = lumora::ui::parseWithStandardOptions(
+        parser, lumora::ui::programArguments(argc, argv), command,
+        QStringLiteral("update %1\n").arg(QString::fromUtf8(lumora::config::kVersion)));
+    if (!end.exits && !parser.positionalArguments().isEmpty()) {
+        end = {true,
+               1,
+               {},
+               QStringLiteral("%1: 不接受参数 '%2'。\n")
+                   .arg(command, parser.positionalArguments().first())};
+    }
+    return end;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const lumora::ui::CommandLineEnd end = readCommandLine(argc, argv); end.exits) {
+        lumora::ui::printCommandLineEnd(end);
+        return end.exitCode;
+    }
     const std::filesystem::path runDir = ownRunDirectory();
     // One updater per run directory: a second one ends quietly.
     const lumora::update::RunDirectoryLock lock(runDir);
@@ -33,7 +63,8 @@ int main(int argc, char** argv)
     if (lock.status() == lumora::update::RunDirectoryLock::Status::Held)
         lumora::update::recoverInterruptedInstall(runDir);
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = lumora::ui::makeApplication(argc, argv, "update");
+    lumora::ui::loadQtTranslations(*app);
     QIcon icon;
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QStringLiteral(":/update/update-%1.png").arg(QLatin1String(size)));
