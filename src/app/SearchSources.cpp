@@ -11,4 +11,18 @@ std::vector<search::HexagramNames> hexagramNames(const database::HexagramLibrary
     return names;
 }
 
+std::vector<search::ConcordanceText> concordanceTexts(const database::HexagramLibrary& library)
+{
+    std::vector<search::ConcordanceText> texts;
+    texts.reserve(library.passages.size());
+    for (const database::Passage& p : library.passages) {
+        const database::HexagramEntry* entry = library.entry(p.number);
+        if (entry == nullptr)
+            continue; // a text of no known hexagram cannot be opened
+        texts.push_back({p.number, entry->code, entry->name, entry->traditionalName,
+                         static_cast<int>(p.kind), p.line, p.simplified, p.traditional});
+    }
+    return texts;
+}
+
 } // namespace lumora::app
