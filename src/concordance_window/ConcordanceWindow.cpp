@@ -1,0 +1,169 @@
+#include "concordance_window/ConcordanceWindow.h"
+
+#include "concordance_window/HitDelegate.h"
+#include "concordance_window/HitListModel.h"
+#include "database/HexagramLibrary.h"
+#include "ui/DesignFont.h"
+#include "ui/WindowActions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QVBoxLayout>
+
+namespace lumora::concordance_window {
+
+namespace {
+
+using database::PassageKind;
+
+constexpr std::uint32_t bit(PassageKind kind)
+{
+    return 1u << static_cast<int>(kind);
+}
+
+struct ScopeEntry
+{
+    const char* label;
+    std::uint32_t kinds;
+};
+
+constexpr ScopeEntry kScopeEntries[] = {
+    {"卦辞", bit(PassageKind::Judgement)},
+    {"彖传", bit(PassageKind::Tuan)},
+    {"大象", bit(PassageKind::GreatImage)},
+    {"爻辞", bit(PassageKind::LineText)},
+    {"小象", bit(PassageKind::SmallImage)},
+    {"用九用六", bit(PassageKind::UseText) | bit(PassageKind::UseImage)},
+    {"文言", bit(PassageKind::Wenyan)},
+};
+
+} // namespace
+
+ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_concordance(concordance), m_query(new QLineEdit(this)),
+      m_summary(new QLabel(this)), m_list(new QListView(this)),
+      m_model(new HitListModel(concordance, this))
+{
+    setObjectName(QStringLiteral("ConcordanceWindow"));
+    setWindowTitle(QStringLiteral("经文检索"));
+    resize(640, 480);
+    const QFont font = ui::songFont(14);
+
+    m_query->setObjectName(QStringLiteral("检索框"));
+    m_query->setFont(font);
+    m_query->setPlaceholderText(QStringLiteral("经文中的字句，例：见龙在田；两个词以空格分开"));
+    m_query->setClearButtonEnabled(true);
+    m_query->installEventFilter(this);
+    connect(m_query, &QLineEdit::textChanged, this, &ConcordanceWindow::runQuery);
+
+    auto* scopeRow = new QHBoxLayout;
+    for (const ScopeEntry& entry : kScopeEntries) {
+        auto* box = new QCheckBox(QString::fromUtf8(entry.label), this);
+        box->setObjectName(QString::fromUtf8(entry.label));
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, &ConcordanceWindow::runQuery);
+        scopeRow->addWidget(box);
+        m_scope.emplace_back(box, entry.kinds);
+    }
+    scopeRow->addStretch();
+
+    m_summary->setObjectName(QStringLiteral("检索结果"));
+    m_list->setObjectName(QStringLiteral("检索结果列表"));
+    m_list->setFont(font);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new HitDelegate(m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->installEventFilter(this);
+    connect(m_list, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { chooseHit(index.row()); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_query);
+    layout->addLayout(scopeRow);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_list, 1);
+
+    ui::addWindowAction(*this, QStringLiteral("打开所在之卦"), QKeySequence(),
+                        [this] { chooseHit(); });
+    m_studyAction = ui::addWindowAction(
+        *this, QStringLiteral("研读"), QKeySequence(QStringLiteral("Ctrl+R")), [this] {
+            if (const search::ConcordanceText* text = m_model->textAt(m_list->currentIndex().row()))
+                emit studyRequested(text->number);
+        });
+    runQuery();
+}
+
+QCheckBox* ConcordanceWindow::scopeBox(int kind) const
+{
+    for (const auto& [box, kinds] : m_scope) {
+        if (kinds & (1u << kind))
+            return box;
+    }
+    return nullptr;
+}
+
+std::uint32_t ConcordanceWindow::scope() const
+{
+    std::uint32_t kinds = 0;
+    for (const auto& [box, boxKinds] : m_scope) {
+        if (box->isChecked())
+            kinds |= boxKinds;
+    }
+    return kinds;
+}
+
+void ConcordanceWindow::runQuery()
+{
+    m_model->setResult(m_concordance.search(m_query->text().toStdString(), scope()));
+    const search::ConcordanceResult& result = m_model->result();
+    if (m_query->text().trimmed().isEmpty())
+        m_summary->setText(QStringLiteral("输入经文中的字句"));
+    else
+        m_summary->setText(
+            QStringLiteral("共 %1 处，见于 %2 卦").arg(result.hits.size()).arg(result.hexagrams));
+    if (!result.hits.empty())
+        m_list->setCurrentIndex(m_model->index(0));
+}
+
+void ConcordanceWindow::chooseHit(int row)
+{
+    if (row < 0)
+        row = m_list->currentIndex().row();
+    if (const search::ConcordanceText* text = m_model->textAt(row))
+        emit hitChosen(text->code, text->kind, text->line);
+}
+
+bool ConcordanceWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        chooseHit();
+        return true;
+    }
+    // Up and down in the field walk the hits.
+    if (watched == m_query && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up ||
+                               key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp)) {
+        QKeyEvent copy(key->type(), key->key(), key->modifiers());
+        QCoreApplication::sendEvent(m_list, &copy);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ConcordanceWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!ui::closeOnEscape(*this, *event))
+        QWidget::keyPressEvent(event);
+}
+
+} // namespace lumora::concordance_window

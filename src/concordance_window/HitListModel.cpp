@@ -1,0 +1,102 @@
+#include "concordance_window/HitListModel.h"
+
+#include "database/HexagramLibrary.h"
+#include "model/HexagramCode.h"
+
+namespace lumora::concordance_window {
+
+namespace {
+
+// Characters of context on each side of the first match.
+constexpr std::size_t kContext = 18;
+
+QString lineLabel(const search::ConcordanceText& text)
+{
+    const std::string lineText = text.line >= 1 && text.line <= int(text.code.size())
+                                     ? text.code.substr(std::size_t(text.line - 1), 1)
+                                     : "";
+    return QString::fromStdString(model::lineName(text.line, lineText));
+}
+
+QString headOf(const search::ConcordanceText& text)
+{
+    return QStringLiteral("第%1卦 %2 · %3")
+        .arg(text.number)
+        .arg(QString::fromStdString(text.name), placeOf(text));
+}
+
+} // namespace
+
+QString placeOf(const search::ConcordanceText& text)
+{
+    using database::PassageKind;
+    const bool allYang = text.code == "111111";
+    switch (PassageKind(text.kind)) {
+    case PassageKind::Judgement:
+        return QStringLiteral("卦辞");
+    case PassageKind::Tuan:
+        return QStringLiteral("彖传");
+    case PassageKind::GreatImage:
+        return QStringLiteral("大象");
+    case PassageKind::LineText:
+        return lineLabel(text);
+    case PassageKind::SmallImage:
+        return lineLabel(text) + QStringLiteral(" 小象");
+    case PassageKind::UseText:
+        return allYang ? QStringLiteral("用九") : QStringLiteral("用六");
+    case PassageKind::UseImage:
+        return (allYang ? QStringLiteral("用九") : QStringLiteral("用六")) +
+               QStringLiteral(" 小象");
+    case PassageKind::Wenyan:
+        return QStringLiteral("文言");
+    }
+    return {};
+}
+
+HitListModel::HitListModel(const search::Concordance& concordance, QObject* parent)
+    : QAbstractListModel(parent), m_concordance(concordance)
+{
+}
+
+void HitListModel::setResult(search::ConcordanceResult result)
+{
+    beginResetModel();
+    m_result = std::move(result);
+    endResetModel();
+}
+
+const search::ConcordanceText* HitListModel::textAt(int row) const
+{
+    if (row < 0 || row >= int(m_result.hits.size()))
+        return nullptr;
+    return &m_concordance.textOf(m_result.hits[std::size_t(row)]);
+}
+
+int HitListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_result.hits.size());
+}
+
+QVariant HitListModel::data(const QModelIndex& index, int role) const
+{
+    const search::ConcordanceText* text = index.isValid() ? textAt(index.row()) : nullptr;
+    if (text == nullptr || (role != Qt::DisplayRole && role != kMarkedRole))
+        return {};
+    const auto parts = m_concordance.snippet(m_result.hits[std::size_t(index.row())], kContext);
+    QString line = role == kMarkedRole
+                       ? QStringLiteral("<span style=\"color:#666666\">%1</span>&nbsp;&nbsp;")
+                             .arg(headOf(*text).toHtmlEscaped())
+                       : headOf(*text) + QStringLiteral("  ");
+    for (const search::SnippetPart& part : parts) {
+        const QString piece = QString::fromStdString(part.text);
+        if (role == Qt::DisplayRole)
+            line += piece;
+        else if (part.match)
+            line += QStringLiteral("<b style=\"color:#c00000\">%1</b>").arg(piece.toHtmlEscaped());
+        else
+            line += piece.toHtmlEscaped();
+    }
+    return line;
+}
+
+} // namespace lumora::concordance_window

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "search/Concordance.h"
+
+#include <QAbstractListModel>
+
+namespace lumora::concordance_window {
+
+// The hits of one query. Rows are made when the view asks for them, so a
+// keystroke costs the search and one reset, whatever the number of hits.
+class HitListModel final : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    // The hit as rich text, its match emphasised.
+    static constexpr int kMarkedRole = Qt::UserRole + 1;
+
+    explicit HitListModel(const search::Concordance& concordance, QObject* parent = nullptr);
+
+    void setResult(search::ConcordanceResult result);
+    const search::ConcordanceResult& result() const { return m_result; }
+    // Null outside the list.
+    const search::ConcordanceText* textAt(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    const search::Concordance& m_concordance;
+    search::ConcordanceResult m_result;
+};
+
+// Where a text lies: "卦辞", "彖传", "大象", "九二", "九二 小象", "用九", "文言" ….
+QString placeOf(const search::ConcordanceText& text);
+
+} // namespace lumora::concordance_window

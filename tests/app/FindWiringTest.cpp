@@ -1,0 +1,146 @@
+// Finding as Lumora wires it: the main window's readings, the concordance
+// opened from the main and the hexagram windows, a hit opened as the primary
+// hexagram with the page of its text current.
+#include "app/FindWiring.h"
+
+#include "app/AppContext.h"
+#include "concordance_window/ConcordanceWindow.h"
+#include "database/HexagramDatabase.h"
+#include "database/HexagramLibrary.h"
+#include "hexagram_windows/HexagramSession.h"
+#include "hexagram_windows/HexagramWindowController.h"
+#include "hexagram_windows/PrimaryWindow.h"
+#include "main_window/MainWindow.h"
+#include "settings/UserSettings.h"
+#include "support/RecordingMessageBoxes.h"
+#include "ui/ListBox.h"
+#include "ui/TextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lumora::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FindWiringTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        fs::copy_file(fs::path(LUMORA_RUN_DIR) / "六十四.db", runDir() / "六十四.db");
+        m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database,
+                                                             main_window::MainWindowSteps{});
+        m_library = database::loadHexagramLibrary(runDir() / "六十四.db");
+        m_context.emplace(
+            AppContext{runDir(), m_database, m_controller, *m_window, m_settings, m_library});
+        wireFinding(*m_context);
+        m_window->show();
+    }
+    void TearDown() override
+    {
+        m_context.reset();
+        m_window.reset();
+    }
+
+    fs::path runDir() const { return m_dir.path().toStdString(); }
+
+    static void trigger(QWidget& window, const QString& entry)
+    {
+        for (QAction* action : window.actions()) {
+            if (action->text() == entry) {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << entry.toStdString();
+    }
+
+    static concordance_window::ConcordanceWindow* concordance()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<concordance_window::ConcordanceWindow*>(w))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    test::RecordingMessageBoxes m_boxes;
+    database::HexagramDatabase m_database;
+    hexagram_windows::HexagramSession m_session;
+    hexagram_windows::HexagramWindowController m_controller{m_session, m_database};
+    settings::UserSettings m_settings{m_dir.filePath(QStringLiteral("settings.ini"))};
+    std::unique_ptr<main_window::MainWindow> m_window;
+    database::HexagramLibrary m_library;
+    std::optional<AppContext> m_context;
+};
+
+TEST_F(FindWiringTest, SearchBoxReadsWhatNoNameHolds)
+{
+    m_window->searchBox()->writeText(QStringLiteral("qian"));
+    ASSERT_EQ(m_window->suggestionList()->count(), 2);
+    EXPECT_EQ(m_window->suggestionList()->item(1)->text(), QStringLiteral("谦"));
+}
+
+struct HitCase
+{
+    const char* query;
+    int row;
+    const char* title;
+    int page;
+};
+
+class FindWiringHitTest : public FindWiringTest, public ::testing::WithParamInterface<HitCase>
+{
+};
+
+TEST_P(FindWiringHitTest, HitOpensAsThePrimaryOnItsPage)
+{
+    trigger(*m_window, QStringLiteral("经文检索"));
+    concordance_window::ConcordanceWindow* window = concordance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    window->queryBox()->setText(QString::fromUtf8(GetParam().query));
+    window->chooseHit(GetParam().row);
+    hexagram_windows::PrimaryWindow* primary = m_controller.primaryWindow();
+    ASSERT_NE(primary, nullptr);
+    EXPECT_EQ(primary->windowTitle(), QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(primary->高级选择夹1->currentIndex(), GetParam().page);
+    EXPECT_EQ(m_window->pos(), QPoint(0, 0)); // as 确定 moves it
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hits, FindWiringHitTest,
+    ::testing::Values(HitCase{"飞龙在天", 0, "本卦：乾", 2},   // 九五: the fifth line's page
+                      HitCase{"飞龙在天", 1, "本卦：乾", 2},   // its small image
+                      HitCase{"履霜", 0, "本卦：坤", 6},       // 初六
+                      HitCase{"见群龙无首", 0, "本卦：乾", 1}, // 用九 under the top line
+                      HitCase{"天行健", 0, "本卦：乾", 0},     // 大象
+                      HitCase{"刚柔始交", 0, "本卦：屯", 0})); // 彖传
+
+TEST_F(FindWiringTest, HexagramWindowsOpenTheConcordanceAndItKeepsItsQuery)
+{
+    trigger(*m_window, QStringLiteral("经文检索"));
+    concordance()->queryBox()->setText(QStringLiteral("吉"));
+    concordance()->close();
+    EXPECT_FALSE(concordance()->isVisible());
+    m_controller.openHexagram(*m_window, *m_window->suggestionList(), "010111");
+    trigger(*m_controller.primaryWindow(), QStringLiteral("经文检索"));
+    ASSERT_TRUE(concordance()->isVisible());
+    EXPECT_EQ(concordance()->queryBox()->text(), QStringLiteral("吉"));
+    EXPECT_EQ(concordance()->queryBox()->selectedText(), QStringLiteral("吉"));
+    // Without a study to open, no 研读 entry is offered.
+    EXPECT_FALSE(concordance()->studyAction()->isVisible());
+}
+
+} // namespace
+} // namespace lumora::app

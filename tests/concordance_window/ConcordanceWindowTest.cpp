@@ -1,0 +1,123 @@
+// The concordance window on the shipped texts: typing, scope, choosing, closing.
+#include "concordance_window/ConcordanceWindow.h"
+
+#include "app/SearchSources.h"
+#include "concordance_window/HitListModel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace lumora::concordance_window {
+namespace {
+
+using database::PassageKind;
+
+const search::Concordance& shipped()
+{
+    static const search::Concordance concordance(app::concordanceTexts(
+        database::loadHexagramLibrary(std::string(LUMORA_RUN_DIR) + "/六十四.db")));
+    return concordance;
+}
+
+class ConcordanceWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        m_window.queryBox()->setFocus();
+    }
+
+    // What a keyboard layout for Chinese sends: key events that carry the text.
+    void type(const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(m_window.queryBox(), &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(m_window.queryBox(), &release);
+        }
+    }
+
+    QString row(int r) const { return m_window.hits().data(m_window.hits().index(r)).toString(); }
+
+    ConcordanceWindow m_window{shipped()};
+};
+
+TEST_F(ConcordanceWindowTest, EveryKeystrokeRefillsTheHitsAndTheirCount)
+{
+    EXPECT_EQ(m_window.windowTitle(), QStringLiteral("经文检索"));
+    EXPECT_EQ(m_window.hits().rowCount(), 0);
+    type(QStringLiteral("见"));
+    const int first = m_window.hits().rowCount();
+    type(QStringLiteral("龙在田"));
+    EXPECT_LT(m_window.hits().rowCount(), first);
+    EXPECT_EQ(m_window.hits().rowCount(), 6);
+    EXPECT_EQ(m_window.summary()->text(), QStringLiteral("共 6 处，见于 1 卦"));
+    EXPECT_EQ(row(0), QStringLiteral("第1卦 乾 · 九二  见龙在田，利见大人。"));
+    EXPECT_EQ(row(1), QStringLiteral("第1卦 乾 · 九二 小象  象曰：见龙在田，德施普也。"));
+    EXPECT_TRUE(m_window.hits()
+                    .data(m_window.hits().index(0), HitListModel::kMarkedRole)
+                    .toString()
+                    .contains(QStringLiteral("<b style=\"color:#c00000\">见龙在田</b>")));
+    EXPECT_EQ(m_window.hitList()->currentIndex().row(), 0);
+}
+
+TEST_F(ConcordanceWindowTest, ScopeBoxesLimitTheKindsOfText)
+{
+    m_window.queryBox()->setText(QStringLiteral("履霜"));
+    EXPECT_EQ(m_window.hits().rowCount(), 3);
+    m_window.scopeBox(int(PassageKind::Wenyan))->setChecked(false);
+    EXPECT_EQ(m_window.hits().rowCount(), 2);
+    m_window.scopeBox(int(PassageKind::LineText))->setChecked(false);
+    ASSERT_EQ(m_window.hits().rowCount(), 1);
+    EXPECT_EQ(row(0), QStringLiteral(
+                          "第2卦 坤 · 初六 小象  象曰：履霜坚冰，阴始凝也。驯致其道，至坚冰也。"));
+    EXPECT_EQ(m_window.scopeBox(int(PassageKind::UseText)),
+              m_window.scopeBox(int(PassageKind::UseImage)));
+}
+
+TEST_F(ConcordanceWindowTest, EnterAndDoubleClickChooseTheHit)
+{
+    QSignalSpy chosen(&m_window, &ConcordanceWindow::hitChosen);
+    type(QStringLiteral("飛龍 大人"));
+    ASSERT_EQ(m_window.hits().rowCount(), 3);           // 九五, its small image, 文言
+    QTest::keyClick(m_window.queryBox(), Qt::Key_Down); // the field walks the list
+    EXPECT_EQ(m_window.hitList()->currentIndex().row(), 1);
+    QTest::keyClick(m_window.queryBox(), Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).value<std::string>(), "111111");
+    EXPECT_EQ(chosen.at(0).at(1).toInt(), int(PassageKind::SmallImage));
+    EXPECT_EQ(chosen.at(0).at(2).toInt(), 5);
+
+    QListView* list = m_window.hitList();
+    QApplication::processEvents(); // the view lays its rows out when it is idle
+    const QPoint first = list->visualRect(m_window.hits().index(0)).center();
+    // What the window system delivers: press, release, then the double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen.at(1).at(1).toInt(), int(PassageKind::LineText));
+}
+
+TEST_F(ConcordanceWindowTest, EscapeClosesAndTheQueryStays)
+{
+    type(QStringLiteral("吉"));
+    QTest::keyClick(m_window.queryBox(), Qt::Key_Escape);
+    EXPECT_FALSE(m_window.isVisible());
+    m_window.show();
+    EXPECT_EQ(m_window.queryBox()->text(), QStringLiteral("吉"));
+    EXPECT_EQ(m_window.hits().rowCount(), 245);
+    EXPECT_EQ(m_window.summary()->text(), QStringLiteral("共 245 处，见于 60 卦"));
+}
+
+} // namespace
+} // namespace lumora::concordance_window
