@@ -194,6 +194,9 @@ void expectLines(const HexagramWindow& w, const std::string& code,
         EXPECT_EQ(w.高级选择夹1->tabText(7 - k), q(e.name));
         EXPECT_TRUE(showsPicture(w.findChild<QLabel*>(u"图片框%1"_s.arg(7 - k)),
                                  e.yang ? yangLinePicture() : yinLinePicture()));
+        // What a screen reader says of the picture follows every fill.
+        EXPECT_EQ(w.findChild<QLabel*>(u"图片框%1"_s.arg(7 - k))->accessibleName(),
+                  q(e.name) + (e.yang ? q(" 阳爻") : q(" 阴爻")));
         // Tab 7 - k holds line k's statement: tab 1 the top line, tab 6 the bottom.
         const char* position[] = {"初", "二", "三", "四", "五", "上"};
         const QString statement =
@@ -244,6 +247,15 @@ TEST_F(PanelFill, RefillReplacesEveryFieldAndKeepsThePlace)
     EXPECT_EQ(w.编辑框7->textCursor().position(), 0);
     EXPECT_EQ(w.透明标签9->text(), q("雷"));
     EXPECT_EQ(w.透明标签7->text(), q("水"));
+}
+
+TEST_F(PanelFill, MovingLineBoxesAreNamedAfterTheirLines)
+{
+    auto& primary = static_cast<PrimaryWindow&>(fill("111111", WindowKind::Primary));
+    fill("100010", WindowKind::Primary);
+    const char* names[] = {"初九", "六二", "六三", "六四", "九五", "上六"};
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(primary.movingLineBox(k)->accessibleName(), q(names[k - 1]) + q(" 动爻"));
 }
 
 TEST_F(PanelFill, OddCodeDrawsYinAndLeavesTrigramsEmpty)

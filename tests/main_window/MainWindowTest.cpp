@@ -8,6 +8,7 @@
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -357,6 +358,65 @@ TEST_F(MainWindowTest, LogoPressShowsTheAboutBox)
     EXPECT_EQ(m_boxes.shown[0].text, QString::fromUtf8(config::kAboutText));
     EXPECT_EQ(window->searchBox()->text(), MainWindow::startPrompt());
 }
+
+// Screen readers see the logo as a button whose press shows the about box,
+// and every control by a name of its own.
+TEST_F(MainWindowTest, AssistiveToolsSeeNamedControlsAndPressTheLogo)
+{
+    shipDatabase();
+    auto window = createWindow();
+    window->show();
+    QAccessibleInterface* logo =
+        QAccessible::queryAccessibleInterface(control<QLabel>(*window, "图片框1"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->role(), QAccessible::Button);
+    EXPECT_EQ(logo->text(QAccessible::Name), QStringLiteral("关于 Lumora工具"));
+    ASSERT_NE(logo->actionInterface(), nullptr);
+    logo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].title, QStringLiteral("关于："));
+
+    const std::pair<const char*, QAccessible::Role> named[] = {
+        {"编辑框1", QAccessible::EditableText},
+        {"列表框1", QAccessible::List},
+        {"按钮_确定", QAccessible::Button},
+    };
+    for (const auto& [name, role] : named) {
+        QAccessibleInterface* seen =
+            QAccessible::queryAccessibleInterface(control<QWidget>(*window, name));
+        ASSERT_NE(seen, nullptr) << name;
+        EXPECT_EQ(seen->role(), role) << name;
+        EXPECT_FALSE(seen->text(QAccessible::Name).isEmpty()) << name;
+    }
+}
+
+class EnterKeyTest : public MainWindowTest,
+                     public ::testing::WithParamInterface<std::pair<const char*, Qt::Key>>
+{
+};
+
+// Enter in the search box or the list does what 确定 does.
+TEST_P(EnterKeyTest, OpensTheSelectedHexagram)
+{
+    shipDatabase();
+    auto window = createWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->searchBox()->writeText(QStringLiteral("乾"));
+    QWidget* target = control<QWidget>(*window, GetParam().first);
+    target->setFocus();
+    ASSERT_TRUE(target->hasFocus());
+    QSignalSpy opened(window.get(), &MainWindow::openChosenHexagramRequested);
+    QTest::keyClick(target, GetParam().second);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(window->selectedItemValue(), 111111);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EnterKeyTest,
+                         ::testing::Values(std::pair{"编辑框1", Qt::Key_Return},
+                                           std::pair{"编辑框1", Qt::Key_Enter},
+                                           std::pair{"列表框1", Qt::Key_Return}));
 
 TEST_F(MainWindowTest, EscapeClosesDeletesTheLeftoverAndEndsTheProgram)
 {
