@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "casting/CastInput.h"
 #include "ui/CommandLineBasics.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace lumora::app {
 
@@ -14,7 +17,22 @@ struct CommandLine : ui::CommandLineEnd
 {
     // A hexagram name, written into the search box as if typed; empty: none.
     QString searchText;
+    // --cast METHOD [--question TEXT]: cast in the cast window, as from its form.
+    std::optional<casting::CastRequest> cast;
+    QString question;
+    // --export-journal FILE (.json, .csv, .md) or --import-journal FILE.json:
+    // done without any window.
+    QString exportJournal;
+    QString importJournal;
+
+    bool isJournalCommand() const { return !exportJournal.isEmpty() || !importJournal.isEmpty(); }
 };
+
+// Exit codes: 0 done; 1 a wrong command line; 2 the journal could not be
+// exported or imported (the reason on standard error).
+constexpr int kExitDone = 0;
+constexpr int kExitUsage = 1;
+constexpr int kExitFailed = 2;
 
 // arguments as ui::programArguments gives them, the program first.
 // versionNote, when not empty, is printed under the version.

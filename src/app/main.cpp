@@ -1,10 +1,12 @@
 // Entry of Lumora: the main window, its creation steps and the end of the program.
 #include "app/AppContext.h"
 #include "app/BackgroundTasks.h"
+#include "app/CastingWiring.h"
 #include "app/CommandLine.h"
 #include "app/DesktopWiring.h"
 #include "app/FindWiring.h"
 #include "app/FontConfigWarmUp.h"
+#include "app/JournalCommands.h"
 #include "app/PlatformChoice.h"
 #include "app/TerminationSignal.h"
 #include "app/UpdateSettingsWriter.h"
@@ -66,6 +68,9 @@ int main(int argc, char** argv)
         lumora::ui::printCommandLineEnd(commandLine);
         return commandLine.exitCode;
     }
+    // The journal's export and import need no window, no display and no updater.
+    if (commandLine.isJournalCommand())
+        return lumora::app::runJournalCommand(commandLine, lumora::app::executableDirectory());
     lumora::app::preferX11OnWayland();
     lumora::app::prepareWebEngineEnvironment();
     lumora::app::FontConfigWarmUp fontConfig;
@@ -135,6 +140,7 @@ int main(int argc, char** argv)
                                           *window, settings, library};
     lumora::app::wireFinding(context);
     lumora::app::wireDesktop(context, updates);
+    const std::unique_ptr<lumora::app::CastingFeature> casting = lumora::app::wireCasting(context);
     QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
                      &hexagramWindows, [&window, &hexagramWindows] {
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),
@@ -143,6 +149,8 @@ int main(int argc, char** argv)
     window->show();
     if (!commandLine.searchText.isEmpty())
         lumora::app::openSearchText(context, commandLine.searchText);
+    if (commandLine.cast)
+        casting->castNow(*commandLine.cast, commandLine.question);
     QApplication::exec();
     return 0;
 }

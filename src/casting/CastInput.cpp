@@ -65,4 +65,43 @@ Checked<std::int64_t> checkCastNumber(std::string_view text)
     return {std::stoll(number.substr(significant)), {}};
 }
 
+Checked<CastRequest> checkCastRequest(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    const std::string_view key = text.substr(0, colon);
+    const std::string_view argument =
+        colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    const std::optional<Method> method = methodFromKey(key);
+    if (!method)
+        return {std::nullopt, "未知的起卦法 " + std::string(key) +
+                                  "：可用 coins、yarrow、time、numbers:上,下、hand:六爻之数"};
+    CastRequest request;
+    request.method = *method;
+    const bool takesArgument = *method == Method::Numbers || *method == Method::Hand;
+    if (!takesArgument) {
+        if (colon != std::string_view::npos)
+            return {std::nullopt, std::string(key) + " 不带参数"};
+        return {request, {}};
+    }
+    if (*method == Method::Hand) {
+        Checked<CastLines> lines = checkHandValues(argument);
+        if (!lines.value)
+            return {std::nullopt, lines.reason};
+        request.handLines = *lines.value;
+        return {request, {}};
+    }
+    const std::size_t comma = argument.find(',');
+    if (colon == std::string_view::npos || comma == std::string_view::npos)
+        return {std::nullopt, "numbers 需两个数，如 numbers:3,8"};
+    const Checked<std::int64_t> upper = checkCastNumber(argument.substr(0, comma));
+    const Checked<std::int64_t> lower = checkCastNumber(argument.substr(comma + 1));
+    if (!upper.value)
+        return {std::nullopt, "上卦之数：" + upper.reason};
+    if (!lower.value)
+        return {std::nullopt, "下卦之数：" + lower.reason};
+    request.upper = *upper.value;
+    request.lower = *lower.value;
+    return {request, {}};
+}
+
 } // namespace lumora::casting

@@ -26,4 +26,16 @@ Checked<CastLines> checkHandValues(std::string_view text);
 // A whole number from 1 to kMaxCastNumber.
 Checked<std::int64_t> checkCastNumber(std::string_view text);
 
+// A cast asked for in one text: "coins", "yarrow", "time", "numbers:3,8"
+// (upper, lower) or "hand:789968" (bottom line first).
+struct CastRequest
+{
+    Method method = Method::Coins;
+    CastLines handLines{};
+    std::int64_t upper = 0;
+    std::int64_t lower = 0;
+};
+
+Checked<CastRequest> checkCastRequest(std::string_view text);
+
 } // namespace lumora::casting

@@ -264,6 +264,8 @@ ParsedImport journalFromJson(const std::string& text)
 ParsedImport readImportFile(const std::filesystem::path& file)
 {
     std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return refused("找不到文件 " + file.string());
     if (!std::filesystem::is_regular_file(file, error))
         return refused("无法读取文件 " + file.string() + "：不是一个普通文件");
     const std::uintmax_t size = std::filesystem::file_size(file, error);

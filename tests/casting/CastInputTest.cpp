@@ -67,3 +67,48 @@ TEST(CastNumbers, WholeNumbersFromOneToTheLimitOrTheReason)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CastRequests, NameTheMethodAndItsValuesOrTheReason)
+{
+    const struct
+    {
+        const char* text;
+        bool accepted;
+        Method method;
+        const char* detail; // the values, the two numbers, or the reason
+    } cases[] = {
+        {"coins", true, Method::Coins, ""},
+        {"yarrow", true, Method::Yarrow, ""},
+        {"time", true, Method::Time, ""},
+        {"numbers:3,8", true, Method::Numbers, "3,8"},
+        {"hand:789968", true, Method::Hand, "789968"},
+        {"hand:78996", false, Method::Hand, "需六爻之数，现有 5 个"},
+        {"hand", false, Method::Hand, "请输入六爻之数，自初爻起，如 789968"},
+        {"numbers:3", false, Method::Numbers, "numbers 需两个数，如 numbers:3,8"},
+        {"numbers:0,8", false, Method::Numbers, "上卦之数：数字须大于 0"},
+        {"numbers:3,x", false, Method::Numbers, "下卦之数：只能输入正整数"},
+        {"coins:3", false, Method::Coins, "coins 不带参数"},
+        {"dice", false, Method::Coins,
+         "未知的起卦法 dice：可用 coins、yarrow、time、numbers:上,下、hand:六爻之数"},
+    };
+    for (const auto& c : cases) {
+        const Checked<CastRequest> checked = checkCastRequest(c.text);
+        ASSERT_EQ(checked.value.has_value(), c.accepted) << c.text;
+        if (!c.accepted) {
+            EXPECT_EQ(checked.reason, c.detail) << c.text;
+            continue;
+        }
+        EXPECT_EQ(checked.value->method, c.method) << c.text;
+        if (c.method == Method::Hand) {
+            EXPECT_EQ(valuesTextOf(checked.value->handLines), c.detail);
+        } else if (c.method == Method::Numbers) {
+            EXPECT_EQ(std::to_string(checked.value->upper) + "," +
+                          std::to_string(checked.value->lower),
+                      c.detail);
+        }
+    }
+}
+
+} // namespace

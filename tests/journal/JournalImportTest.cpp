@@ -96,8 +96,9 @@ TEST(JournalImport, AHugeFileIsRefusedUnread)
 
     const ParsedImport missing = readImportFile(dir / "missing.json");
     EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.error.find("无法读取文件"), std::string::npos) << missing.error;
-    EXPECT_FALSE(readImportFile(dir).ok);
+    EXPECT_NE(missing.error.find("找不到文件"), std::string::npos) << missing.error;
+    const ParsedImport folder = readImportFile(dir);
+    EXPECT_NE(folder.error.find("不是一个普通文件"), std::string::npos) << folder.error;
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#include "app/JournalCommands.h"
+
+#include "app/CommandLine.h"
+#include "app/JournalNames.h"
+#include "database/HexagramLibrary.h"
+#include "journal/Journal.h"
+#include "journal/JournalExport.h"
+#include "journal/JournalJson.h"
+
+#include <iostream>
+
+namespace lumora::app {
+
+namespace {
+
+int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
+                  const std::filesystem::path& runDir)
+{
+    // The command line has refused any other extension.
+    const journal::ExportFormat format =
+        journal::formatFromExtension(file).value_or(journal::ExportFormat::Json);
+    if (!journal.open()) {
+        std::cerr << "Lumora: " << journal.problem() << "\n";
+        return kExitFailed;
+    }
+    const database::HexagramLibrary library = database::loadHexagramLibrary(runDir / "六十四.db");
+    const std::vector<journal::JournalEntry> entries = journal.entries();
+    const journal::Outcome written =
+        journal::writeExport(file, format, entries, journalEntryNames(library));
+    if (!written.ok) {
+        std::cerr << "Lumora: " << written.message << "\n";
+        return kExitFailed;
+    }
+    std::cout << "已导出 " << entries.size() << " 卦到 " << file.string() << "\n";
+    return kExitDone;
+}
+
+int importJournal(journal::Journal& journal, const std::filesystem::path& file)
+{
+    const journal::ParsedImport parsed = journal::readImportFile(file);
+    if (!parsed.ok) {
+        std::cerr << "Lumora: 未导入任何记录：" << parsed.error << "\n";
+        return kExitFailed;
+    }
+    const journal::ImportOutcome imported = journal.importEntries(parsed.entries);
+    if (!imported.ok) {
+        std::cerr << "Lumora: 未导入任何记录：" << imported.message << "\n";
+        return kExitFailed;
+    }
+    std::cout << "已导入 " << imported.imported << " 卦，已有的 " << imported.skipped
+              << " 卦略过\n";
+    return kExitDone;
+}
+
+} // namespace
+
+int runJournalCommand(const CommandLine& line, const std::filesystem::path& runDir)
+{
+    journal::Journal journal(journal::Journal::defaultFile());
+    if (!line.exportJournal.isEmpty())
+        return exportJournal(journal, line.exportJournal.toStdString(), runDir);
+    return importJournal(journal, line.importJournal.toStdString());
+}
+
+} // namespace lumora::app

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace lumora::app {
+
+struct CommandLine;
+
+// --export-journal and --import-journal, without any window: what was done on
+// standard output, a failure on standard error; the exit code.
+int runJournalCommand(const CommandLine& line, const std::filesystem::path& runDir);
+
+} // namespace lumora::app

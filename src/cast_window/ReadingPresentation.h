@@ -1,0 +1,41 @@
+#pragma once
+
+#include "casting/Cast.h"
+
+#include <string>
+#include <vector>
+
+namespace lumora::database {
+struct HexagramLibrary;
+} // namespace lumora::database
+
+namespace lumora::cast_window {
+
+struct PresentedText
+{
+    std::string title; // "本卦 屯 · 初九"
+    std::string text;
+    bool governs = false;
+};
+
+// A cast as the reader sees it: the two hexagrams, the moving lines, the rule
+// that says what to read, and those texts from the database.
+struct ReadingPresentation
+{
+    std::string primaryTitle; // "第3卦 屯"
+    std::string changedTitle;
+    std::string movingLines; // "初九、六四"; "无" without one
+    std::string rule;
+    std::vector<PresentedText> texts;
+};
+
+// "第3卦 屯", or the code itself when the database does not name it.
+std::string hexagramTitle(const database::HexagramLibrary& library, const std::string& code);
+
+ReadingPresentation presentReading(const casting::CastLines& lines,
+                                   const database::HexagramLibrary& library);
+
+// The presentation as plain text (the command line prints it).
+std::string presentationText(const ReadingPresentation& presentation);
+
+} // namespace lumora::cast_window

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "journal/JournalEntry.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lumora::journal_window {
+
+// The readings as rows (date, question, 本卦 → 之卦), newest first, narrowed
+// by a filter over question and notes. The texts searched are kept folded
+// beside each reading, so that a keystroke's filter only compares.
+class JournalListModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // The 本卦 → 之卦 column's text for a reading.
+    using Describe = std::function<QString(const journal::JournalEntry&)>;
+
+    explicit JournalListModel(Describe describe, QObject* parent = nullptr);
+
+    void setEntries(std::vector<journal::JournalEntry> entries);
+    void setFilter(const QString& filter);
+    const QString& filter() const { return m_filter; }
+
+    // The reading shown in a row; nullptr outside the rows.
+    const journal::JournalEntry* entryAt(int row) const;
+    void setNotes(int row, const std::string& notes);
+    int rowOfId(std::int64_t id) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    struct Row
+    {
+        journal::JournalEntry entry;
+        QString when;
+        QString question;
+        QString hexagrams;
+        QString searched; // question and notes, case folded
+    };
+    void refilter();
+    static QString searchedText(const journal::JournalEntry& entry);
+
+    Describe m_describe;
+    std::vector<Row> m_rows;
+    std::vector<int> m_visible;
+    QString m_filter;
+};
+
+} // namespace lumora::journal_window

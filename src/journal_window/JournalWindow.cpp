@@ -1,0 +1,323 @@
+#include "journal_window/JournalWindow.h"
+
+#include "journal/Journal.h"
+#include "journal/JournalJson.h"
+#include "journal_window/JournalListModel.h"
+#include "journal_window/ReadingCard.h"
+#include "ui/MessageBoxes.h"
+#include "ui/WindowActions.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora::journal_window {
+
+namespace {
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+const QString kTitle = u"占卜记录"_s;
+
+} // namespace
+
+JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_services(std::move(services))
+{
+    setObjectName(u"journalWindow"_s);
+    setWindowTitle(kTitle);
+    const journal::EntryNames names = m_services.names;
+    m_model = new JournalListModel(
+        [names](const journal::JournalEntry& entry) {
+            return text(names.hexagram(entry.primaryCode).name + " → " +
+                        names.hexagram(entry.changedCode).name);
+        },
+        this);
+
+    auto* layout = new QVBoxLayout(this);
+    m_filter = new QLineEdit;
+    m_filter->setObjectName(u"filterEdit"_s);
+    m_filter->setPlaceholderText(u"筛选：所问或笔记中的字"_s);
+    m_filter->setClearButtonEnabled(true);
+    layout->addWidget(m_filter);
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    m_list = new QTableView;
+    m_list->setObjectName(u"readingList"_s);
+    m_list->setModel(m_model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
+    m_list->setColumnWidth(0, 140);
+    m_list->setColumnWidth(2, 150);
+    // Rows of one height: the view need not measure ten thousand of them.
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(24);
+    splitter->addWidget(m_list);
+    m_reading = new QTextBrowser;
+    m_reading->setObjectName(u"readingView"_s);
+    splitter->addWidget(m_reading);
+    m_notes = new QPlainTextEdit;
+    m_notes->setObjectName(u"notesEdit"_s);
+    m_notes->setPlaceholderText(u"笔记：写下后来的应验与体会，随写随存"_s);
+    splitter->addWidget(m_notes);
+    splitter->setSizes({300, 180, 90});
+    layout->addWidget(splitter, 1);
+
+    auto* buttons = new QHBoxLayout;
+    const auto button = [buttons, this](const QString& caption, const QString& name,
+                                        std::function<void()> action) {
+        auto* made = new QPushButton(caption);
+        made->setObjectName(name);
+        buttons->addWidget(made);
+        connect(made, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
+    };
+    button(u"打开"_s, u"openButton"_s, [this] { openSelected(); });
+    button(u"复制"_s, u"copyButton"_s, [this] { copySelected(); });
+    button(u"存为图片…"_s, u"cardButton"_s, [this] { askCard(); });
+    button(u"删除"_s, u"deleteButton"_s, [this] { deleteSelected(); });
+    button(u"导出全部…"_s, u"exportAllButton"_s, [this] { askExport(false); });
+    button(u"导出所选…"_s, u"exportSelectedButton"_s, [this] { askExport(true); });
+    button(u"导入…"_s, u"importButton"_s, [this] { askImport(); });
+    layout->addLayout(buttons);
+    m_status = new QLabel;
+    m_status->setObjectName(u"statusLabel"_s);
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+
+    connect(m_filter, &QLineEdit::textChanged, this,
+            [this](const QString& typed) { m_model->setFilter(typed); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { showCurrent(); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { showCurrent(); });
+    connect(m_list, &QTableView::doubleClicked, this, [this] { openSelected(); });
+    connect(m_notes, &QPlainTextEdit::textChanged, this, [this] { saveNotes(); });
+    resize(720, 640);
+    reload();
+}
+
+JournalWindow::~JournalWindow() = default;
+
+void JournalWindow::reload()
+{
+    m_model->setEntries(m_services.journal.entries());
+    const std::string& problem = m_services.journal.problem();
+    report(text(problem), !problem.empty());
+}
+
+void JournalWindow::report(const QString& message, bool fault)
+{
+    m_status->setStyleSheet(fault ? u"color: #b00000"_s : QString());
+    m_status->setText(message);
+}
+
+const journal::JournalEntry* JournalWindow::currentEntry() const
+{
+    return m_model->entryAt(m_list->currentIndex().row());
+}
+
+std::vector<journal::JournalEntry> JournalWindow::selectedEntries() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<journal::JournalEntry> entries;
+    for (const int row : rows)
+        entries.push_back(*m_model->entryAt(row));
+    return entries;
+}
+
+void JournalWindow::showCurrent()
+{
+    const journal::JournalEntry* entry = currentEntry();
+    // Filling the notes is not typing: nothing is saved for it.
+    m_showing = true;
+    m_notes->setPlainText(entry ? text(entry->notes) : QString());
+    m_notes->setEnabled(entry != nullptr);
+    m_reading->setPlainText(entry ? text(journal::entryToText(*entry, m_services.names) + "\n" +
+                                         m_services.readingTexts(*entry))
+                                  : QString());
+    m_showing = false;
+}
+
+void JournalWindow::saveNotes()
+{
+    const journal::JournalEntry* entry = currentEntry();
+    if (m_showing || !entry)
+        return;
+    const std::string notes = m_notes->toPlainText().toStdString();
+    const journal::Outcome saved = m_services.journal.updateNotes(entry->id, notes);
+    if (!saved.ok) {
+        report(u"笔记未能保存：%1"_s.arg(text(saved.message)), true);
+        return;
+    }
+    m_model->setNotes(m_list->currentIndex().row(), notes);
+    report(u"笔记已保存。"_s, false);
+}
+
+void JournalWindow::openSelected()
+{
+    const journal::JournalEntry* entry = currentEntry();
+    if (!entry)
+        return;
+    model::MovingLines marks{};
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i] = entry->lines[i].value == 6 || entry->lines[i].value == 9;
+    emit openRequested(entry->primaryCode, marks);
+}
+
+void JournalWindow::copySelected()
+{
+    const journal::JournalEntry* entry = currentEntry();
+    if (!entry)
+        return;
+    QGuiApplication::clipboard()->setText(text(journal::entryToText(*entry, m_services.names) +
+                                               "\n" + m_services.readingTexts(*entry)));
+    report(u"已复制这一卦的文字。"_s, false);
+}
+
+void JournalWindow::deleteSelected()
+{
+    const std::vector<journal::JournalEntry> chosen = selectedEntries();
+    if (chosen.empty())
+        return;
+    const QString question =
+        chosen.size() == 1 ? u"删除这一卦（%1）？删除后无法恢复。"_s.arg(text(chosen[0].castAt))
+                           : u"删除所选的 %1 卦？删除后无法恢复。"_s.arg(chosen.size());
+    if (ui::MessageBoxes::current().okCancel(kTitle, question) != ui::MessageBoxes::Answer::Ok)
+        return;
+    std::vector<std::int64_t> ids;
+    for (const journal::JournalEntry& entry : chosen)
+        ids.push_back(entry.id);
+    const journal::Outcome removed = m_services.journal.remove(ids);
+    if (!removed.ok) {
+        ui::MessageBoxes::current().warning(kTitle, text(removed.message));
+        return;
+    }
+    reload();
+    report(u"已删除 %1 卦。"_s.arg(ids.size()), false);
+}
+
+bool JournalWindow::exportTo(const QString& file, bool selectedOnly)
+{
+    const std::filesystem::path path = file.toStdString();
+    const std::optional<journal::ExportFormat> format = journal::formatFromExtension(path);
+    if (!format) {
+        ui::MessageBoxes::current().warning(kTitle,
+                                            u"请以 .json、.csv 或 .md 结尾命名导出的文件。"_s);
+        return false;
+    }
+    const std::vector<journal::JournalEntry> entries =
+        selectedOnly ? selectedEntries() : m_services.journal.entries();
+    const journal::Outcome written = journal::writeExport(path, *format, entries, m_services.names);
+    if (!written.ok) {
+        ui::MessageBoxes::current().warning(kTitle, text(written.message));
+        return false;
+    }
+    report(u"已导出 %1 卦到 %2"_s.arg(entries.size()).arg(file), false);
+    return true;
+}
+
+bool JournalWindow::importFrom(const QString& file)
+{
+    const journal::ParsedImport parsed = journal::readImportFile(file.toStdString());
+    if (!parsed.ok) {
+        ui::MessageBoxes::current().warning(kTitle,
+                                            u"未导入任何记录：%1"_s.arg(text(parsed.error)));
+        return false;
+    }
+    const journal::ImportOutcome imported = m_services.journal.importEntries(parsed.entries);
+    if (!imported.ok) {
+        ui::MessageBoxes::current().warning(kTitle,
+                                            u"未导入任何记录：%1"_s.arg(text(imported.message)));
+        return false;
+    }
+    reload();
+    report(u"已导入 %1 卦，已有的 %2 卦略过。"_s.arg(imported.imported).arg(imported.skipped),
+           false);
+    return true;
+}
+
+bool JournalWindow::saveCard(const QString& file)
+{
+    const journal::JournalEntry* entry = currentEntry();
+    if (!entry)
+        return false;
+    CardTexts texts;
+    texts.primaryTitle =
+        u"本卦 "_s + text(journal::hexagramTitle(m_services.names, entry->primaryCode));
+    texts.changedTitle =
+        u"之卦 "_s + text(journal::hexagramTitle(m_services.names, entry->changedCode));
+    texts.question = text(entry->question);
+    texts.when = text(entry->castAt.substr(0, 16)).replace(u'T', u' ') +
+                 (entry->lunarDate.empty() ? QString() : u"　农历"_s + text(entry->lunarDate));
+    if (!readingCard(*entry, texts).save(file, "PNG")) {
+        ui::MessageBoxes::current().warning(kTitle, u"无法写入图片 %1"_s.arg(file));
+        return false;
+    }
+    report(u"已存为图片 %1"_s.arg(file), false);
+    return true;
+}
+
+void JournalWindow::askExport(bool selectedOnly)
+{
+    QString filter;
+    QString file = QFileDialog::getSaveFileName(
+        this, selectedOnly ? u"导出所选"_s : u"导出全部"_s, u"占卜记录.md"_s,
+        u"Markdown (*.md);;JSON (*.json);;CSV (*.csv)"_s, &filter);
+    if (file.isEmpty())
+        return;
+    // A name without an extension takes the one of the chosen filter.
+    if (!journal::formatFromExtension(file.toStdString()))
+        file += filter.section(u'*', 1).section(u')', 0, 0);
+    exportTo(file, selectedOnly);
+}
+
+void JournalWindow::askImport()
+{
+    const QString file =
+        QFileDialog::getOpenFileName(this, u"导入占卜记录"_s, QString(), u"JSON (*.json)"_s);
+    if (!file.isEmpty())
+        importFrom(file);
+}
+
+void JournalWindow::askCard()
+{
+    if (!currentEntry())
+        return;
+    const QString file =
+        QFileDialog::getSaveFileName(this, u"存为图片"_s, u"占卜记录.png"_s, u"PNG (*.png)"_s);
+    if (!file.isEmpty())
+        saveCard(file.endsWith(u".png"_s, Qt::CaseInsensitive) ? file : file + u".png"_s);
+}
+
+void JournalWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!ui::closeOnEscape(*this, *event))
+        QWidget::keyPressEvent(event);
+}
+
+} // namespace lumora::journal_window

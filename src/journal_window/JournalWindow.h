@@ -1,0 +1,92 @@
+#pragma once
+
+#include "journal/JournalEntry.h"
+#include "journal/JournalExport.h"
+#include "model/DerivedHexagrams.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableView;
+class QTextBrowser;
+
+namespace lumora::journal {
+class Journal;
+} // namespace lumora::journal
+
+namespace lumora::journal_window {
+
+class JournalListModel;
+
+struct JournalWindowServices
+{
+    journal::Journal& journal;
+    journal::EntryNames names;
+    // The texts a reading reads by the rule, as plain text.
+    std::function<std::string(const journal::JournalEntry&)> readingTexts;
+};
+
+// "占卜记录": the readings newest first, a filter over question and notes that
+// follows each keystroke, the notes of the chosen reading edited in place and
+// saved as typed, opening a reading's windows again, deletion after asking,
+// the exports and the import, a reading as a picture or as text.
+class JournalWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit JournalWindow(JournalWindowServices services, QWidget* parent = nullptr);
+    ~JournalWindow() override;
+
+    // Reads the journal again, keeping the filter.
+    void reload();
+
+    // The file dialogs' work, without the dialogs. Each says how it went in
+    // the window's status line or a message box.
+    bool exportTo(const QString& file, bool selectedOnly);
+    bool importFrom(const QString& file);
+    bool saveCard(const QString& file);
+    void copySelected();
+    void deleteSelected();
+    void openSelected();
+
+    JournalListModel* listModel() const { return m_model; }
+    QLineEdit* filterEdit() const { return m_filter; }
+    QTableView* list() const { return m_list; }
+    QPlainTextEdit* notesEdit() const { return m_notes; }
+    QLabel* statusLabel() const { return m_status; }
+
+signals:
+    // Open the reading's windows: its primary hexagram with its moving lines.
+    void openRequested(const std::string& primaryCode, const model::MovingLines& marks);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showCurrent();
+    void saveNotes();
+    void report(const QString& text, bool fault);
+    std::vector<journal::JournalEntry> selectedEntries() const;
+    const journal::JournalEntry* currentEntry() const;
+    void askExport(bool selectedOnly);
+    void askImport();
+    void askCard();
+
+    JournalWindowServices m_services;
+    JournalListModel* m_model = nullptr;
+    QLineEdit* m_filter = nullptr;
+    QTableView* m_list = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+    QTextBrowser* m_reading = nullptr;
+    QLabel* m_status = nullptr;
+    bool m_showing = false;
+};
+
+} // namespace lumora::journal_window

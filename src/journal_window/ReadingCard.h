@@ -1,0 +1,24 @@
+#pragma once
+
+#include "journal/JournalEntry.h"
+
+#include <QImage>
+#include <QString>
+
+namespace lumora::journal_window {
+
+// The words a card shows beside the drawing.
+struct CardTexts
+{
+    QString primaryTitle; // "本卦 第3卦 屯"
+    QString changedTitle;
+    QString question;
+    QString when;
+};
+
+// One reading as a picture: the primary and the changed hexagram drawn line
+// by line, the moving lines marked (○ old yang, × old yin), their names, the
+// question and the date.
+QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts);
+
+} // namespace lumora::journal_window

@@ -1,0 +1,214 @@
+#include "journal_window/JournalWindow.h"
+
+#include "../journal/JournalSamples.h"
+#include "journal/Journal.h"
+#include "journal/JournalJson.h"
+#include "journal_window/JournalListModel.h"
+#include "support/RecordingMessageBoxes.h"
+#include "support/TestFiles.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace lumora;
+using namespace lumora::journal_window;
+using namespace Qt::Literals::StringLiterals;
+using test::RecordingMessageBoxes;
+using test::sampleEntry;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Types text one character at a time, as keystrokes of any script.
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+class JournalWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_dir = test::freshDirectory(LUMORA_TEST_TMP, name);
+        m_journal = std::make_unique<journal::Journal>(m_dir / "journal.db");
+        m_saved = {sampleEntry("coins", "789968", 1'000, "问婚事"),
+                   sampleEntry("hand", "777777", 3'000, "问出行"),
+                   sampleEntry("time", "696969", 2'000, "问 Work")};
+        m_saved[2].notes = "后来应验了";
+        for (journal::JournalEntry& entry : m_saved)
+            ASSERT_TRUE(m_journal->save(entry).ok);
+        m_window = std::make_unique<JournalWindow>(JournalWindowServices{
+            *m_journal, test::sampleNames(),
+            [](const journal::JournalEntry& entry) { return "所读：" + entry.primaryCode; }});
+        m_window->show();
+    }
+
+    QStringList questions() const
+    {
+        QStringList shown;
+        for (int row = 0; row < m_window->listModel()->rowCount(); ++row)
+            shown << m_window->listModel()->index(row, 1).data().toString();
+        return shown;
+    }
+
+    void choose(int row) { m_window->list()->selectRow(row); }
+
+    fs::path m_dir;
+    std::unique_ptr<journal::Journal> m_journal;
+    std::vector<journal::JournalEntry> m_saved;
+    std::unique_ptr<JournalWindow> m_window;
+    RecordingMessageBoxes m_boxes;
+};
+
+TEST_F(JournalWindowTest, ListsNewestFirstAndFiltersOnEveryKeystroke)
+{
+    EXPECT_EQ(questions(), (QStringList{u"问出行"_s, u"问 Work"_s, u"问婚事"_s}));
+    const QAbstractItemModel& rows = *m_window->listModel();
+    EXPECT_EQ(rows.index(0, 0).data().toString(), u"2024-02-10 12:00"_s);
+    EXPECT_EQ(rows.index(0, 2).data().toString(), u"名111111 → 名111111"_s);
+
+    QLineEdit* filter = m_window->filterEdit();
+    type(filter, u"问"_s);
+    EXPECT_EQ(questions().size(), 3);
+    type(filter, u"出"_s);
+    EXPECT_EQ(questions(), (QStringList{u"问出行"_s}));
+    filter->clear();
+    // Notes are searched too, and letters without regard to case.
+    type(filter, u"应验"_s);
+    EXPECT_EQ(questions(), (QStringList{u"问 Work"_s}));
+    filter->setText(u"work"_s);
+    EXPECT_EQ(questions(), (QStringList{u"问 Work"_s}));
+    filter->setText(u"无此字"_s);
+    EXPECT_TRUE(questions().isEmpty());
+}
+
+TEST_F(JournalWindowTest, NotesAreSavedAsTheyAreTyped)
+{
+    choose(0);
+    QPlainTextEdit* notes = m_window->notesEdit();
+    EXPECT_TRUE(notes->toPlainText().isEmpty());
+    notes->setFocus();
+    type(notes, u"顺利"_s);
+    EXPECT_EQ(m_journal->entries().front().notes, "顺利");
+    // The filter finds what was just written.
+    m_window->filterEdit()->setText(u"顺利"_s);
+    EXPECT_EQ(questions(), (QStringList{u"问出行"_s}));
+    // Choosing another reading shows its notes and writes nothing.
+    m_window->filterEdit()->clear();
+    choose(1);
+    EXPECT_EQ(notes->toPlainText(), u"后来应验了"_s);
+    EXPECT_EQ(m_journal->entries()[1].notes, "后来应验了");
+    EXPECT_EQ(m_journal->entries()[0].notes, "顺利");
+}
+
+TEST_F(JournalWindowTest, DeletesOnlyAfterTheUserAgrees)
+{
+    choose(0);
+    m_boxes.answers = {ui::MessageBoxes::Answer::Cancel};
+    m_window->deleteSelected();
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].kind, RecordingMessageBoxes::Kind::OkCancel);
+    EXPECT_EQ(m_journal->entries().size(), 3u);
+    m_boxes.answers = {ui::MessageBoxes::Answer::Ok};
+    m_window->deleteSelected();
+    EXPECT_EQ(m_journal->entries().size(), 2u);
+    EXPECT_EQ(questions(), (QStringList{u"问 Work"_s, u"问婚事"_s}));
+}
+
+TEST_F(JournalWindowTest, OpensAReadingWithItsMovingLines)
+{
+    QSignalSpy opened(m_window.get(), &JournalWindow::openRequested);
+    choose(2); // 问婚事, 789968
+    m_window->openSelected();
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened[0][0].value<std::string>(), "101100");
+    EXPECT_EQ(opened[0][1].value<model::MovingLines>(),
+              (model::MovingLines{false, false, true, true, true, false}));
+}
+
+TEST_F(JournalWindowTest, ExportsAllOrTheSelectedAndImportsTheJsonBack)
+{
+    const fs::path all = m_dir / "all.json";
+    ASSERT_TRUE(m_window->exportTo(QString::fromStdString(all.string()), false));
+    m_window->list()->selectRow(0);
+    m_window->list()->selectionModel()->select(m_window->listModel()->index(2, 0),
+                                               QItemSelectionModel::Select |
+                                                   QItemSelectionModel::Rows);
+    const fs::path some = m_dir / "some.md";
+    ASSERT_TRUE(m_window->exportTo(QString::fromStdString(some.string()), true));
+    const std::string markdown = test::readFile(some);
+    EXPECT_NE(markdown.find("问出行"), std::string::npos);
+    EXPECT_NE(markdown.find("问婚事"), std::string::npos);
+    EXPECT_EQ(markdown.find("问 Work"), std::string::npos);
+    EXPECT_FALSE(m_window->exportTo(QString::fromStdString((m_dir / "x.txt").string()), false));
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+
+    // Into an empty journal: everything arrives; a second import skips it all.
+    m_journal->remove({m_saved[0].id, m_saved[1].id, m_saved[2].id});
+    m_window->reload();
+    ASSERT_TRUE(m_window->importFrom(QString::fromStdString(all.string())));
+    EXPECT_EQ(questions().size(), 3);
+    ASSERT_TRUE(m_window->importFrom(QString::fromStdString(all.string())));
+    EXPECT_EQ(m_window->statusLabel()->text(), u"已导入 0 卦，已有的 3 卦略过。"_s);
+    EXPECT_EQ(m_journal->entries().size(), 3u);
+
+    test::writeFile(m_dir / "bad.json", "{\"format\": \"lumora-journal\"");
+    EXPECT_FALSE(m_window->importFrom(QString::fromStdString((m_dir / "bad.json").string())));
+    EXPECT_TRUE(m_boxes.shown.back().text.startsWith(u"未导入任何记录：文件不是有效的 JSON"_s));
+    EXPECT_EQ(m_journal->entries().size(), 3u);
+}
+
+TEST_F(JournalWindowTest, ACardShowsBothHexagramsAndTheTextIsCopied)
+{
+    choose(2); // 789968: lines 3, 4 (old yang) and 5 (old yin) move
+    const fs::path card = m_dir / "card.png";
+    ASSERT_TRUE(m_window->saveCard(QString::fromStdString(card.string())));
+    const QImage image(QString::fromStdString(card.string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(760, 560));
+    // The moving lines of the primary are drawn in red, the changed ones in ink.
+    const auto isRed = [&image](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.red() > 150 && c.green() < 80;
+    };
+    const int lineY = [](int position) { return 196 + (6 - position) * 40 + 11; }(4);
+    EXPECT_TRUE(isRed(200, lineY)) << "line 4 of the primary";
+    EXPECT_FALSE(isRed(200, 196 + (6 - 6) * 40 + 11)) << "line 6 of the primary";
+    EXPECT_FALSE(isRed(760 - 110 - 90, lineY)) << "line 4 of the changed";
+
+    m_window->copySelected();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(u"所问：问婚事"_s)) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(u"所读：101100"_s));
+}
+
+TEST_F(JournalWindowTest, AnUnavailableJournalSaysWhy)
+{
+    test::writeFile(m_dir / "broken" / "journal.db", std::string(4096, 'x'));
+    journal::Journal broken(m_dir / "broken" / "journal.db");
+    JournalWindow window(JournalWindowServices{broken, test::sampleNames(),
+                                               [](const journal::JournalEntry&) { return ""; }});
+    EXPECT_EQ(window.listModel()->rowCount(), 0);
+    EXPECT_TRUE(window.statusLabel()->text().contains(u"已损坏"_s));
+}
+
+} // namespace
