@@ -9,6 +9,7 @@
 #include "hexagram_windows/PrimaryWindow.h"
 #include "main_window/MainWindow.h"
 #include "search/HexagramFinder.h"
+#include "table_window/HexagramTableWindow.h"
 #include "ui/WindowActions.h"
 
 #include <QLineEdit>
@@ -50,7 +51,11 @@ public:
     {
         context.mainWindow.setHexagramFinder(&m_finder);
     }
-    ~FindingState() override { delete m_concordanceWindow.data(); }
+    ~FindingState() override
+    {
+        delete m_concordanceWindow.data();
+        delete m_tableWindow.data();
+    }
 
     void openConcordance()
     {
@@ -78,6 +83,18 @@ public:
         m_concordanceWindow->queryBox()->selectAll();
     }
 
+    void openTable()
+    {
+        if (!m_tableWindow) {
+            m_tableWindow = new table_window::HexagramTableWindow(m_context.library);
+            connect(m_tableWindow, &table_window::HexagramTableWindow::hexagramChosen, this,
+                    [this](const std::string& code) { m_context.openAsPrimary(code); });
+        }
+        m_tableWindow->show();
+        m_tableWindow->raise();
+        m_tableWindow->activateWindow();
+    }
+
     FindingHooks hooks;
 
 private:
@@ -92,6 +109,7 @@ private:
     search::HexagramFinder m_finder;
     std::optional<search::Concordance> m_concordance;
     QPointer<concordance_window::ConcordanceWindow> m_concordanceWindow;
+    QPointer<table_window::HexagramTableWindow> m_tableWindow;
 };
 
 } // namespace
@@ -101,6 +119,8 @@ FindingHooks& wireFinding(const AppContext& context)
     auto* state = new FindingState(context);
     ui::addWindowAction(context.mainWindow, QStringLiteral("经文检索"), kConcordanceKey,
                         [state] { state->openConcordance(); });
+    ui::addWindowAction(context.mainWindow, QStringLiteral("六十四卦"),
+                        QKeySequence(QStringLiteral("Ctrl+T")), [state] { state->openTable(); });
     QObject::connect(&context.hexagramWindows,
                      &hexagram_windows::HexagramWindowController::windowCreated, state,
                      [state](hexagram_windows::HexagramWindow* window) {

@@ -13,6 +13,8 @@
 #include "main_window/MainWindow.h"
 #include "settings/UserSettings.h"
 #include "support/RecordingMessageBoxes.h"
+#include "table_window/HexagramCell.h"
+#include "table_window/HexagramTableWindow.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
 
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -140,6 +143,21 @@ TEST_F(FindWiringTest, HexagramWindowsOpenTheConcordanceAndItKeepsItsQuery)
     EXPECT_EQ(concordance()->queryBox()->selectedText(), QStringLiteral("吉"));
     // Without a study to open, no 研读 entry is offered.
     EXPECT_FALSE(concordance()->studyAction()->isVisible());
+}
+
+TEST_F(FindWiringTest, TableCellOpensAsThePrimary)
+{
+    trigger(*m_window, QStringLiteral("六十四卦"));
+    table_window::HexagramTableWindow* table = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<table_window::HexagramTableWindow*>(w))
+            table = found;
+    }
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    QTest::mouseClick(table->cell(0, 7), Qt::LeftButton); // 天地否
+    ASSERT_NE(m_controller.primaryWindow(), nullptr);
+    EXPECT_EQ(m_controller.primaryWindow()->windowTitle(), QStringLiteral("本卦：否"));
 }
 
 } // namespace

@@ -1,0 +1,109 @@
+#include "table_window/HexagramCell.h"
+
+#include "ui/DesignFont.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace lumora::table_window {
+
+HexagramCell::HexagramCell(const QPixmap& yang, const QPixmap& yin, QWidget* parent)
+    : QWidget(parent), m_yang(yang), m_yin(yin)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(48, 56);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void HexagramCell::setHexagram(int number, const std::string& code, const QString& name)
+{
+    m_number = number;
+    m_code = code;
+    m_name = name;
+    setObjectName(QString::fromStdString(code));
+    update();
+}
+
+QString HexagramCell::label() const
+{
+    return QStringLiteral("%1 %2").arg(m_number).arg(m_name);
+}
+
+void HexagramCell::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = rect().adjusted(2, 2, -2, -2);
+    painter.fillRect(area, m_hovered ? QColor(0xF4, 0xEE, 0xE0) : QColor(Qt::white));
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor(0xC0, 0x00, 0x00), 2));
+        painter.drawRect(area.adjusted(1, 1, -1, -1));
+    }
+    // Six lines in the upper two thirds, top line first; the label below.
+    const int textHeight = std::max(10, area.height() / 5);
+    const QRect lines = area.adjusted(area.width() / 5, area.height() / 10, -area.width() / 5,
+                                      -textHeight - area.height() / 10);
+    const int pitch = lines.height() / 6;
+    const int thickness = std::max(2, pitch * 3 / 5);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int line = 6; line >= 1; --line) {
+        const bool yang =
+            m_code.size() >= std::size_t(line) && m_code[std::size_t(line - 1)] == '1';
+        const QRect place(lines.left(), lines.top() + (6 - line) * pitch, lines.width(), thickness);
+        painter.drawPixmap(place, yang ? m_yang : m_yin);
+    }
+    QFont font = ui::songFont(std::clamp(textHeight * 7 / 10, 9, 28));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(area.left(), area.bottom() - textHeight - area.height() / 20,
+                           area.width(), textHeight),
+                     Qt::AlignCenter, label());
+}
+
+void HexagramCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit chosen(m_code);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void HexagramCell::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit chosen(m_code);
+        return;
+    case Qt::Key_Left:
+        emit moveRequested(0, -1);
+        return;
+    case Qt::Key_Right:
+        emit moveRequested(0, 1);
+        return;
+    case Qt::Key_Up:
+        emit moveRequested(-1, 0);
+        return;
+    case Qt::Key_Down:
+        emit moveRequested(1, 0);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void HexagramCell::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void HexagramCell::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+} // namespace lumora::table_window
