@@ -3,8 +3,13 @@
 page-cache limit (five dd segments), served by nginx on 127.0.0.1.
 
     bench/download_bench.py --tool build/tools/download/lumora-download [--target /dev/shm]
+                            [--before other/lumora-download]
 
-Every output is hashed against its source. Not run by ctest.
+The programs of one size run interleaved, round after round, and each figure is the
+median of its rounds; every output is hashed against its source. The summary puts
+Lumora's figures beside the anchors of the same run: its throughput as a share of
+the dd limit, and its CPU time against aria2c's on the throttled download.
+Not run by ctest.
 """
 import argparse
 import hashlib
@@ -19,6 +24,7 @@ import time
 
 MIB = 1024 * 1024
 SEGMENTS = 5
+DD = "dd x5 from page cache"
 
 
 def free_port():
@@ -117,10 +123,13 @@ def main():
     parser.add_argument("--tool", required=True, help="path of lumora-download")
     parser.add_argument("--target", default="/dev/shm", help="folder the files are written to")
     parser.add_argument("--sizes", default="64,512", help="file sizes in MiB")
-    parser.add_argument("--limited-sizes", default="64", help="sizes for the 4 MB/s runs")
-    parser.add_argument("--repeat", type=int, default=3, help="runs per unthrottled case")
+    parser.add_argument("--limited-sizes", default="512", help="sizes for the 4 MB/s runs")
+    parser.add_argument("--repeat", type=int, default=7, help="rounds unthrottled")
+    parser.add_argument("--limited-repeat", type=int, default=3, help="rounds throttled")
+    parser.add_argument("--before", help="another lumora-download to run beside it")
     args = parser.parse_args()
     tool = os.path.abspath(args.tool)
+    before = os.path.abspath(args.before) if args.before else None
 
     root = tempfile.mkdtemp(prefix="lumora-bench-", dir="/dev/shm")
     target = tempfile.mkdtemp(prefix="lumora-bench-out-", dir=args.target)
@@ -149,57 +158,81 @@ def main():
             out = os.path.join(target, "out.bin")
             parts = [os.path.join(target, f"part{i}") for i in range(SEGMENTS)]
             src = sources[size][0]
-            one = [("lumora-download -c5", [[tool, "-q", "-c", "5", "-o", out, url]], [out]),
-                   ("lumora-download -c1", [[tool, "-q", "-c", "1", "-o", out, url]], [out]),
-                   ("aria2c -x5 -s5", [["aria2c", "-q", "-x5", "-s5", "--allow-overwrite=true",
-                                        "--file-allocation=none", "-d", target, "-o", "out.bin",
-                                        url]], [out]),
-                   ("curl (one connection)", [["curl", "-sS", "-o", out, url]], [out]),
-                   ("curl (five ranges)", [["curl", "-sS", "-r", f"{a}-{b}", "-o", parts[i], url]
-                                           for i, (a, b) in enumerate(ranges(size * MIB))],
-                    parts)]
-            if location == "":
-                dd = [["dd", f"if={src}", f"of={out}", "bs=1M", "conv=notrunc", "status=none",
-                       "iflag=skip_bytes,count_bytes", "oflag=seek_bytes",
-                       f"skip={a}", f"seek={a}", f"count={b - a + 1}"]
-                      for a, b in ranges(size * MIB)]
-                one.append(("dd x5 from page cache", dd, [out]))
+            lumora = [("lumora-download -c5", tool)]
+            if before:
+                lumora.append(("lumora-download -c5 before", before))
+            one = [(name, [[path, "-q", "-c", "5", "-o", out, url]], [out])
+                   for name, path in lumora]
+            one.append(("aria2c -x5 -s5", [["aria2c", "-q", "-x5", "-s5",
+                                            "--allow-overwrite=true", "--file-allocation=none",
+                                            "-d", target, "-o", "out.bin", url]], [out]))
+            if location != "":
+                return one  # throttled: Lumora's CPU time against aria2c's
+            one += [("lumora-download -c1", [[tool, "-q", "-c", "1", "-o", out, url]], [out]),
+                    ("curl (one connection)", [["curl", "-sS", "-o", out, url]], [out]),
+                    ("curl (five ranges)", [["curl", "-sS", "-r", f"{a}-{b}", "-o", parts[i], url]
+                                            for i, (a, b) in enumerate(ranges(size * MIB))],
+                     parts)]
+            dd = [["dd", f"if={src}", f"of={out}", "bs=1M", "conv=notrunc", "status=none",
+                   "iflag=skip_bytes,count_bytes", "oflag=seek_bytes",
+                   f"skip={a}", f"seek={a}", f"count={b - a + 1}"]
+                  for a, b in ranges(size * MIB)]
+            one.append((DD, dd, [out]))
             return one
 
         def run(size, location, repeat):
-            rows = []
-            for name, commands, outputs in cases(size, location):
-                results = []
-                for _ in range(repeat):
+            """Every program once per round, the order turning each round; medians."""
+            programs = cases(size, location)
+            results = {name: [] for name, _, _ in programs}
+            for round_ in range(repeat):
+                turn = round_ % len(programs)
+                for name, commands, outputs in programs[turn:] + programs[:turn]:
                     for path in outputs + [os.path.join(target, "out.bin")]:
                         if os.path.exists(path):
                             os.unlink(path)
-                    if name.startswith("dd"):
+                    if name == DD:
                         with open(outputs[0], "wb") as f:
                             f.truncate(size * MIB)
                     wall, cpu, rss = timed(commands, target)
                     digest = sha256(outputs[0]) if len(outputs) == 1 else sha256_parts(outputs)
                     if digest != sources[size][1]:
                         raise RuntimeError(f"{name}: hash mismatch")
-                    results.append((wall, cpu, rss))
-                wall = statistics.median(r[0] for r in results)
-                cpu = statistics.median(r[1] for r in results)
-                rss = max(r[2] for r in results)
-                rows.append((name, wall, size / wall, cpu, rss))
+                    results[name].append((wall, cpu, rss))
+            rows = {}
+            for name, runs in results.items():
+                wall = statistics.median(r[0] for r in runs)
+                cpu = statistics.median(r[1] for r in runs)
+                rss = max(r[2] for r in runs)
+                rows[name] = (wall, size / wall, cpu, rss)
             return rows
 
-        print(f"target folder {args.target}, median of {args.repeat} runs unthrottled, "
-              "every output's sha256 checked")
-        print(f"{'file':>8} {'limit':>8}  {'program':<24} {'wall s':>8} {'MiB/s':>9} {'CPU s':>7}"
+        def show(size, limit, rows):
+            for name, (wall, rate, cpu, rss) in rows.items():
+                print(f"{size:>5}MiB {limit:>8}  {name:<27} {wall:8.3f} {rate:9.1f} {cpu:7.3f}"
+                      f" {rss:8.1f}", flush=True)
+
+        print(f"target folder {args.target}; medians of {args.repeat} interleaved rounds "
+              f"unthrottled, {args.limited_repeat} throttled; every output's sha256 checked")
+        print(f"{'file':>8} {'limit':>8}  {'program':<27} {'wall s':>8} {'MiB/s':>9} {'CPU s':>7}"
               f" {'RSS MiB':>8}")
+        summary = []
         for size in unlimited:
-            for name, wall, rate, cpu, rss in run(size, "", args.repeat):
-                print(f"{size:>5}MiB {'none':>8}  {name:<24} {wall:8.3f} {rate:9.1f} {cpu:7.3f}"
-                      f" {rss:8.1f}", flush=True)
+            rows = run(size, "", args.repeat)
+            show(size, "none", rows)
+            ours = rows["lumora-download -c5"]
+            summary.append(f"{size:>5}MiB unthrottled: lumora-download -c5 {ours[1]:.0f} MiB/s = "
+                           f"{ours[1] / rows[DD][1]:.2f} of the dd limit {rows[DD][1]:.0f} MiB/s"
+                           f" (goal >= 0.9); {ours[1] / rows['aria2c -x5 -s5'][1]:.2f} x aria2c")
         for size in limited:
-            for name, wall, rate, cpu, rss in run(size, "slow/", 1):
-                print(f"{size:>5}MiB {'4m/conn':>8}  {name:<24} {wall:8.3f} {rate:9.1f} {cpu:7.3f}"
-                      f" {rss:8.1f}", flush=True)
+            rows = run(size, "slow/", args.limited_repeat)
+            show(size, "4m/conn", rows)
+            ours, aria = rows["lumora-download -c5"], rows["aria2c -x5 -s5"]
+            summary.append(f"{size:>5}MiB at 4 MB/s per connection: CPU lumora-download -c5 "
+                           f"{ours[2]:.3f} s, aria2c -x5 {aria[2]:.3f} s = {ours[2] / aria[2]:.2f}"
+                           f" (goal <= 1)")
+        print()
+        for line in summary:
+            print(line)
     finally:
         if nginx is not None:
             nginx.send_signal(signal.SIGQUIT)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Lumora need.
+# Installs the Debian packages that building, running and testing Lumora need;
+# with --fuzz, also those of the fuzz build (scripts/fuzz.sh).
 # Only what is missing is installed; nothing happens when all are present.
 set -euo pipefail
 
@@ -22,6 +23,12 @@ packages=(
     # the accessibility check under Xvfb
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
+
+if [ "${1:-}" = "--fuzz" ]; then
+    # clang with libFuzzer and the sanitizer runtimes, and the symbolizer for
+    # readable reports.
+    packages+=(clang libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

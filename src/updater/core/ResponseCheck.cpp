@@ -1,5 +1,6 @@
 #include "updater/core/ResponseCheck.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace lumora::update {
@@ -114,7 +115,6 @@ ResponseVerdict checkResponse(const RangeRequest& request, const ResponseHead& h
         return checkProbe(request, head);
     if (request.ftp)
         return {};
-    const std::int64_t asked = request.to - request.from + 1;
     if (!request.ranges) {
         // Without ranges a part is the whole file again.
         if (head.status != 200 || head.contentLength != request.total)
@@ -124,7 +124,8 @@ ResponseVerdict checkResponse(const RangeRequest& request, const ResponseHead& h
     // Only the very range asked for may fill this part of the file.
     const auto range = parseContentRange(head.contentRange);
     if (head.status != 206 || !range || range->first != request.from || range->last != request.to ||
-        range->total != request.total || (head.contentLength >= 0 && head.contentLength != asked))
+        range->total != request.total ||
+        (head.contentLength >= 0 && head.contentLength != range->last - range->first + 1))
         return refused(DownloadError::LengthContradicted);
     return {};
 }
@@ -162,7 +163,8 @@ DownloadError checkLength(std::int64_t total, std::int64_t cap, std::int64_t fre
 {
     if (total > cap)
         return DownloadError::TooLarge;
-    if (freeBytes >= 0 && total > freeBytes - margin)
+    margin = std::max<std::int64_t>(margin, 0);
+    if (freeBytes >= 0 && (freeBytes < margin || total > freeBytes - margin))
         return DownloadError::NoSpace;
     return DownloadError::None;
 }

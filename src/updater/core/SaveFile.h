@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace lumora::update {
@@ -28,7 +29,7 @@ public:
     bool create(const std::string& path, std::int64_t length, const ExistsHandler& onExists,
                 DownloadFailure& failure);
     // Stores bytes at a position; false with errno set.
-    bool write(const char* data, std::size_t length, std::int64_t position) const;
+    bool write(const char* data, std::size_t length, std::int64_t position);
     void close();
 
     const std::string& path() const { return m_path; }
@@ -37,6 +38,7 @@ public:
     static std::int64_t freeBytes(const std::string& path);
 
 private:
+    std::mutex m_writeMutex;
     int m_fd = -1;
     std::string m_path;
 };
