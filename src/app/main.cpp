@@ -8,6 +8,7 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/JournalCommands.h"
 #include "app/PlatformChoice.h"
+#include "app/StudyWiring.h"
 #include "app/TerminationSignal.h"
 #include "app/UpdateSettingsWriter.h"
 #include "app/UpdateSource.h"
@@ -138,9 +139,10 @@ int main(int argc, char** argv)
         lumora::database::loadHexagramLibrary(runDir / "六十四.db");
     const lumora::app::AppContext context{runDir,  database, hexagramWindows,
                                           *window, settings, library};
-    lumora::app::wireFinding(context);
+    lumora::app::FindingHooks& finding = lumora::app::wireFinding(context);
     lumora::app::wireDesktop(context, updates);
     const std::unique_ptr<lumora::app::CastingFeature> casting = lumora::app::wireCasting(context);
+    lumora::app::wireStudy(context, finding);
     QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
                      &hexagramWindows, [&window, &hexagramWindows] {
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),

@@ -69,6 +69,8 @@ public:
     // or moved. Ends the program on a field that is not text, as a fill does.
     void refillOpenWindows();
 
+    // The code that the window of that kind shows, or showed last.
+    const model::HexagramCode& code(WindowKind kind) const { return m_session.code(kind); }
     // The open window of that kind, or nullptr.
     HexagramWindow* window(WindowKind kind) const;
     PrimaryWindow* primaryWindow() const;

@@ -1,6 +1,6 @@
 #include "hexagram_windows/LibraryPanelTexts.h"
 
-#include "database/HexagramLibrary.h"
+#include "database/HexagramPassages.h"
 
 #include <array>
 #include <optional>
@@ -11,58 +11,17 @@ namespace lumora::hexagram_windows {
 
 namespace {
 
-using database::PassageKind;
-
-// The texts of one hexagram in one script, by kind and line.
-struct HexagramTexts
-{
-    std::string name;
-    std::string judgement, image, useText, useImage;
-    std::array<std::string, 6> lineTexts, smallImages; // [0] the bottom line
-};
-
-std::optional<HexagramTexts> textsOf(const database::HexagramLibrary& library,
-                                     const model::HexagramCode& code, bool traditional)
+// The library's passages of the code; nothing for a hexagram it lacks.
+std::optional<database::HexagramPassages> passagesOf(const database::HexagramLibrary& library,
+                                                     const model::HexagramCode& code)
 {
     const database::HexagramEntry* entry = library.entryByCode(code);
     if (!entry)
         return std::nullopt;
-    HexagramTexts texts;
-    texts.name = traditional ? entry->traditionalName : entry->name;
-    for (const database::Passage* p : library.passagesOf(entry->number)) {
-        const std::string& text = traditional ? p->traditional : p->simplified;
-        const bool onALine = p->line >= 1 && p->line <= 6;
-        const std::size_t line = onALine ? static_cast<std::size_t>(p->line - 1) : 0;
-        switch (p->kind) {
-        case PassageKind::Judgement:
-            texts.judgement = text;
-            break;
-        case PassageKind::GreatImage:
-            texts.image = text;
-            break;
-        case PassageKind::LineText:
-            if (onALine)
-                texts.lineTexts[line] = text;
-            break;
-        case PassageKind::SmallImage:
-            if (onALine)
-                texts.smallImages[line] = text;
-            break;
-        case PassageKind::UseText:
-            texts.useText = text;
-            break;
-        case PassageKind::UseImage:
-            texts.useImage = text;
-            break;
-        case PassageKind::Tuan:
-        case PassageKind::Wenyan:
-            break; // not on the panel
-        }
-    }
-    // A library without the texts of this script has no judgement to show.
-    if (texts.name.empty() || texts.judgement.empty())
+    database::HexagramPassages passages = database::passagesByKind(library, entry->number);
+    if (!passages.judgement)
         return std::nullopt;
-    return texts;
+    return passages;
 }
 
 } // namespace
@@ -75,16 +34,22 @@ LibraryPanelTexts::LibraryPanelTexts(const database::HexagramLibrary& library, b
 
 database::HexagramRecord LibraryPanelTexts::lineTexts(const model::HexagramCode& code)
 {
-    const std::optional<HexagramTexts> texts = textsOf(m_library, code, m_traditional);
-    if (!texts)
+    const std::optional<database::HexagramPassages> passages = passagesOf(m_library, code);
+    if (!passages)
         return m_fallback.lineTexts(code);
+    auto text = [this](const database::Passage* p) {
+        return database::passageText(p, m_traditional);
+    };
+    const database::HexagramEntry& entry = *m_library.entryByCode(code);
     database::HexagramRecord record;
-    record.name = texts->name;
+    record.name =
+        m_traditional && !entry.traditionalName.empty() ? entry.traditionalName : entry.name;
     for (std::size_t n = 0; n < 6; ++n) {
-        std::string statement = texts->lineTexts[n] + "\n" + texts->smallImages[n];
-        if (n == 5 && !texts->useText.empty()) {
+        std::string statement =
+            text(passages->lineTexts[n]) + "\n" + text(passages->smallImages[n]);
+        if (n == 5 && passages->useText) {
             const char* use = model::isYangLine(code.substr(0, 1)) ? "用九：" : "用六：";
-            statement += "\n" + (use + texts->useText) + "\n" + texts->useImage;
+            statement += "\n" + (use + text(passages->useText)) + "\n" + text(passages->useImage);
         }
         record.lineTexts[5 - n] = std::move(statement);
     }
@@ -93,10 +58,11 @@ database::HexagramRecord LibraryPanelTexts::lineTexts(const model::HexagramCode&
 
 std::string LibraryPanelTexts::judgementAndImage(const model::HexagramCode& code)
 {
-    const std::optional<HexagramTexts> texts = textsOf(m_library, code, m_traditional);
-    if (!texts)
+    const std::optional<database::HexagramPassages> passages = passagesOf(m_library, code);
+    if (!passages)
         return m_fallback.judgementAndImage(code);
-    return texts->judgement + "\r\n\r\n" + texts->image;
+    return database::passageText(passages->judgement, m_traditional) + "\r\n\r\n" +
+           database::passageText(passages->greatImage, m_traditional);
 }
 
 QString LibraryPanelTexts::fixedText(const QString& simplified) const

@@ -1,5 +1,7 @@
 #include "settings/UserSettings.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::settings {
@@ -10,6 +12,7 @@ const QString kBanner = u"banner/enabled"_s;
 const QString kUpdateCheck = u"updates/check"_s;
 const QString kTraditional = u"text/traditional"_s;
 const QString kEnglish = u"text/english"_s;
+const QString kStudyZoom = u"study/zoom"_s;
 
 } // namespace
 
@@ -86,6 +89,24 @@ bool UserSettings::englishShown() const
 void UserSettings::setEnglishShown(bool shown)
 {
     setFlag(kEnglish, shown);
+}
+
+int UserSettings::studyZoom() const
+{
+    bool number = false;
+    const int percent = m_settings->value(kStudyZoom).toString().trimmed().toInt(&number);
+    // Not a number reads as the default; a number out of range as its nearest end.
+    if (!number)
+        return 100;
+    return std::clamp(percent, kStudyZoomMin, kStudyZoomMax);
+}
+
+void UserSettings::setStudyZoom(int percent)
+{
+    m_settings->setValue(kStudyZoom, std::clamp(percent, kStudyZoomMin, kStudyZoomMax));
+    // As for the flags: a file that cannot be written keeps the value for this run.
+    m_settings->sync();
+    emit changed(kStudyZoom);
 }
 
 QSettings::Status UserSettings::status() const

@@ -35,6 +35,12 @@ public:
     // Legge's English beside the Chinese.
     bool englishShown() const;
     void setEnglishShown(bool shown);
+    // The study view's zoom in percent, kStudyZoomMin … kStudyZoomMax; 100 as
+    // designed.
+    static constexpr int kStudyZoomMin = 50;
+    static constexpr int kStudyZoomMax = 300;
+    int studyZoom() const;
+    void setStudyZoom(int percent);
 
     QSettings::Status status() const;
 

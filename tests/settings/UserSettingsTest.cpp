@@ -31,6 +31,7 @@ struct FileCase
     bool banner;
     bool updateCheck;
     bool traditional;
+    int studyZoom;
 };
 
 class UserSettingsFiles : public ::testing::TestWithParam<FileCase>
@@ -45,18 +46,22 @@ TEST_P(UserSettingsFiles, ReadAsTheUserLeftThem)
     EXPECT_EQ(settings.updateCheckEnabled(), c.updateCheck);
     EXPECT_EQ(settings.traditionalScript(), c.traditional);
     EXPECT_FALSE(settings.englishShown());
+    EXPECT_EQ(settings.studyZoom(), c.studyZoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UserSettingsFiles,
     ::testing::Values(
-        FileCase{"no_file", "", true, true, false},
+        FileCase{"no_file", "", true, true, false, 100},
         FileCase{"set",
-                 "[banner]\nenabled=false\n[updates]\ncheck=false\n[text]\ntraditional=true\n",
-                 false, false, true},
-        FileCase{"not_booleans", "[banner]\nenabled=maybe\n[text]\ntraditional=2\n", true, true,
-                 false},
-        FileCase{"garbage", std::string("\x01\xff[[[\n=\n\0zz", 12), true, true, false}),
+                 "[banner]\nenabled=false\n[updates]\ncheck=false\n[text]\ntraditional=true\n"
+                 "[study]\nzoom=150\n",
+                 false, false, true, 150},
+        FileCase{"not_booleans",
+                 "[banner]\nenabled=maybe\n[text]\ntraditional=2\n[study]\nzoom=big\n", true, true,
+                 false, 100},
+        FileCase{"zoom_out_of_range", "[study]\nzoom=9000\n", true, true, false, 300},
+        FileCase{"garbage", std::string("\x01\xff[[[\n=\n\0zz", 12), true, true, false, 100}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(UserSettings, ValuesSurviveAReopenAndAnnounceTheirKey)
@@ -68,7 +73,8 @@ TEST(UserSettings, ValuesSurviveAReopenAndAnnounceTheirKey)
         settings.setTraditionalScript(true);
         settings.setEnglishShown(true);
         settings.setBannerEnabled(false);
-        ASSERT_EQ(changed.count(), 3);
+        settings.setStudyZoom(20);
+        ASSERT_EQ(changed.count(), 4);
         EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("text/traditional"));
     }
     UserSettings reopened(q(file));
@@ -76,6 +82,7 @@ TEST(UserSettings, ValuesSurviveAReopenAndAnnounceTheirKey)
     EXPECT_TRUE(reopened.englishShown());
     EXPECT_FALSE(reopened.bannerEnabled());
     EXPECT_TRUE(reopened.updateCheckEnabled());
+    EXPECT_EQ(reopened.studyZoom(), UserSettings::kStudyZoomMin);
 }
 
 TEST(UserSettings, AFileThatCannotBeWrittenKeepsTheValueForTheRun)

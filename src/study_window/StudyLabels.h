@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace lumora::study_window {
+
+// The study view's own texts in one script. The texts of the hexagrams come
+// from the data; these are the headings and the words around them.
+struct StudyLabels
+{
+    QString windowTitle; // "研读"
+    QString number;      // "第%1卦"
+    QString openInWindows;
+    QString missing;                           // "此数据库缺少%1…"
+    QString noTexts;                           // the hexagram has no texts at all
+    QString allProper, noneProper, someProper; // someProper: "六爻当位者%1：%2"
+    QString trigrams, upper, lower, trigram, image, nature, family, direction;
+    QString related, inverse, complement, nuclear, changes, changeOfLine; // "%1变"
+    QString judgement, tuan, greatImage, lines, wenyan;
+    QString yangPlace, yinPlace, proper, notProper, central;
+    QString responds, doesNotRespond; // "与%1有应"
+    QString bears, rides;             // "上承%1", "下乘%1"
+    QString softBearsHard, softRidesHard;
+    QString separator; // between the parts of a line's position
+    // The window's own words: the search bar and the messages.
+    QString find, notFound, notFoundEnglishHidden;
+    QString printTitle, printFailed, pdfTitle, pdfFailed, pdfFilter;
+    // What the database lacks, by the name the library gives it.
+    QString missingPart(const QString& part) const;
+    bool traditional = false;
+};
+
+const StudyLabels& studyLabels(bool traditional);
+
+// 1 … 6 as a Chinese numeral.
+QString chineseNumeral(int n);
+
+} // namespace lumora::study_window

@@ -1,0 +1,419 @@
+#include "study_window/StudyPage.h"
+
+#include "database/HexagramDatabase.h"
+#include "database/HexagramPassages.h"
+#include "model/DerivedHexagrams.h"
+#include "model/LinePositions.h"
+#include "model/Trigrams.h"
+#include "study_window/StudyLabels.h"
+
+#include <QStringList>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora::study_window {
+
+namespace {
+
+using database::HexagramEntry;
+using database::Passage;
+
+QString escaped(const std::string& text)
+{
+    return QString::fromStdString(text).toHtmlEscaped();
+}
+
+// One paragraph per line of the text.
+QString paragraphs(const std::string& text, const QString& cssClass)
+{
+    QString html;
+    for (const QString& line : QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts))
+        html += u"<p class=\""_s + cssClass + u"\">"_s + line.toHtmlEscaped() + u"</p>"_s;
+    return html;
+}
+
+QString heading(int level, const QString& text, const QString& english = {})
+{
+    const QString tag = u"h"_s + QString::number(level);
+    QString html = u"<"_s + tag + u">"_s + text.toHtmlEscaped();
+    if (!english.isEmpty())
+        html += u" <span class=\"enhead\">"_s + english.toHtmlEscaped() + u"</span>"_s;
+    return html + u"</"_s + tag + u">"_s;
+}
+
+QString link(const QString& scheme, const model::HexagramCode& code, const QString& text)
+{
+    return u"<a href=\""_s + scheme + u":"_s + QString::fromStdString(code) + u"\">"_s +
+           text.toHtmlEscaped() + u"</a>"_s;
+}
+
+// Builds the page of one code; one object per page.
+class PageBuilder
+{
+public:
+    PageBuilder(const database::HexagramLibrary& library, database::HexagramDatabase& database,
+                const model::HexagramCode& code, const StudyOptions& options)
+        : m_library(library), m_database(database), m_code(code), m_options(options),
+          m_labels(studyLabels(options.traditional)), m_lines(model::splitCodeIntoLines(code)),
+          m_positions(model::linePositions(m_lines)), m_entry(library.entryByCode(code))
+    {
+        if (m_entry)
+            m_passages = database::passagesByKind(library, m_entry->number);
+        if (!m_passages.judgement)
+            readTable();
+    }
+
+    StudyPage build()
+    {
+        StudyPage page;
+        const QString name = nameOf(m_code);
+        page.title = m_labels.windowTitle + u"："_s + name;
+        QString& html = page.html;
+        html += missingNotice();
+        html += header(name);
+        html += properSummary();
+        html += trigrams();
+        html += related();
+        html += texts();
+        return page;
+    }
+
+private:
+    // Table 卦象's texts, for a hexagram whose passages the library lacks.
+    void readTable()
+    {
+        try {
+            m_table = m_database.lookupLineTexts(m_code);
+            m_tableJudgementAndImage = m_database.lookupJudgementAndImage(m_code);
+        } catch (const database::DataTypeError&) {
+            // A field that is not text: the page shows what it has without it.
+            m_table.reset();
+        }
+    }
+
+    QString text(const Passage* passage) const
+    {
+        return QString::fromStdString(database::passageText(passage, m_options.traditional));
+    }
+
+    // A passage as its paragraphs, with Legge's English under it when asked.
+    QString passage(const Passage* p) const
+    {
+        if (!p)
+            return {};
+        QString html = paragraphs(database::passageText(p, m_options.traditional), u"text"_s);
+        if (m_options.english && !p->english.empty())
+            html += paragraphs(p->english, u"en"_s);
+        return html;
+    }
+
+    QString nameOf(const model::HexagramCode& code) const
+    {
+        if (const HexagramEntry* entry = m_library.entryByCode(code)) {
+            const std::string& name = m_options.traditional && !entry->traditionalName.empty()
+                                          ? entry->traditionalName
+                                          : entry->name;
+            return QString::fromStdString(name);
+        }
+        if (code == m_code && m_table)
+            return QString::fromStdString(m_table->name);
+        try {
+            return QString::fromStdString(m_database.lookupLineTexts(code).name);
+        } catch (const database::DataTypeError&) {
+            return {}; // shown as the code alone
+        }
+    }
+
+    QString missingNotice() const
+    {
+        QStringList parts;
+        for (const std::string& missing : m_library.missing)
+            parts << m_labels.missingPart(QString::fromStdString(missing));
+        parts.removeDuplicates();
+        QString html;
+        if (!parts.isEmpty())
+            html += u"<p class=\"notice\">"_s +
+                    m_labels.missing.arg(parts.join(u"、"_s)).toHtmlEscaped() + u"</p>"_s;
+        if (!m_passages.judgement && (!m_table || m_table->name.empty()))
+            html += u"<p class=\"notice\">"_s + m_labels.noTexts.toHtmlEscaped() + u"</p>"_s;
+        return html;
+    }
+
+    QString header(const QString& name) const
+    {
+        const int size = 60 * m_options.zoomPercent / 100;
+        QString figure = u"<table class=\"figure\" cellspacing=\"0\" cellpadding=\"2\">"_s;
+        for (int line = 6; line >= 1; --line) {
+            const std::size_t n = static_cast<std::size_t>(line - 1);
+            const std::string& kind = n < m_lines.size() ? m_lines[n] : std::string();
+            figure += u"<tr><td><img src=\"%1\" width=\"%2\" height=\"%3\"></td>"_s.arg(
+                model::isYangLine(kind) ? kYangPicture : kYinPicture, QString::number(size),
+                QString::number(size / 6));
+            figure += u"<td class=\"linename\">"_s +
+                      QString::fromStdString(model::lineName(line, kind)) + u"</td></tr>"_s;
+        }
+        figure += u"</table>"_s;
+
+        QString title;
+        if (m_entry)
+            title += m_labels.number.arg(m_entry->number) + u"　"_s;
+        title += name.toHtmlEscaped();
+        QString about;
+        if (m_entry) {
+            const std::string& fullName =
+                m_options.traditional && !m_entry->traditionalFullName.empty()
+                    ? m_entry->traditionalFullName
+                    : m_entry->fullName;
+            about += u"<p class=\"pinyin\">"_s + escaped(m_entry->pinyin) + u"</p>"_s;
+            about += u"<p class=\"fullname\">"_s + escaped(fullName) + u"</p>"_s;
+        }
+        about +=
+            u"<p class=\"open\">"_s + link(kOpenScheme, m_code, m_labels.openInWindows) + u"</p>"_s;
+        const QString symbol = m_entry ? escaped(m_entry->symbol) : QString();
+        const QString symbolWidth = QString::number(84 * m_options.zoomPercent / 100);
+        return u"<table class=\"header\" width=\"100%\" cellspacing=\"0\"><tr>"_s
+               u"<td class=\"symbol\" valign=\"middle\" width=\""_s +
+               symbolWidth + u"\">"_s + symbol + u"</td><td valign=\"middle\"><h1>"_s + title +
+               u"</h1>"_s + about + u"</td><td align=\"right\" valign=\"middle\">"_s + figure +
+               u"</td></tr></table>"_s;
+    }
+
+    QString lineName(int line) const
+    {
+        const std::size_t n = static_cast<std::size_t>(line - 1);
+        return QString::fromStdString(
+            model::lineName(line, n < m_lines.size() ? m_lines[n] : std::string()));
+    }
+
+    QString properSummary() const
+    {
+        const int count = model::properPlaceCount(m_positions);
+        QString summary;
+        if (count == 6) {
+            summary = m_labels.allProper;
+        } else if (count == 0) {
+            summary = m_labels.noneProper;
+        } else {
+            QStringList names;
+            for (const model::LinePosition& p : m_positions) {
+                if (p.proper)
+                    names << lineName(p.line);
+            }
+            summary = m_labels.someProper.arg(chineseNumeral(count), names.join(u"、"_s));
+        }
+        return u"<p class=\"summary\">"_s + summary.toHtmlEscaped() + u"</p>"_s;
+    }
+
+    QString trigramRow(const QString& place, const std::string& key) const
+    {
+        const database::TrigramFacts* facts = m_library.trigram(key);
+        QString row = u"<tr><td class=\"place\">"_s + place.toHtmlEscaped() + u"</td>"_s;
+        if (!facts) {
+            // Without the facts the model still names the trigram by its image.
+            return row + u"<td>"_s + escaped(model::trigramName(key)) + u"</td></tr>"_s;
+        }
+        const bool t = m_options.traditional;
+        auto pick = [t](const std::string& simplified, const std::string& traditional) {
+            return escaped(t && !traditional.empty() ? traditional : simplified);
+        };
+        row += u"<td>"_s + escaped(facts->symbol) + u" "_s +
+               pick(facts->name, facts->traditionalName) + u"</td>"_s;
+        row += u"<td>"_s + pick(facts->image, facts->traditionalImage) + u"</td>"_s;
+        row += u"<td>"_s + pick(facts->nature, facts->traditionalNature) + u"</td>"_s;
+        row += u"<td>"_s + pick(facts->family, facts->traditionalFamily) + u"</td>"_s;
+        row += u"<td>"_s + pick(facts->direction, facts->traditionalDirection) + u"</td></tr>"_s;
+        return row;
+    }
+
+    QString trigrams() const
+    {
+        QString html = heading(2, m_labels.trigrams);
+        html += u"<table class=\"trigrams\" cellspacing=\"0\" cellpadding=\"5\"><tr><th></th>"_s;
+        for (const QString& column : {m_labels.trigram, m_labels.image, m_labels.nature,
+                                      m_labels.family, m_labels.direction})
+            html += u"<th>"_s + column.toHtmlEscaped() + u"</th>"_s;
+        html += u"</tr>"_s;
+        html += trigramRow(m_labels.upper, model::upperTrigramKey(m_code));
+        html += trigramRow(m_labels.lower, model::lowerTrigramKey(m_code));
+        return html + u"</table>"_s;
+    }
+
+    // A related hexagram: a link that shows it here, and one to the hexagram windows.
+    QString relatedLink(const model::HexagramCode& code) const
+    {
+        const HexagramEntry* entry = m_library.entryByCode(code);
+        QString text = entry ? QString::fromStdString(entry->symbol) + u" "_s : QString();
+        const QString name = nameOf(code);
+        text += name.isEmpty() ? QString::fromStdString(code) : name;
+        return link(kStudyScheme, code, text) + u" <span class=\"small\">"_s +
+               link(kOpenScheme, code, u"↗"_s) + u"</span>"_s;
+    }
+
+    QString related() const
+    {
+        QString html = heading(2, m_labels.related);
+        html += u"<p>"_s + m_labels.inverse + u"："_s + relatedLink(model::inverseCode(m_lines)) +
+                u"　　"_s + m_labels.complement + u"："_s +
+                relatedLink(model::complementCode(m_lines)) + u"　　"_s + m_labels.nuclear +
+                u"："_s + relatedLink(model::nuclearCode(m_lines)) + u"</p>"_s;
+        const std::array<model::HexagramCode, 6> changes = model::singleLineChanges(m_lines);
+        QStringList parts;
+        for (int line = 1; line <= 6; ++line) {
+            parts << m_labels.changeOfLine.arg(lineName(line)) + u" "_s +
+                         relatedLink(changes[static_cast<std::size_t>(line - 1)]);
+        }
+        html += u"<p>"_s + m_labels.changes + u"："_s + parts.join(u"　"_s) + u"</p>"_s;
+        return html;
+    }
+
+    QString position(const model::LinePosition& p) const
+    {
+        QStringList parts;
+        parts << (p.yangPlace ? m_labels.yangPlace : m_labels.yinPlace);
+        parts << (p.proper ? m_labels.proper : m_labels.notProper);
+        if (p.central)
+            parts << m_labels.central;
+        parts
+            << (p.responds ? m_labels.responds : m_labels.doesNotRespond).arg(lineName(p.partner));
+        if (p.above) {
+            QString bears = m_labels.bears.arg(lineName(p.above));
+            if (!p.yang && p.aboveYang)
+                bears += u"（"_s + m_labels.softBearsHard + u"）"_s;
+            parts << bears;
+        }
+        if (p.below) {
+            QString rides = m_labels.rides.arg(lineName(p.below));
+            if (!p.yang && p.belowYang)
+                rides += u"（"_s + m_labels.softRidesHard + u"）"_s;
+            parts << rides;
+        }
+        return u"<p class=\"position\">"_s + parts.join(m_labels.separator).toHtmlEscaped() +
+               u"</p>"_s;
+    }
+
+    QString texts() const
+    {
+        const bool en = m_options.english;
+        QString html;
+        if (m_passages.judgement) {
+            html += heading(2, m_labels.judgement, en ? u"Judgement"_s : QString());
+            html += passage(m_passages.judgement);
+            if (m_passages.tuan) {
+                html += heading(2, m_labels.tuan, en ? u"Treatise on the Thwan"_s : QString());
+                html += passage(m_passages.tuan);
+            }
+            html += heading(2, m_labels.greatImage, en ? u"The Great Symbolism"_s : QString());
+            html += passage(m_passages.greatImage);
+        } else if (m_table) {
+            // 卦辞 and 卦象 joined by two line breaks.
+            const std::string& joined = m_tableJudgementAndImage;
+            const std::size_t gap = joined.find("\r\n\r\n");
+            html += heading(2, m_labels.judgement);
+            html += paragraphs(joined.substr(0, gap), u"text"_s);
+            if (gap != std::string::npos) {
+                html += heading(2, m_labels.greatImage);
+                html += paragraphs(joined.substr(gap + 4), u"text"_s);
+            }
+        }
+
+        html += heading(2, m_labels.lines, en ? u"The lines"_s : QString());
+        for (const model::LinePosition& p : m_positions) {
+            const std::size_t n = static_cast<std::size_t>(p.line - 1);
+            html += heading(3, lineName(p.line));
+            if (m_passages.judgement) {
+                html += passage(m_passages.lineTexts[n]);
+                html += passage(m_passages.smallImages[n]);
+            } else if (m_table) {
+                html += paragraphs(m_table->lineTexts[5 - n], u"text"_s);
+            }
+            html += position(p);
+        }
+        if (m_passages.useText) {
+            html += heading(3, model::isYangLine(m_code.substr(0, 1)) ? u"用九"_s : u"用六"_s);
+            html += passage(m_passages.useText);
+            html += passage(m_passages.useImage);
+        }
+        if (m_passages.wenyan) {
+            html += heading(2, m_labels.wenyan);
+            html += passage(m_passages.wenyan);
+        }
+        return html;
+    }
+
+    const database::HexagramLibrary& m_library;
+    database::HexagramDatabase& m_database;
+    const model::HexagramCode& m_code;
+    const StudyOptions& m_options;
+    const StudyLabels& m_labels;
+    model::HexagramLines m_lines;
+    model::LinePositions m_positions;
+    const HexagramEntry* m_entry;
+    database::HexagramPassages m_passages;
+    std::optional<database::HexagramRecord> m_table;
+    std::string m_tableJudgementAndImage;
+};
+
+} // namespace
+
+StudyPage buildStudyPage(const database::HexagramLibrary& library,
+                         database::HexagramDatabase& database, const model::HexagramCode& code,
+                         const StudyOptions& options)
+{
+    return PageBuilder(library, database, code, options).build();
+}
+
+QString studyStyleSheet(int zoomPercent)
+{
+    auto px = [zoomPercent](int size) { return QString::number(size * zoomPercent / 100); };
+    return u"h1 { font-size: "_s + px(30) +
+           u"px; font-weight: bold; margin: 0; }"_s
+           u"h2 { font-size: "_s +
+           px(21) +
+           u"px; font-weight: bold; color: #7a1010;"_s
+           u" margin-top: "_s +
+           px(18) + u"px; margin-bottom: "_s + px(6) +
+           u"px; }"_s
+           u"h3 { font-size: "_s +
+           px(18) + u"px; font-weight: bold; margin-top: "_s + px(12) + u"px; margin-bottom: "_s +
+           px(4) +
+           u"px; }"_s
+           u"p { margin-top: "_s +
+           px(3) + u"px; margin-bottom: "_s + px(3) +
+           u"px; }"_s
+           u".symbol { font-size: "_s +
+           px(64) + u"px; padding-right: "_s + px(12) +
+           u"px; }"_s
+           u".pinyin { font-size: "_s +
+           px(18) +
+           u"px; color: #444444; }"_s
+           u".fullname { font-size: "_s +
+           px(18) +
+           u"px; }"_s
+           u".linename { font-size: "_s +
+           px(14) +
+           u"px; color: #444444; }"_s
+           u".summary { font-weight: bold; margin-top: "_s +
+           px(10) +
+           u"px; }"_s
+           u".notice { color: #a04000; }"_s
+           u".position { font-size: "_s +
+           px(14) +
+           u"px; color: #555555; }"_s
+           u".en { font-family: 'Noto Serif', 'DejaVu Serif', serif; color: #1a3a6a;"_s
+           u" margin-left: "_s +
+           px(12) +
+           u"px; }"_s
+           u".enhead { font-family: 'Noto Serif', 'DejaVu Serif', serif; font-weight: normal;"_s
+           u" font-size: "_s +
+           px(15) +
+           u"px; color: #1a3a6a; }"_s
+           u".small { font-size: "_s +
+           px(12) +
+           u"px; }"_s
+           u"th { font-weight: normal; color: #555555; text-align: left; }"_s
+           u"a { color: #1050a0; text-decoration: none; }"_s;
+}
+
+} // namespace lumora::study_window

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/HexagramCode.h"
+
+#include <QString>
+
+namespace lumora::database {
+class HexagramDatabase;
+struct HexagramLibrary;
+} // namespace lumora::database
+
+namespace lumora::study_window {
+
+struct StudyOptions
+{
+    bool traditional = false;
+    bool english = false;
+    int zoomPercent = 100;
+};
+
+// The page's links: "study:<code>" shows that hexagram in the view,
+// "open:<code>" opens it in the hexagram windows.
+inline const QString kStudyScheme = QStringLiteral("study");
+inline const QString kOpenScheme = QStringLiteral("open");
+// The two line pictures, as the page names them.
+inline const QString kYangPicture = QStringLiteral("line:yang");
+inline const QString kYinPicture = QStringLiteral("line:yin");
+
+struct StudyPage
+{
+    QString title; // the window's title
+    QString html;
+};
+
+// The whole study page of one hexagram, as rich text: its names and figure,
+// the lines in place, the trigrams, the related hexagrams as links, then the
+// texts in reading order with each line's position and, when asked, Legge's
+// English under each passage. A hexagram whose passages the library lacks (an
+// older database) shows table 卦象 of database and names what is missing.
+StudyPage buildStudyPage(const database::HexagramLibrary& library,
+                         database::HexagramDatabase& database, const model::HexagramCode& code,
+                         const StudyOptions& options);
+
+// The style sheet of the page at a zoom in percent.
+QString studyStyleSheet(int zoomPercent);
+
+} // namespace lumora::study_window

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "model/HexagramCode.h"
+#include "study_window/StudyHistory.h"
+#include "study_window/StudyPage.h"
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QToolBar;
+
+namespace lumora::database {
+class HexagramDatabase;
+struct HexagramLibrary;
+} // namespace lumora::database
+namespace lumora::settings {
+class UserSettings;
+} // namespace lumora::settings
+
+namespace lumora::study_window {
+
+class StudyBrowser;
+
+// The study view "研读": the whole of one hexagram on one scrollable page.
+// Its links show another hexagram here, with back and forward as in a
+// browser; the script, Legge's English and the zoom are the user's settings
+// and follow them wherever they are changed. Escape closes it (or the search
+// bar first).
+class StudyWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    StudyWindow(const database::HexagramLibrary& library, database::HexagramDatabase& database,
+                settings::UserSettings& settings, QWidget* parent = nullptr);
+    ~StudyWindow() override;
+
+    // Shows code after the one shown, as following a link does.
+    void showHexagram(const model::HexagramCode& code);
+    void goBack();
+    void goForward();
+    const model::HexagramCode& currentCode() const { return m_history.current(); }
+
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    // The selection, or the whole page when nothing is selected, as plain text.
+    void copy();
+    // Prints the page; false, after a message, when the printer failed.
+    bool printPage(QPrinter& printer);
+    bool exportPdf(const QString& fileName);
+    // Finds text on the page after (or before) the cursor, from the other end
+    // once the end is reached; the match is selected.
+    bool findText(const QString& text, bool backward = false);
+    void showFindBar();
+
+    StudyBrowser* page() const { return m_page; }
+    QLineEdit* findField() const { return m_findField; }
+    QLabel* findStatus() const { return m_findStatus; }
+    // The entries of its context menu and tool bar, by their text.
+    QAction* action(const QString& text) const;
+
+signals:
+    // "在卦窗中打开": show code in the hexagram windows.
+    void openInWindowsRequested(const model::HexagramCode& code);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createActions();
+    void followLink(const QUrl& url);
+    // Writes the page of the current hexagram with the settings as they are;
+    // the same hexagram again keeps its place on the page.
+    void render();
+    void settingsChanged();
+    void showPrintDialog();
+    void showPdfDialog();
+    void setZoom(int percent);
+
+    const database::HexagramLibrary& m_library;
+    database::HexagramDatabase& m_database;
+    settings::UserSettings& m_settings;
+    StudyHistory m_history;
+    StudyOptions m_shown;
+    model::HexagramCode m_shownCode;
+
+    QToolBar* m_toolBar = nullptr;
+    StudyBrowser* m_page = nullptr;
+    QWidget* m_findBar = nullptr;
+    QLineEdit* m_findField = nullptr;
+    QLabel* m_findStatus = nullptr;
+    QAction* m_back = nullptr;
+    QAction* m_forward = nullptr;
+    QAction* m_traditional = nullptr;
+    QAction* m_english = nullptr;
+};
+
+} // namespace lumora::study_window

@@ -1,0 +1,224 @@
+#include "study_window/StudyPage.h"
+#include "database/HexagramDatabase.h"
+#include "database/HexagramLibrary.h"
+#include "hexagram_windows/HexagramTextsFixture.h"
+
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+using namespace lumora;
+using namespace lumora::study_window;
+using namespace Qt::Literals::StringLiterals;
+using lumora::test::q;
+
+namespace {
+
+const char* kShipped = LUMORA_RUN_DIR "/六十四.db";
+
+nlohmann::json readJson(const char* name)
+{
+    std::ifstream in(std::string(LUMORA_SOURCE_DIR "/data/") + name);
+    return nlohmann::json::parse(in);
+}
+
+// The page as a reader sees it: its text without markup, on one line.
+QString shownText(const StudyPage& page)
+{
+    QTextDocument document;
+    document.setHtml(page.html);
+    return document.toPlainText().replace(u'\n', u' ');
+}
+
+QString text(const nlohmann::json& value)
+{
+    return QString::fromStdString(value.get<std::string>());
+}
+
+class ShippedPages : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_database.open(kShipped)); }
+
+    StudyPage page(const char* code, StudyOptions options = {})
+    {
+        return buildStudyPage(m_library, m_database, code, options);
+    }
+
+    database::HexagramDatabase m_database;
+    database::HexagramLibrary m_library = database::loadHexagramLibrary(kShipped);
+};
+
+// Every paragraph of Legge's English is on the page under its passage when
+// asked for, and none of it otherwise.
+TEST_F(ShippedPages, LeggeUnderEveryPassageOfEveryHexagram)
+{
+    const nlohmann::json legge = readJson("legge.json");
+    ASSERT_EQ(legge.size(), 64u);
+    for (const nlohmann::json& h : legge) {
+        const int number = h["number"];
+        SCOPED_TRACE(number);
+        const database::HexagramEntry* entry = m_library.entry(number);
+        ASSERT_NE(entry, nullptr);
+        QStringList paragraphs;
+        for (const char* key : {"judgement", "tuan", "image"})
+            paragraphs << text(h[key]).split(u'\n');
+        for (const nlohmann::json& line : h["lines"])
+            paragraphs << text(line["text"]);
+        for (const nlohmann::json& image : h["small_images"])
+            paragraphs << text(image);
+        if (!h["extra"].is_null())
+            paragraphs << text(h["extra"]);
+
+        const QString english = shownText(page(entry->code.c_str(), {.english = true}));
+        const QString chinese = shownText(page(entry->code.c_str()));
+        qsizetype last = -1;
+        for (const QString& paragraph : paragraphs) {
+            SCOPED_TRACE(paragraph.left(40).toStdString());
+            EXPECT_TRUE(english.contains(paragraph));
+            EXPECT_FALSE(chinese.contains(paragraph));
+            last = std::max(last, english.indexOf(paragraph));
+        }
+        // The last of them is Legge's, not a heading's English after the texts.
+        EXPECT_GT(last, english.indexOf(q("爻辞")));
+    }
+}
+
+TEST_F(ShippedPages, QianInReadingOrder)
+{
+    const StudyPage qian = page("111111");
+    EXPECT_EQ(qian.title, q("研读：乾"));
+    const QString shown = shownText(qian);
+    const QStringList order{q("䷀"),
+                            q("第1卦"),
+                            q("乾"),
+                            q("qián"),
+                            q("乾为天"),
+
+                            q("上九"),
+                            q("初九"),
+                            q("六爻当位者三：初九、九三、九五"),
+                            q("上下卦"),
+                            q("相关之卦"),
+                            q("卦辞"),
+                            q("元亨利贞。"),
+                            q("彖传"),
+                            q("彖曰：大哉乾元"),
+                            q("大象"),
+                            q("象曰：天行健"),
+                            q("潜龙勿用。"),
+                            q("象曰：潜龙勿用，阳在下也。"),
+                            q("阳位 · 当位 · 与九四无应 · 上承九二"),
+                            q("亢龙有悔。"),
+                            q("用九"),
+                            q("见群龙无首，吉。"),
+                            q("象曰：用九，天德不可为首也。"),
+                            q("文言"),
+                            q("文言曰：元者，善之长也。"),
+                            q("其唯圣人乎！")};
+    qsizetype at = 0;
+    for (const QString& part : order) {
+        const qsizetype found = shown.indexOf(part, at);
+        EXPECT_GE(found, at) << part.toStdString();
+        at = found < 0 ? at : found;
+    }
+    // The trigrams as the 说卦 gives them: 天, 健, 父, 西北.
+    EXPECT_TRUE(shown.contains(q("上卦 ☰ 乾 天 健 父 西北"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(q("下卦 ☰ 乾 天 健 父 西北")));
+}
+
+// Links show a hexagram here (study:) or in the hexagram windows (open:).
+TEST_F(ShippedPages, RelatedHexagramsAreLinks)
+{
+    const QString html = page("100010").html;              // 屯
+    for (const char* code : {"010001", "011101", "000001", // 综 蒙, 错 鼎, 互 剥
+                             "000010", "110010", "101010", "100110", "100000", "100011"}) {
+        EXPECT_TRUE(html.contains(u"href=\"study:"_s + QString::fromLatin1(code) + u'"')) << code;
+        EXPECT_TRUE(html.contains(u"href=\"open:"_s + QString::fromLatin1(code) + u'"')) << code;
+    }
+    EXPECT_TRUE(html.contains(u"href=\"open:100010\""_s));
+    const QString shown = shownText(page("100010"));
+    EXPECT_TRUE(shown.contains(q("综卦：䷃ 蒙")));
+    EXPECT_TRUE(shown.contains(q("互卦：䷖ 剥")));
+    EXPECT_TRUE(shown.contains(q("初九变 ䷇ 比")));
+    // 屯's trigrams: 坎 above, 震 below.
+    EXPECT_TRUE(shown.contains(q("上卦 ☵ 坎 水 陷 中男 北")));
+    EXPECT_TRUE(shown.contains(q("下卦 ☳ 震 雷 动 长男 东")));
+    // 六二 answers 九五 and rides 初九; neither 用 nor 文言.
+    EXPECT_TRUE(
+        shown.contains(q("阴位 · 当位 · 得中 · 与九五有应 · 上承六三 · 下乘初九（柔乘刚）")));
+    EXPECT_FALSE(shown.contains(q("用六")));
+    EXPECT_FALSE(shown.contains(q("文言")));
+}
+
+struct ProperCase
+{
+    const char* code;
+    const char* summary;
+};
+
+class ProperSummary : public ShippedPages, public ::testing::WithParamInterface<ProperCase>
+{
+};
+
+TEST_P(ProperSummary, LineAtTheTop)
+{
+    EXPECT_TRUE(shownText(page(GetParam().code)).contains(q(GetParam().summary)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hexagrams, ProperSummary,
+    ::testing::Values(ProperCase{"101010", "六爻皆当位"}, ProperCase{"010101", "六爻皆不当位"},
+                      ProperCase{"100010", "六爻当位者五：初九、六二、六四、九五、上六"}));
+
+TEST_F(ShippedPages, TraditionalFromTheShippedTexts)
+{
+    const StudyPage kun = page("000000", {.traditional = true});
+    EXPECT_EQ(kun.title, q("研讀：坤"));
+    const QString shown = shownText(kun);
+    for (const char* part : {"坤為地", "卦辭", "彖傳", "彖曰：至哉坤元！萬物資生", "象曰：地勢坤",
+                             "履霜，堅冰至。", "用六", "利永貞。", "文言曰：坤至柔而動也剛",
+                             "陰位 · 當位", "綜卦", "錯卦", "方位（後天）", "母", "西南"}) {
+        EXPECT_TRUE(shown.contains(q(part))) << part;
+    }
+    for (const char* simplified : {"坤为地", "卦辞", "彖传", "坚冰", "阴位"})
+        EXPECT_FALSE(shown.contains(q(simplified))) << simplified;
+}
+
+// An older 六十四.db holds table 卦象 only: the page shows its texts and says
+// what is missing; a file that is no database gives a page that says so.
+TEST(OlderDatabasePage, ShowsWhatThereIsAndNamesWhatIsMissing)
+{
+    const std::filesystem::path file = test::writeHexagramTexts("study_older");
+    database::HexagramDatabase database;
+    ASSERT_TRUE(database.open(file.string()));
+    const database::HexagramLibrary library = database::loadHexagramLibrary(file);
+    const StudyPage page =
+        buildStudyPage(library, database, "100010", {.traditional = true, .english = true});
+    EXPECT_EQ(page.title, q("研讀：名100010"));
+    const QString shown = shownText(page);
+    for (const char* part : {"缺少卦名、拼音與全名、彖傳、文言、繁體經文與英文譯文、八卦之象",
+                             "卦辭", "辞100010", "大象", "象100010", "初九", "初100010", "上六",
+                             "上100010", "與九五有應", "綜卦：名010001"}) {
+        EXPECT_TRUE(shown.contains(q(part))) << part << " in " << shown.toStdString();
+    }
+    EXPECT_FALSE(shown.contains(q("彖曰")));
+
+    database::HexagramDatabase none;
+    const std::filesystem::path nothing = file.parent_path() / "missing.db";
+    const StudyPage empty =
+        buildStudyPage(database::loadHexagramLibrary(nothing), none, "100010", {});
+    EXPECT_TRUE(shownText(empty).contains(q("数据库中没有此卦的经文。")));
+    EXPECT_TRUE(shownText(empty).contains(q("六爻当位者五")));
+}
+
+TEST(StudyStyleSheet, SizesFollowTheZoom)
+{
+    EXPECT_TRUE(studyStyleSheet(100).contains(u"h1 { font-size: 30px"_s));
+    EXPECT_TRUE(studyStyleSheet(200).contains(u"h1 { font-size: 60px"_s));
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "study_window/StudyWindow.h"
+#include "database/HexagramDatabase.h"
+#include "database/HexagramLibrary.h"
+#include "hexagram_windows/HexagramTextsFixture.h"
+#include "settings/UserSettings.h"
+#include "study_window/StudyBrowser.h"
+#include "support/RecordingMessageBoxes.h"
+#include "support/TestFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace lumora;
+using namespace lumora::study_window;
+using namespace Qt::Literals::StringLiterals;
+using lumora::test::q;
+
+namespace {
+
+const char* kShipped = LUMORA_RUN_DIR "/六十四.db";
+
+class StudyWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_database.open(kShipped));
+        m_window = new StudyWindow(m_library, m_database, m_settings);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    }
+    void TearDown() override { delete m_window.data(); }
+
+    QString shown() const { return m_window->page()->toPlainText(); }
+    void key(QKeyCombination combination)
+    {
+        QTest::keyClick(m_window->page(), combination.key(), combination.keyboardModifiers());
+    }
+
+    const std::filesystem::path m_dir = test::freshDirectory(LUMORA_TEST_TMP, "study_window");
+    database::HexagramDatabase m_database;
+    database::HexagramLibrary m_library = database::loadHexagramLibrary(kShipped);
+    settings::UserSettings m_settings{QString::fromStdString((m_dir / "Lumora.ini").string())};
+    QPointer<StudyWindow> m_window;
+};
+
+TEST_F(StudyWindowTest, LinksGoForwardAndAltArrowsGoBackAndForward)
+{
+    m_window->showHexagram("111000"); // 泰
+    EXPECT_EQ(m_window->windowTitle(), q("研读：泰"));
+    EXPECT_FALSE(m_window->action(u"back"_s)->isEnabled());
+    // Its 互 is 归妹.
+    emit m_window->page()->anchorClicked(QUrl(u"study:110100"_s));
+    EXPECT_EQ(m_window->currentCode(), "110100");
+    EXPECT_EQ(m_window->windowTitle(), q("研读：归妹"));
+    EXPECT_TRUE(m_window->action(u"back"_s)->isEnabled());
+
+    m_window->page()->setFocus();
+    key(Qt::ALT | Qt::Key_Left);
+    EXPECT_EQ(m_window->windowTitle(), q("研读：泰"));
+    EXPECT_TRUE(m_window->action(u"forward"_s)->isEnabled());
+    key(Qt::ALT | Qt::Key_Right);
+    EXPECT_EQ(m_window->windowTitle(), q("研读：归妹"));
+    // A new link drops what lay ahead.
+    key(Qt::ALT | Qt::Key_Left);
+    emit m_window->page()->anchorClicked(QUrl(u"study:000000"_s));
+    EXPECT_FALSE(m_window->action(u"forward"_s)->isEnabled());
+    key(Qt::ALT | Qt::Key_Left);
+    EXPECT_EQ(m_window->currentCode(), "111000");
+}
+
+TEST_F(StudyWindowTest, OpenInWindowsAsksForTheHexagramShownOrLinked)
+{
+    QSignalSpy open(m_window.data(), &StudyWindow::openInWindowsRequested);
+    m_window->showHexagram("100010");
+    m_window->page()->setFocus();
+    key(Qt::CTRL | Qt::Key_O);
+    emit m_window->page()->anchorClicked(QUrl(u"open:010001"_s));
+    // Not a code: nothing happens.
+    emit m_window->page()->anchorClicked(QUrl(u"open:01x001"_s));
+    emit m_window->page()->anchorClicked(QUrl(u"study:1"_s));
+    ASSERT_EQ(open.count(), 2);
+    EXPECT_EQ(open.at(0).at(0).value<model::HexagramCode>(), "100010");
+    EXPECT_EQ(open.at(1).at(0).value<model::HexagramCode>(), "010001");
+    EXPECT_EQ(m_window->currentCode(), "100010");
+}
+
+// The script and the English follow the settings, wherever they are changed,
+// and keep the reader's place on the page.
+TEST_F(StudyWindowTest, ScriptAndEnglishFollowTheSettings)
+{
+    m_window->showHexagram("111111");
+    EXPECT_TRUE(shown().contains(q("潜龙勿用")));
+    QScrollBar* bar = m_window->page()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const double place = double(bar->value()) / bar->maximum();
+
+    m_window->action(u"traditional"_s)->trigger();
+    EXPECT_TRUE(m_settings.traditionalScript());
+    EXPECT_TRUE(shown().contains(q("潛龍勿用")));
+    EXPECT_EQ(m_window->windowTitle(), q("研讀：乾"));
+    EXPECT_EQ(m_window->action(u"back"_s)->text(), q("後退"));
+    EXPECT_NEAR(double(bar->value()) / bar->maximum(), place, 0.02);
+
+    m_settings.setEnglishShown(true);
+    EXPECT_TRUE(m_window->action(u"english"_s)->isChecked());
+    EXPECT_TRUE(shown().contains(u"the dragon lying hid"_s));
+    m_settings.setTraditionalScript(false);
+    EXPECT_FALSE(m_window->action(u"traditional"_s)->isChecked());
+    EXPECT_TRUE(shown().contains(q("潜龙勿用")));
+}
+
+TEST_F(StudyWindowTest, ZoomIsRememberedAndBounded)
+{
+    m_window->showHexagram("111111");
+    const int before = m_window->page()->document()->defaultFont().pixelSize();
+    m_window->page()->setFocus();
+    key(Qt::CTRL | Qt::Key_Plus);
+    key(Qt::CTRL | Qt::Key_Equal);
+    EXPECT_EQ(m_settings.studyZoom(), 120);
+    EXPECT_GT(m_window->page()->document()->defaultFont().pixelSize(), before);
+    settings::UserSettings reopened(QString::fromStdString((m_dir / "Lumora.ini").string()));
+    EXPECT_EQ(reopened.studyZoom(), 120);
+    for (int i = 0; i < 20; ++i)
+        key(Qt::CTRL | Qt::Key_Minus);
+    EXPECT_EQ(m_settings.studyZoom(), settings::UserSettings::kStudyZoomMin);
+    key(Qt::CTRL | Qt::Key_0);
+    EXPECT_EQ(m_window->page()->document()->defaultFont().pixelSize(), before);
+}
+
+// Ctrl+F searches the page, English words too; Escape closes the bar, then
+// the window.
+TEST_F(StudyWindowTest, FindOnThePage)
+{
+    m_window->showHexagram("111111");
+    m_window->page()->setFocus();
+    key(Qt::CTRL | Qt::Key_F);
+    QLineEdit* field = m_window->findField();
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_TRUE(field->hasFocus());
+
+    QTest::keyClicks(field, u"dragon"_s);
+    EXPECT_TRUE(m_window->page()->textCursor().selectedText().isEmpty());
+    EXPECT_EQ(m_window->findStatus()->text(), q("未找到（英文译文未显示）"));
+    m_settings.setEnglishShown(true);
+    EXPECT_TRUE(m_window->findText(u"DRAGON"_s));
+    EXPECT_EQ(m_window->page()->textCursor().selectedText(), u"dragon"_s);
+    const int first = m_window->page()->textCursor().position();
+    EXPECT_TRUE(m_window->findText(u"dragon"_s));
+    EXPECT_GT(m_window->page()->textCursor().position(), first);
+    EXPECT_TRUE(m_window->findText(u"dragon"_s, true));
+    EXPECT_EQ(m_window->page()->textCursor().position(), first);
+    // From the other end once the end is passed.
+    EXPECT_TRUE(m_window->findText(q("元亨利贞"), true));
+    EXPECT_TRUE(m_window->findText(q("其唯圣人乎"), false));
+    EXPECT_FALSE(m_window->findText(q("不在此页")));
+    EXPECT_EQ(m_window->findStatus()->text(), q("未找到"));
+
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_TRUE(m_window->isVisible());
+    QTest::keyClick(m_window->page(), Qt::Key_Escape);
+    EXPECT_TRUE(m_window.isNull() || !m_window->isVisible());
+}
+
+TEST_F(StudyWindowTest, CopyTakesTheSelectionOrTheWholePage)
+{
+    m_window->showHexagram("100010");
+    m_window->copy();
+    const QString all = QApplication::clipboard()->text();
+    EXPECT_TRUE(all.contains(q("元亨，利贞")));
+    EXPECT_TRUE(all.contains(q("上六")));
+    EXPECT_FALSE(all.contains(QChar::ObjectReplacementCharacter));
+    ASSERT_TRUE(m_window->findText(q("利建侯")));
+    m_window->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), q("利建侯"));
+}
+
+TEST_F(StudyWindowTest, PdfIsWrittenOrAFailureIsSaid)
+{
+    test::RecordingMessageBoxes boxes;
+    m_window->showHexagram("111111");
+    const std::filesystem::path pdf = m_dir / "乾.pdf";
+    ASSERT_TRUE(m_window->exportPdf(QString::fromStdString(pdf.string())));
+    const std::string bytes = test::readFile(pdf);
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    // Several pages, with the line pictures on the first.
+    EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
+    EXPECT_NE(bytes.find("/Count "), std::string::npos);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    const std::filesystem::path blocked = m_dir / "no such folder" / "乾.pdf";
+    EXPECT_FALSE(m_window->exportPdf(QString::fromStdString(blocked.string())));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, test::RecordingMessageBoxes::Kind::Warning);
+    EXPECT_TRUE(boxes.shown[0].text.contains(q("无法写入 PDF 文件")));
+    EXPECT_FALSE(std::filesystem::exists(blocked));
+
+    // A printer that cannot start: the reader is told.
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(blocked.string()));
+    EXPECT_FALSE(m_window->printPage(printer));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].title, q("打印"));
+    EXPECT_TRUE(boxes.shown[1].text.startsWith(q("打印失败")));
+}
+
+} // namespace
