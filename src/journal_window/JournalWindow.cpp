@@ -123,6 +123,9 @@ JournalWindow::~JournalWindow() = default;
 void JournalWindow::reload()
 {
     m_model->setEntries(m_services.journal.entries());
+    // The newest reading is shown with its texts and notes from the start.
+    if (m_model->rowCount() > 0)
+        m_list->selectRow(0);
     const std::string& problem = m_services.journal.problem();
     report(text(problem), !problem.empty());
 }
