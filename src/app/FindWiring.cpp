@@ -9,6 +9,7 @@
 #include "hexagram_windows/PrimaryWindow.h"
 #include "main_window/MainWindow.h"
 #include "search/HexagramFinder.h"
+#include "table_window/HexagramCell.h"
 #include "table_window/HexagramTableWindow.h"
 #include "ui/WindowActions.h"
 
@@ -89,6 +90,8 @@ public:
             m_tableWindow = new table_window::HexagramTableWindow(m_context.library);
             connect(m_tableWindow, &table_window::HexagramTableWindow::hexagramChosen, this,
                     [this](const std::string& code) { m_context.openAsPrimary(code); });
+            // The keys walk the cells from the first.
+            m_tableWindow->cell(0, 0)->setFocus();
         }
         m_tableWindow->show();
         m_tableWindow->raise();

@@ -21,7 +21,15 @@ void HitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     QTextDocument document;
     document.setDefaultFont(option.font);
     document.setDocumentMargin(2);
-    document.setHtml(index.data(HitListModel::kMarkedRole).toString());
+    QString html = index.data(HitListModel::kMarkedRole).toString();
+    // On the selection's colour the text takes the selection's own.
+    if (option.state & QStyle::State_Selected) {
+        const QString text = option.palette.color(QPalette::HighlightedText).name();
+        html = QStringLiteral("<span style=\"color:%1\">%2</span>")
+                   .arg(text, html.replace(QStringLiteral("#666666"), text)
+                                  .replace(QStringLiteral("#c00000"), text));
+    }
+    document.setHtml(html);
     painter->save();
     painter->translate(option.rect.topLeft());
     const QRect area(0, 0, option.rect.width(), option.rect.height());

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Lumora under Xvfb with openbox: Ctrl+F opens 经文检索, a phrase typed there
+# lists its hits, Enter opens the chosen hit's hexagram as the primary window
+# with the page of that text current; Ctrl+T opens 六十四卦 and Enter on a cell
+# opens that hexagram. Leaves screenshots of both windows in the output
+# directory.
+#   finding_e2e.sh <Lumora> <六十四.db> <output directory>
+set -euo pipefail
+
+lumora=$1
+database=$2
+out=$3
+rm -rf "$out"
+mkdir -p "$out/run"
+cp "$lumora" "$database" "$out/run/"
+
+source "$(dirname "$0")/x_session.sh"
+fail() {
+    echo "FAIL: $*" >&2
+    import -display "${DISPLAY:-}" -window root "$out/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+start_x_session 1920x1080x24 "$out"
+
+QT_QPA_PLATFORM=xcb LUMORA_BANNER_ADDRESS= "$out/run/Lumora" >"$out/lumora.log" 2>&1 &
+pids+=($!)
+lumora_pid=$!
+
+# One shown window of Lumora by its exact title (compared here: xdotool's own
+# name patterns do not take Chinese reliably), waiting up to about $2 seconds.
+find_window() {
+    local id tries=$(((${2:-10}) * 20))
+    for ((try = 0; try < tries; try++)); do
+        for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
+            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+        done
+        kill -0 "$lumora_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+focus() {
+    xdotool windowactivate --sync "$1"
+    wait_until 5 focused "$1" || fail "window $1 did not take the focus"
+}
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# The pixels of a rectangle of a window's client area, as a checksum.
+pixels() { # window, x, y, width, height
+    import -window "$1" -crop "$4x$5+$2+$3" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+# Mean brightness (0 black … 1 white) of a rectangle of a window's client area.
+darker_than() { # window, x, y, width, height, level
+    local b
+    b=$(import -window "$1" -crop "$4x$5+$2+$3" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null) ||
+        return 1
+    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b < l) }'
+}
+
+main=$(find_window " Lumora工具" 20) || fail "no main window"
+focus "$main"
+xdotool key --clearmodifiers ctrl+f
+concordance=$(find_window "经文检索" 10) || fail "Ctrl+F opened no concordance"
+wait_until 10 is_framed "$concordance" || fail "the concordance was not framed"
+focus "$concordance"
+
+# Types a query into the emptied field and waits until its hits are listed.
+# xdotool loses a typed Chinese character now and then: type again until the
+# hits appear.
+query() {
+    for attempt in 1 2 3; do
+        xdotool key --clearmodifiers ctrl+a BackSpace
+        xdotool type --delay 100 "$1"
+        wait_until 3 darker_than "$concordance" 20 100 400 20 0.97 && return 0
+    done
+    fail "no hits for $1"
+}
+# The primary window's page area: tab bar and page (client 6,125 352×200).
+page() { pixels "$primary" 6 125 352 200; }
+# Opens the current hit; the primary window shows 乾.
+open_hit() {
+    xdotool key Return
+    primary=$(find_window "本卦：乾" 10) || fail "the hit did not open 乾 as the primary"
+    wait_until 10 is_framed "$primary" || fail "the primary window was not framed"
+    sleep 0.2 # let the window paint before its page is read
+    page
+}
+
+query "飞龙在天"
+import -window "$concordance" "$out/concordance.png"
+xdotool key Down # the second hit: the small image of 九五
+fifth=$(open_hit)
+focus "$concordance"
+query "见龙在田" # its first hit: 九二
+second=$(open_hit)
+[ "$second" != "$fifth" ] || fail "the 九二 hit left the page of 九五 current"
+focus "$concordance"
+query "元亨利贞" # its first hit: 乾's 卦辞
+judgement=$(open_hit)
+[ "$judgement" != "$fifth" ] && [ "$judgement" != "$second" ] || fail "the 卦辞 hit left a line's page current"
+focus "$concordance"
+query "飞龙在天"
+xdotool key Down
+[ "$(open_hit)" = "$fifth" ] || fail "the 九五 hit showed another page the second time"
+import -window root "$out/concordance-hit.png"
+
+# The table: from 乾 in its first cell, seven to the right is 否 (天 over 地).
+focus "$main"
+xdotool key --clearmodifiers ctrl+t
+table=$(find_window "六十四卦" 10) || fail "Ctrl+T opened no table"
+wait_until 10 is_framed "$table" || fail "the table was not framed"
+focus "$table"
+import -window "$table" "$out/table.png"
+xdotool key Right Right Right Right Right Right Right Return
+find_window "本卦：否" 10 >/dev/null || fail "Enter on the table's 否 opened no primary window"
+
+# Escape closes the table; closing the main window ends the program.
+focus "$table"
+xdotool key Escape
+focus "$main"
+xdotool key Escape
+for _ in $(seq 100); do
+    kill -0 "$lumora_pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$lumora_pid" 2>/dev/null && fail "Lumora still runs after its main window closed"
+wait "$lumora_pid" || fail "Lumora ended with $?"
+echo "PASS"
