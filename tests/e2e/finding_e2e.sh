@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lumora under Xvfb with openbox: Ctrl+F opens 经文检索, a phrase typed there
 # lists its hits, Enter opens the chosen hit's hexagram as the primary window
-# with the page of that text current; Ctrl+T opens 六十四卦 and Enter on a cell
+# with the page of that text current, Ctrl+R its study; Ctrl+T opens 六十四卦 and Enter on a cell
 # opens that hexagram. Leaves screenshots of both windows in the output
 # directory.
 #   finding_e2e.sh <Lumora> <六十四.db> <output directory>
@@ -15,47 +15,13 @@ mkdir -p "$out/run"
 cp "$lumora" "$database" "$out/run/"
 
 source "$(dirname "$0")/x_session.sh"
-fail() {
-    echo "FAIL: $*" >&2
-    import -display "${DISPLAY:-}" -window root "$out/failure.png" 2>/dev/null || true
-    exit 1
-}
+source "$(dirname "$0")/lumora_windows.sh"
 
 start_x_session 1920x1080x24 "$out"
 
 QT_QPA_PLATFORM=xcb LUMORA_BANNER_ADDRESS= "$out/run/Lumora" >"$out/lumora.log" 2>&1 &
 pids+=($!)
 lumora_pid=$!
-
-# One shown window of Lumora by its exact title (compared here: xdotool's own
-# name patterns do not take Chinese reliably), waiting up to about $2 seconds.
-find_window() {
-    local id tries=$(((${2:-10}) * 20))
-    for ((try = 0; try < tries; try++)); do
-        for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
-            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-        done
-        kill -0 "$lumora_pid" 2>/dev/null || return 1
-        sleep 0.05
-    done
-    return 1
-}
-focus() {
-    xdotool windowactivate --sync "$1"
-    wait_until 5 focused "$1" || fail "window $1 did not take the focus"
-}
-focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-# The pixels of a rectangle of a window's client area, as a checksum.
-pixels() { # window, x, y, width, height
-    import -window "$1" -crop "$4x$5+$2+$3" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
-}
-# Mean brightness (0 black … 1 white) of a rectangle of a window's client area.
-darker_than() { # window, x, y, width, height, level
-    local b
-    b=$(import -window "$1" -crop "$4x$5+$2+$3" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null) ||
-        return 1
-    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b < l) }'
-}
 
 main=$(find_window " Lumora工具" 20) || fail "no main window"
 focus "$main"
@@ -103,6 +69,10 @@ query "飞龙在天"
 xdotool key Down
 [ "$(open_hit)" = "$fifth" ] || fail "the 九五 hit showed another page the second time"
 import -window root "$out/concordance-hit.png"
+# 研读 on the hit: the study of its hexagram.
+focus "$concordance"
+xdotool key --clearmodifiers ctrl+r
+find_window "研读：乾" 10 >/dev/null || fail "Ctrl+R on the hit opened no study of 乾"
 
 # The table: from 乾 in its first cell, seven to the right is 否 (天 over 地).
 focus "$main"
@@ -119,10 +89,5 @@ focus "$table"
 xdotool key Escape
 focus "$main"
 xdotool key Escape
-for _ in $(seq 100); do
-    kill -0 "$lumora_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$lumora_pid" 2>/dev/null && fail "Lumora still runs after its main window closed"
-wait "$lumora_pid" || fail "Lumora ended with $?"
+expect_lumora_ends
 echo "PASS"

@@ -16,31 +16,13 @@ mkdir -p "$out/run"
 cp "$lumora" "$database" "$out/run/"
 
 source "$(dirname "$0")/x_session.sh"
-fail() {
-    echo "FAIL: $*" >&2
-    import -display "${DISPLAY:-}" -window root "$out/failure.png" 2>/dev/null || true
-    exit 1
-}
+source "$(dirname "$0")/lumora_windows.sh"
 
 start_x_session 1920x1080x24 "$out"
 
 QT_QPA_PLATFORM=xcb "$out/run/Lumora" >"$out/lumora.log" 2>&1 &
 pids+=($!)
 lumora_pid=$!
-
-# One shown window of Lumora by its exact title (compared here: xdotool's own
-# name patterns do not take Chinese reliably), waiting up to about $2 seconds.
-find_window() {
-    local id tries=$(((${2:-10}) * 20))
-    for ((try = 0; try < tries; try++)); do
-        for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
-            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-        done
-        kill -0 "$lumora_pid" 2>/dev/null || return 1
-        sleep 0.05
-    done
-    return 1
-}
 
 window() {
     find_window "$1" 20 || fail "no window titled $1"
@@ -59,15 +41,6 @@ click() { # window, x, y in the window's client area
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# Mean brightness (0 black … 1 white) of a rectangle of a window's client area.
-brightness() { # window, x, y, width, height
-    import -window "$1" -crop "$4x$5+$2+$3" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null
-}
-darker_than() { # window, x, y, width, height, level
-    local b
-    b=$(brightness "$1" "$2" "$3" "$4" "$5") || return 1
-    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b < l) }'
-}
 # The suggestion list shows its first row (client 40..370 x 133..147).
 list_shown() { darker_than "$main" 40 133 330 14 0.95; }
 at_corner() { [ "$(corner "$1")" = "$2" ]; }
@@ -172,10 +145,5 @@ wait_until 5 no_window "变卦：比" || fail "changed window still open"
 # Closing the main window ends the program with every hexagram window.
 xdotool windowactivate --sync "$main"
 xdotool key Escape
-for _ in $(seq 100); do
-    kill -0 "$lumora_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$lumora_pid" 2>/dev/null && fail "Lumora still runs after its main window closed"
-wait "$lumora_pid" || fail "Lumora ended with $?"
+expect_lumora_ends
 echo "PASS"
