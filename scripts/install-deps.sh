@@ -16,8 +16,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     xvfb xauth xdotool openbox x11-utils imagemagick
     nginx-light aria2 curl unzip zip python3
-    # Chinese text on screen, Qt's own strings in Chinese
-    fonts-noto-cjk qt6-translations-l10n
+    # Chinese text on screen and the source of Lumora's own Song face, Qt's own
+    # strings in Chinese
+    fonts-noto-cjk python3-fonttools qt6-translations-l10n
     # the Debian package and its checks; the icon sizes rendered from the SVG
     dpkg-dev file binutils fakeroot lintian desktop-file-utils appstream librsvg2-bin
     # the accessibility check under Xvfb

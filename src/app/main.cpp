@@ -22,6 +22,7 @@
 #include "main_window/MainWindow.h"
 #include "settings/UserSettings.h"
 #include "ui/ApplicationStart.h"
+#include "ui/DesignFont.h"
 #include "ui/ListBox.h"
 #include "ui/MessageBoxes.h"
 #include "ui/QtTranslations.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv)
     lumora::ui::loadQtTranslations(*app);
     const std::filesystem::path runDir = QCoreApplication::applicationDirPath().toStdString();
     const bool selfUpdating = updates == lumora::app::UpdateSource::SelfUpdater;
+    // Lumora's own Song face, so that its texts show without the system's CJK
+    // fonts, and faster than opening their collections.
+    lumora::ui::loadDesignFonts(runDir / "fonts");
 
     // Program-wide state of the hexagram windows and the database connection
     // that the windows share, from entry to end.

@@ -1,21 +1,88 @@
 #include "ui/DesignFont.h"
 
-#include <QStringList>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+#include <fontconfig/fontconfig.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::ui {
+namespace {
+
+QStringList& designFamilies()
+{
+    static QStringList families = songFamiliesFor([](const QString&) { return true; }, true);
+    return families;
+}
+
+// Whether a face with this family name, in any of its languages, is installed.
+// Asked of fontconfig directly: it compares names only, where a failed lookup
+// through Qt would look for substitutes.
+bool installedFace(const QString& family)
+{
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* found = FcFontList(nullptr, pattern, objects);
+    const bool installed = found && found->nfont > 0;
+    if (found)
+        FcFontSetDestroy(found);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return installed;
+}
+
+} // namespace
 
 QFont songFont(int pixelHeight, QFont::Weight weight)
 {
     QFont font;
-    font.setFamilies({u"宋体"_s, u"SimSun"_s, u"Noto Serif CJK SC"_s, u"AR PL UMing CN"_s});
+    font.setFamilies(designFamilies());
     font.setPixelSize(pixelHeight);
     font.setWeight(weight);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
+}
+
+QStringList songFamilies()
+{
+    return designFamilies();
+}
+
+QStringList songFamiliesFor(const std::function<bool(const QString&)>& installed,
+                            bool lumoraSongLoaded)
+{
+    QStringList families;
+    for (const QString& design : {u"宋体"_s, u"SimSun"_s}) {
+        if (installed(design))
+            families << design;
+    }
+    if (lumoraSongLoaded)
+        families << QString::fromUtf16(kLumoraSongFamily);
+    families << u"Noto Serif CJK SC"_s << u"AR PL UMing CN"_s;
+    return families;
+}
+
+bool loadDesignFonts(const std::filesystem::path& fontsDir)
+{
+    bool loaded = true;
+    for (const char* file : {"LumoraSong-Regular.otf", "LumoraSong-Bold.otf"}) {
+        const QString path = QString::fromStdString((fontsDir / file).string());
+        loaded = QFontDatabase::addApplicationFont(path) >= 0 && loaded;
+    }
+    designFamilies() = songFamiliesFor(installedFace, loaded);
+    if (loaded) {
+        // The resolved face stays first, so Latin text keeps the system's look.
+        QFont base = QGuiApplication::font();
+        base.setFamilies({QFontInfo(base).family(), QString::fromUtf16(kLumoraSongFamily)});
+        QGuiApplication::setFont(base);
+    }
+    return loaded;
 }
 
 } // namespace lumora::ui

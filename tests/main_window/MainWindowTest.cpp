@@ -4,6 +4,7 @@
 #include "app/SearchSources.h"
 #include "lumora/BuildConfig.h"
 #include "support/RecordingMessageBoxes.h"
+#include "ui/DesignFont.h"
 #include "ui/FatalStop.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
@@ -135,8 +136,7 @@ TEST_F(MainWindowTest, ControlsFollowTheDesign)
     for (const Font& f :
          {Font{"透明标签1", 24, true}, Font{"编辑框1", 14, false}, Font{"列表框1", 14, false}}) {
         const QFont font = control<QWidget>(*window, f.name)->font();
-        EXPECT_EQ(font.families().value(0), QStringLiteral("宋体")) << f.name;
-        EXPECT_TRUE(font.families().contains(QStringLiteral("Noto Serif CJK SC"))) << f.name;
+        EXPECT_EQ(font.families(), ui::songFamilies()) << f.name;
         EXPECT_EQ(font.pixelSize(), f.pixelSize) << f.name;
         EXPECT_EQ(font.bold(), f.bold) << f.name;
         EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut()) << f.name;
