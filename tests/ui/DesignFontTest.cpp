@@ -127,7 +127,9 @@ TEST_F(DesignFontTest, LoadedAndFirstWhereTheDesignFacesAreMissing)
     EXPECT_EQ(title.styleName(), u"Bold"_s); // a face of its own, not a synthetic bold
 }
 
-TEST_F(DesignFontTest, HoldsEveryCharacterOfTheShippedTexts)
+// Every one that its source face has: the few it lacks (trigram and hexagram
+// symbols) come from the system's fonts.
+TEST_F(DesignFontTest, HoldsEveryCharacterOfTheShippedTextsThatItsSourceHas)
 {
     ASSERT_TRUE(s_loaded);
     const QSet<char32_t> characters = databaseCharacters();
@@ -135,9 +137,13 @@ TEST_F(DesignFontTest, HoldsEveryCharacterOfTheShippedTexts)
     for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
         const QRawFont face = QRawFont::fromFont(songFont(14, weight));
         ASSERT_EQ(face.familyName(), u"Lumora Song"_s);
+        QFont sourceFont(u"Noto Serif CJK SC"_s);
+        sourceFont.setWeight(weight);
+        const QRawFont source = QRawFont::fromFont(sourceFont);
+        ASSERT_EQ(source.familyName(), u"Noto Serif CJK SC"_s);
         QString missing;
         for (char32_t c : characters)
-            if (!face.supportsCharacter(c))
+            if (source.supportsCharacter(c) && !face.supportsCharacter(c))
                 missing += QString::fromUcs4(&c, 1);
         EXPECT_TRUE(missing.isEmpty()) << weight << ": " << missing.toStdString();
     }
