@@ -21,6 +21,7 @@
 #include "lumora/BuildConfig.h"
 #include "main_window/MainWindow.h"
 #include "settings/UserSettings.h"
+#include "ui/AccessibleWindows.h"
 #include "ui/ApplicationStart.h"
 #include "ui/DesignFont.h"
 #include "ui/ListBox.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setWindowIcon(programIcon());
     lumora::ui::loadQtTranslations(*app);
+    lumora::ui::announceWindowsAsFrames();
     const std::filesystem::path runDir = QCoreApplication::applicationDirPath().toStdString();
     const bool selfUpdating = updates == lumora::app::UpdateSource::SelfUpdater;
     // Lumora's own Song face, so that its texts show without the system's CJK

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace lumora::ui {
 
@@ -19,10 +20,14 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
+    // Queued: what a press opens may be modal, and the assistive tool waits
+    // for the answer to its request.
     void doAction(const QString& actionName) override
     {
-        if (actionName == pressAction())
-            emit static_cast<PictureButton*>(widget())->pressed();
+        if (actionName != pressAction())
+            return;
+        auto* button = static_cast<PictureButton*>(widget());
+        QTimer::singleShot(0, button, [button] { emit button->pressed(); });
     }
 };
 

@@ -373,6 +373,8 @@ TEST_F(MainWindowTest, AssistiveToolsSeeNamedControlsAndPressTheLogo)
     EXPECT_EQ(logo->text(QAccessible::Name), QStringLiteral("关于 Lumora工具"));
     ASSERT_NE(logo->actionInterface(), nullptr);
     logo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The press is queued: what it opens may be modal.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_boxes.shown.empty(); }));
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].title, QStringLiteral("关于："));
 

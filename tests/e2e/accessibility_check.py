@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a screen reader finds in the running Lumora, through AT-SPI.
+
+usage: accessibility_check.py windows      # after `Lumora 讼`
+       accessibility_check.py about        # the logo's press opens the about box
+       accessibility_check.py unmatched TEXT
+Each check waits for its condition for a few seconds and exits 1 when it
+never holds.
+"""
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+# Debian 12's AT-SPI calls its action names deprecated but has no other.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+
+def wait_for(what, find, seconds=10):
+    deadline = time.monotonic() + seconds
+    while True:
+        found = find()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            sys.exit(f"FAIL: {what}")
+        time.sleep(0.05)
+
+
+def lumora():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "Lumora":
+            return app
+    return None
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def named(node, role, name):
+    for child in descendants(node):
+        if child.get_role_name() == role and child.get_name() == name:
+            return child
+    return None
+
+
+def frame(name):
+    app = lumora()
+    if app is None:
+        return None
+    for i in range(app.get_child_count()):
+        window = app.get_child_at_index(i)
+        if window is not None and window.get_name() == name:
+            return window
+    return None
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def expect(condition, what):
+    if not condition:
+        sys.exit(f"FAIL: {what}")
+
+
+def check_windows():
+    main = wait_for("main window", lambda: frame("Lumora工具"))
+    expect(main.get_role_name() == "frame", f"main window is a {main.get_role_name()}")
+    for role, name in [("push button", "关于 Lumora工具"), ("text", "卦名"),
+                       ("push button", "确定"), ("list", "搜索到的卦")]:
+        expect(named(main, role, name), f"main window: no {role} {name!r}")
+    logo = named(main, "push button", "关于 Lumora工具")
+    actions = [logo.get_action_name(i) for i in range(logo.get_n_actions())]
+    expect("Press" in actions, f"logo actions {actions}")
+
+    # 讼: 初六 九二 六三 九四 九五 上九, bottom line first.
+    primary = wait_for("primary window", lambda: frame("本卦：讼"))
+    expect(primary.get_role_name() == "frame", f"primary window is a {primary.get_role_name()}")
+    lines = [("初六", False), ("九二", True), ("六三", False), ("九四", True), ("九五", True),
+             ("上九", True)]
+    for name, yang in lines:
+        picture = f"{name} {'阳爻' if yang else '阴爻'}"
+        expect(named(primary, "image", picture), f"no line picture {picture!r}")
+        expect(named(primary, "check box", f"{name} 动爻"), f"no check box {name} 动爻")
+        expect(named(primary, "page tab", name), f"no tab {name!r}")
+        expect(named(primary, "text", f"{name} 爻辞"), f"no text box {name} 爻辞")
+    expect(named(primary, "page tab", "卦辞"), "no tab 卦辞")
+    for button in ["动爻", "综卦", "错卦"]:
+        expect(named(primary, "push button", button), f"no button {button}")
+
+
+def check_about():
+    main = wait_for("main window", lambda: frame("Lumora工具"))
+    logo = named(main, "push button", "关于 Lumora工具")
+    Atspi.Action.do_action(logo, 0)
+    box = wait_for("about box", lambda: frame("关于："))
+    # Qt's own buttons in Chinese.
+    ok = wait_for("确定 in the about box", lambda: named(box, "push button", "确定"))
+    Atspi.Action.do_action(ok, 0)
+    wait_for("about box closed", lambda: frame("关于：") is None)
+
+
+def check_unmatched(text):
+    main = wait_for("main window", lambda: frame("Lumora工具"))
+
+    def written():
+        box = named(main, "text", "卦名")
+        return box is not None and box.get_text(0, -1) == text
+
+    wait_for(f"search box holding {text!r}", written)
+    expect(not showing(named(main, "list", "搜索到的卦")), "list shown for an unmatched name")
+    app = lumora()
+    titles = [app.get_child_at_index(i).get_name() for i in range(app.get_child_count())]
+    expect(not any(t.startswith("本卦") for t in titles), f"a hexagram window opened: {titles}")
+
+
+if __name__ == "__main__":
+    command = sys.argv[1]
+    if command == "windows":
+        check_windows()
+    elif command == "about":
+        check_about()
+    elif command == "unmatched":
+        check_unmatched(sys.argv[2])
+    else:
+        sys.exit(__doc__)
