@@ -102,6 +102,8 @@ void CastingFeature::castNow(const casting::CastRequest& request, const QString&
     cast_window::CastWindow& window = openCastWindow();
     window.cast(request, question);
     std::cout << window.readingText() << std::flush;
+    if (!window.saveProblem().empty())
+        std::cerr << "Lumora: 这一卦未能存入占卜记录：" << window.saveProblem() << "\n";
 }
 
 void CastingFeature::openReading(const std::string& primaryCode, const model::MovingLines& marks)

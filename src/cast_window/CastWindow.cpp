@@ -232,6 +232,7 @@ void CastWindow::startOver()
     m_lines.clear();
     m_finished = false;
     m_readingText.clear();
+    m_saveProblem.clear();
     const Method chosen = method();
     m_pages->setCurrentIndex(casting::isRandomMethod(chosen) ? 0
                              : chosen == Method::Time        ? 1
@@ -356,6 +357,7 @@ void CastWindow::finish(const casting::CastLines& lines, const std::string& luna
     journal::JournalEntry entry = journalEntryOf(method(), lines, m_question->text().toStdString(),
                                                  epochMs, m_services.timeZone, lunarDate);
     const journal::Outcome saved = m_services.journal.save(entry);
+    m_saveProblem = saved.message;
     if (saved.ok) {
         m_status->setStyleSheet(QString());
         m_status->setText(u"已存入占卜记录。"_s);

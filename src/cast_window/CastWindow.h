@@ -59,6 +59,8 @@ public:
     void cast(const casting::CastRequest& request, const QString& question);
     // The finished reading as plain text; empty before one is finished.
     const std::string& readingText() const { return m_readingText; }
+    // Why the finished reading is not in the journal; empty when it is.
+    const std::string& saveProblem() const { return m_saveProblem; }
 
     QLineEdit* questionEdit() const { return m_question; }
     QComboBox* methodBox() const { return m_method; }
@@ -95,6 +97,7 @@ private:
     std::vector<casting::CastLine> m_lines;
     bool m_finished = false;
     std::string m_readingText;
+    std::string m_saveProblem;
 
     QLineEdit* m_question = nullptr;
     QComboBox* m_method = nullptr;

@@ -264,8 +264,13 @@ bool Journal::checkAndMigrate()
     // crash leaves every earlier reading intact. NORMAL keeps every committed
     // reading across a crash of the program; only a power cut may lose the last.
     Statement mode = prepare(m_db, "PRAGMA journal_mode = WAL");
-    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW || columnText(mode.get(), 0) != "wal") {
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) {
         m_problem = failure("打开").message;
+        return false;
+    }
+    // WAL needs its two files beside the journal; without them it stays off.
+    if (columnText(mode.get(), 0) != "wal") {
+        m_problem = "占卜记录所在的文件夹不可写入：" + m_file.parent_path().string();
         return false;
     }
     mode.reset();

@@ -228,6 +228,7 @@ TEST_F(CastWindowTest, AJournalThatCannotSaveLeavesTheReadingShown)
     const QString status = control<QLabel>(*window, "statusLabel")->text();
     EXPECT_TRUE(status.startsWith(u"这一卦未能存入占卜记录：无法建立占卜记录的文件夹"_s))
         << status.toStdString();
+    EXPECT_EQ(window->saveProblem().rfind("无法建立占卜记录的文件夹", 0), 0u);
 }
 
 TEST_F(CastWindowTest, EscapeClosesTheWindow)
