@@ -1,14 +1,22 @@
-// Installing a 100 MiB update package (signature check, extraction, atomic copy
-// over the run directory) against `unzip -o` of the same archive into a run
-// directory. Goal: within 1.2 times unzip's time.
+// Installing a 100 MiB update package over a run directory that holds older
+// copies of its files, three ways in the same run:
+//   journaled  Lumora's installation: signature check, unpacking into a scratch
+//              folder, files and journal synced to disk, backups, renames;
+//   plain      the same check, unpacking and renames without journal, syncs or
+//              backups, as the installation was before the journal;
+//   unzip -o   the zip tool unpacking the same archive over the run directory.
+// Goals: journaled within 1.3 times plain, and within 1.2 times unzip -o.
 #include "updater/install/PackageInstaller.h"
 #include "updater/install/PackageSignature.h"
+#include "updater/install/ZipExtractor.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 
@@ -59,7 +67,8 @@ const Package& package()
     return made;
 }
 
-// A run directory holding an older copy of every file, as before an update.
+// A run directory holding an older copy of every file, as before an update,
+// with the downloaded package in it; all of it on disk before timing starts.
 fs::path freshRunDir()
 {
     const fs::path runDir = kBase / "run";
@@ -69,24 +78,55 @@ fs::path freshRunDir()
         "cd '" + runDir.string() + "' && unzip -q -o '" + package().zip.string() + "'";
     if (std::system(command.c_str()) != 0)
         std::abort();
+    fs::copy_file(package().zip, runDir / "temp.zip");
     std::system("sync");
     return runDir;
 }
 
-void BM_InstallPackage(benchmark::State& state)
+bool plainInstall(const fs::path& runDir)
+{
+    const Package& p = package();
+    const fs::path downloaded = runDir / "temp.zip";
+    if (verifyPackageSignature(downloaded, p.signature, p.publicKey) != SignatureCheck::Valid)
+        return false;
+    const fs::path scratch = runDir / "temp";
+    if (extractArchive(downloaded, scratch).result != ExtractResult::Ok)
+        return false;
+    for (const auto& entry : fs::recursive_directory_iterator(scratch)) {
+        if (!entry.is_regular_file())
+            continue;
+        const fs::path target = runDir / entry.path().lexically_relative(scratch);
+        fs::create_directories(target.parent_path());
+        if (std::rename(entry.path().c_str(), target.c_str()) != 0)
+            return false;
+    }
+    fs::remove_all(scratch);
+    fs::remove(downloaded);
+    return true;
+}
+
+void BM_JournaledInstall(benchmark::State& state)
 {
     const Package& p = package();
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path runDir = freshRunDir();
-        const fs::path downloaded = runDir / "temp.zip";
-        fs::copy_file(p.zip, downloaded);
         state.ResumeTiming();
-        if (installPackage({runDir, downloaded, p.signature, p.publicKey}) !=
+        if (installPackage({runDir, runDir / "temp.zip", p.signature, p.publicKey}) !=
             InstallResult::Installed)
             state.SkipWithError("not installed");
     }
-    state.SetBytesProcessed(state.iterations() * fs::file_size(p.zip));
+}
+
+void BM_PlainInstall(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path runDir = freshRunDir();
+        state.ResumeTiming();
+        if (!plainInstall(runDir))
+            state.SkipWithError("not installed");
+    }
 }
 
 void BM_UnzipO(benchmark::State& state)
@@ -101,18 +141,62 @@ void BM_UnzipO(benchmark::State& state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("unzip failed");
     }
-    state.SetBytesProcessed(state.iterations() * fs::file_size(p.zip));
 }
 
-BENCHMARK(BM_InstallPackage)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_UnzipO)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_JournaledInstall)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainInstall)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UnzipO)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The console's table, then the medians side by side.
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double journaled = m_medians["BM_JournaledInstall"];
+        const double plain = m_medians["BM_PlainInstall"];
+        const double unzip = m_medians["BM_UnzipO"];
+        if (journaled <= 0 || plain <= 0 || unzip <= 0)
+            return;
+        std::printf(
+            "\nmedians: journaled install %.0f ms, plain install %.0f ms, unzip -o %.0f ms\n",
+            journaled, plain, unzip);
+        std::printf("journaled / plain = %.2f (goal: at most 1.3)\n", journaled / plain);
+        std::printf("journaled / unzip -o = %.2f (goal: at most 1.2)\n", journaled / unzip);
+    }
+
+private:
+    std::map<std::string, double> m_medians;
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     fs::remove_all(kBase);
     return 0;

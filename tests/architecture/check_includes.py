@@ -7,10 +7,11 @@ folder on a lower floor:
     app                                  composition root: entry, start-up, exit
     windows (main_window, hexagram_windows, the reader's new windows, updater/gui)
     ui, banner, settings                 shared Qt layer
+    services (updater/session)           plain C++ over several core folders
     core (model, database, search, casting, journal, updater/core, updater/install)
 
-Windows never include one another: the app wires them together. Core folders use
-no Qt at all, and windows see the banner only through banner/Banner.h.
+Windows never include one another: the app wires them together. Core and service
+folders use no Qt at all, and windows see the banner only through banner/Banner.h.
 
 usage: check_includes.py [SRC_DIR]     exit 0 when every arrow points down
 """
@@ -18,7 +19,9 @@ import pathlib
 import re
 import sys
 
-CORE, SHARED, WINDOWS, APP = 0, 1, 2, 3
+CORE, SERVICES, SHARED, WINDOWS, APP = 0, 1, 2, 3, 4
+# Floors whose code is plain C++: no Qt includes, no Qt libraries.
+WITHOUT_QT = (CORE, SERVICES)
 FLOORS = {
     "model": CORE,
     "database": CORE,
@@ -27,6 +30,7 @@ FLOORS = {
     "journal": CORE,
     "updater/core": CORE,
     "updater/install": CORE,
+    "updater/session": SERVICES,
     "ui": SHARED,
     "banner": SHARED,
     "settings": SHARED,
@@ -74,8 +78,8 @@ def check(src):
             bracket, target = match.groups()
             where = f"{rel}:{number}: #include {bracket}{target}"
             if bracket == "<":
-                if FLOORS[own] == CORE and re.match(r"Q[A-Za-z]|qt", target):
-                    problems.append(f"{where}: core folder {own} uses no Qt")
+                if FLOORS[own] in WITHOUT_QT and re.match(r"Q[A-Za-z]|qt", target):
+                    problems.append(f"{where}: plain C++ folder {own} uses no Qt")
                 continue
             if target.startswith(GENERATED):
                 continue
@@ -91,8 +95,8 @@ def check(src):
                 problems.append(f"{where}: {own} sees the banner only through {BANNER_INTERFACE}")
     for cmake in sorted(src.rglob("CMakeLists.txt")):
         rel = cmake.parent.relative_to(src).as_posix()
-        if FLOORS.get(rel) == CORE and "Qt6::" in cmake.read_text(encoding="utf-8"):
-            problems.append(f"{rel}/CMakeLists.txt: core folder {rel} links no Qt")
+        if FLOORS.get(rel) in WITHOUT_QT and "Qt6::" in cmake.read_text(encoding="utf-8"):
+            problems.append(f"{rel}/CMakeLists.txt: plain C++ folder {rel} links no Qt")
     return problems
 
 

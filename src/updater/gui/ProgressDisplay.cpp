@@ -5,19 +5,23 @@
 
 namespace lumora::update {
 
-long long progressPosition(std::int64_t done, double total)
+long long progressPosition(std::int64_t done, std::int64_t total)
 {
-    if (total == 0.0)
+    if (total == 0)
         return 0;
-    const double percent = static_cast<double>(done) / total * 100.0;
+    const double percent = static_cast<double>(done) / static_cast<double>(total) * 100.0;
     // Bounded first: a bogus total must not overflow the conversion.
     return std::llround(std::clamp(percent, -1e9, 1e9));
 }
 
-QString speedCaption(std::int64_t bytesLastSecond)
+QString speedCaption(std::int64_t bytesLastSecond, int retry)
 {
-    return QStringLiteral("下载速度：") + QString::number(bytesLastSecond / 1024) +
-           QStringLiteral("KB/秒 ");
+    QString caption = QStringLiteral("下载速度：") + QString::number(bytesLastSecond / 1024) +
+                      QStringLiteral("KB/秒 ");
+    // A server gone away shows at once, not after the retries run out.
+    if (retry > 0)
+        caption += QStringLiteral("（重试第%1次）").arg(retry);
+    return caption;
 }
 
 } // namespace lumora::update

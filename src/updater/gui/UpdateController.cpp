@@ -3,108 +3,160 @@
 #include "ui/MessageBoxes.h"
 #include "updater/core/ManifestFetcher.h"
 #include "updater/core/NoteBreaks.h"
+#include "updater/core/UpdateManifest.h"
 #include "updater/core/UpdateSettings.h"
 #include "updater/core/VersionCompare.h"
+#include "updater/gui/ProgressClock.h"
 #include "updater/gui/UpdateProgressWindow.h"
-#include "updater/gui/UpdaterState.h"
 #include "updater/install/MainProgram.h"
+#include "updater/install/PackageInstaller.h"
+#include "updater/session/UpdateSession.h"
+
+#include <unistd.h>
 
 namespace lumora::update {
 
 namespace {
 
 const QString kNoticeTitle = QStringLiteral("更新提示:");
+const QString kKeptOld = QStringLiteral("，未安装更新，将继续使用旧版！");
 
-QString refusalText(DownloadEnd end, InstallResult result)
+QString installRefusal(InstallResult result)
 {
-    if (end == DownloadEnd::Incomplete)
-        return QStringLiteral("更新包没有完整下载，未安装更新，将继续使用旧版！");
     switch (result) {
     case InstallResult::Installed:
         break;
     case InstallResult::NoKey:
-        return QStringLiteral("本程序没有配置更新包的验证密钥，无法确认更新包的来源，"
-                              "未安装更新，将继续使用旧版！");
+        return QStringLiteral("本程序没有配置更新包的验证密钥，无法确认更新包的来源") + kKeptOld;
     case InstallResult::BadSignature:
-        return QStringLiteral("更新包的签名无效，可能已被篡改，未安装更新，将继续使用旧版！");
+        return QStringLiteral("更新包的签名无效，可能已被篡改") + kKeptOld;
     case InstallResult::NotAnArchive:
     case InstallResult::UnsafeEntry:
     case InstallResult::DamagedArchive:
-        return QStringLiteral("更新包已损坏或含有不安全的内容，未安装更新，将继续使用旧版！");
+        return QStringLiteral("更新包已损坏或含有不安全的内容") + kKeptOld;
     case InstallResult::CopyFailed:
-        return QStringLiteral("有文件无法替换，已恢复原有文件，未安装更新，将继续使用旧版！");
+        return QStringLiteral("有文件无法替换，已恢复原有文件") + kKeptOld;
     case InstallResult::FolderNotWritable:
-        return QStringLiteral("程序所在的文件夹无法写入（没有写入权限或磁盘已满），"
-                              "未安装更新，将继续使用旧版！");
+        return QStringLiteral("程序所在的文件夹无法写入（没有写入权限或磁盘已满）") + kKeptOld;
     }
     return {};
 }
 
+// What the user is told when a session did not end with the new version.
+QString sessionNotice(const SessionResult& result)
+{
+    switch (result.end) {
+    case SessionEnd::DownloadFailed:
+        if (result.download.message.empty())
+            return QStringLiteral("更新包没有完整下载") + kKeptOld;
+        return QStringLiteral("更新包下载失败：") +
+               QString::fromStdString(result.download.message) + kKeptOld;
+    case SessionEnd::Refused:
+        return installRefusal(result.install);
+    case SessionEnd::MainProgramKept:
+        return QStringLiteral("Lumora 没有关闭，未安装更新。请关闭 Lumora 后再试一次："
+                              "重新打开 Lumora 即可安装已下载的更新。");
+    case SessionEnd::RolledBack:
+        return QStringLiteral("新版本无法启动，已恢复原来的版本并重新打开。");
+    case SessionEnd::Cancelled:
+    case SessionEnd::Installed:
+        break;
+    }
+    return {};
+}
+
+bool isWritableFolder(const std::filesystem::path& folder)
+{
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 } // namespace
 
-UpdateController::UpdateController(UpdaterOptions options)
-    : m_state(std::make_unique<UpdaterState>(std::move(options)))
+UpdateController::UpdateController(UpdaterOptions options, ClockFactory clock)
+    : m_options(std::move(options)), m_clock(std::move(clock))
 {
 }
 
 UpdateController::~UpdateController() = default;
 
-CheckOutcome UpdateController::CheckForUpdate()
+CheckOutcome UpdateController::checkForUpdate()
 {
-    const UpdaterOptions& options = m_state->options;
-    const UpdateSettings settings = readUpdateSettings(options.runDir);
-    m_state->manifest = parseManifest(fetchManifest(settings.address, options.manifestLimits));
-    m_state->packageAddress = m_state->manifest.downloadAddress;
-    if (!isNewerVersion(m_state->manifest.version, settings.installedVersion))
+    const std::filesystem::path& runDir = m_options.runDir;
+    const UpdateSettings settings = readUpdateSettings(runDir);
+    FetchLimits limits = m_options.manifestLimits;
+    limits.caFile = m_options.caFile;
+    const UpdateManifest manifest = parseManifest(fetchManifest(settings.address, limits));
+    if (!isNewerVersion(manifest.version, settings.installedVersion)) {
+        std::error_code ec;
+        std::filesystem::remove(runDir / "temp.zip", ec); // kept for a version now current
         return CheckOutcome::UpToDate;
+    }
+    if (!m_options.runDirWritable || !isWritableFolder(runDir)) {
+        ui::MessageBoxes::current().warning(
+            kNoticeTitle,
+            QStringLiteral("发现有新的版本，但程序所在的文件夹无法写入，不能安装更新：\n") +
+                QString::fromStdString(runDir.string()) +
+                QStringLiteral("\n请用有写入权限的账户运行，或通过软件包管理器更新。"));
+        startMainProgramUnlessRunning();
+        return CheckOutcome::Refused;
+    }
+    return offerUpdate(manifest);
+}
 
+CheckOutcome UpdateController::offerUpdate(const UpdateManifest& manifest)
+{
     ui::MessageBoxes& boxes = ui::MessageBoxes::current();
-    const QString notes = QString::fromStdString(expandNoteBreaks(m_state->manifest.notes));
+    const QString notes = QString::fromStdString(expandNoteBreaks(manifest.notes));
     const auto answer = boxes.okCancel(
         QStringLiteral("更新信息:"),
         QStringLiteral("发现有新的版本可以更新，本次更新了如下内容：\r\n\r\n") + notes);
-
-    CheckOutcome outcome = CheckOutcome::Declined;
-    {
-        std::unique_ptr<UpdateProgressWindow> window;
-        if (answer == ui::MessageBoxes::Answer::Ok) {
-            window = std::make_unique<UpdateProgressWindow>(*m_state);
-            window->exec();
-            if (window->end() == DownloadEnd::Finished &&
-                window->installResult() == InstallResult::Installed) {
-                replaceRunningMainProgram();
-                outcome = CheckOutcome::Installed;
-            } else if (window->end() != DownloadEnd::ClosedByUser) {
-                boxes.warning(kNoticeTitle, refusalText(window->end(), window->installResult()));
-                outcome = CheckOutcome::Refused;
-            }
-        }
-        if (outcome == CheckOutcome::Declined)
-            boxes.warning(kNoticeTitle, QStringLiteral("你已选择不更新将继续使用旧版！"));
-        if (outcome != CheckOutcome::Installed)
-            startMainProgramUnlessRunning();
-        // Stops a transfer the user walked away from, and waits for its last
-        // event, while the window its events go to still exists.
-        m_state->downloader.release();
+    if (answer != ui::MessageBoxes::Answer::Ok) {
+        boxes.warning(kNoticeTitle, QStringLiteral("你已选择不更新将继续使用旧版！"));
+        startMainProgramUnlessRunning();
+        return CheckOutcome::Declined;
     }
+
+    SessionResult result;
+    {
+        UpdateSession session(m_options, manifest);
+        // The window goes first: the session outlives the window that observes it.
+        UpdateProgressWindow window(session, m_clock ? m_clock() : nullptr);
+        window.exec();
+        result = window.result();
+    }
+    return reportSession(result);
+}
+
+CheckOutcome UpdateController::reportSession(const SessionResult& result)
+{
+    ui::MessageBoxes& boxes = ui::MessageBoxes::current();
+    CheckOutcome outcome = CheckOutcome::Refused;
+    switch (result.end) {
+    case SessionEnd::Installed:
+        return CheckOutcome::Installed;
+    case SessionEnd::Cancelled:
+        boxes.warning(kNoticeTitle, QStringLiteral("你已选择不更新将继续使用旧版！"));
+        outcome = CheckOutcome::Declined;
+        break;
+    case SessionEnd::RolledBack:
+        outcome = CheckOutcome::RolledBack;
+        [[fallthrough]];
+    case SessionEnd::DownloadFailed:
+    case SessionEnd::Refused:
+    case SessionEnd::MainProgramKept:
+        boxes.warning(kNoticeTitle, sessionNotice(result));
+        break;
+    }
+    if (!result.mainProgramRunning)
+        startMainProgramUnlessRunning();
     return outcome;
 }
 
 void UpdateController::startMainProgramUnlessRunning()
 {
-    const UpdaterOptions& options = m_state->options;
-    if (options.mainPid && isMainProgramProcess(*options.mainPid, options.runDir))
+    if (m_options.mainPid && isMainProgramProcess(*m_options.mainPid, m_options.runDir))
         return;
-    startMainProgram(options.runDir); // a failure to start is not reported
-}
-
-void UpdateController::replaceRunningMainProgram()
-{
-    const UpdaterOptions& options = m_state->options;
-    if (options.mainPid &&
-        !stopMainProgram(*options.mainPid, options.runDir, options.mainStopTimeout))
-        return; // it would not close: starting another would make two
-    startMainProgram(options.runDir);
+    startMainProgram(m_options.runDir); // a failure to start is not reported
 }
 
 } // namespace lumora::update

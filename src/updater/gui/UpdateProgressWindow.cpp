@@ -1,10 +1,10 @@
 #include "updater/gui/UpdateProgressWindow.h"
 
 #include "ui/OuterSize.h"
-#include "updater/gui/PackageAddress.h"
+#include "updater/gui/ProgressClock.h"
 #include "updater/gui/ProgressDisplay.h"
-#include "updater/gui/UpdaterState.h"
 #include "updater/gui/WindowFunctions.h"
+#include "updater/session/UpdateSession.h"
 
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace lumora::update {
 
@@ -25,8 +24,10 @@ constexpr int kBarRangeMax = 100;
 
 } // namespace
 
-UpdateProgressWindow::UpdateProgressWindow(UpdaterState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state)
+UpdateProgressWindow::UpdateProgressWindow(UpdateSession& session,
+                                           std::unique_ptr<ProgressClock> clock, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_session(session), m_clock(clock ? std::move(clock) : std::make_unique<TimerClock>())
 {
     setObjectName(QStringLiteral("UpdateProgressWindow"));
     setWindowTitle(QStringLiteral("更新"));
@@ -46,78 +47,20 @@ UpdateProgressWindow::UpdateProgressWindow(UpdaterState& state, QWidget* parent)
         " border-bottom-color: palette(light); background: palette(base); }"
         "QProgressBar::chunk { background: palette(highlight); width: 8px; margin: 1px; }"));
 
-    时钟 = new QTimer(this);
-    时钟->setObjectName(QStringLiteral("时钟"));
-    时钟->setInterval(1000);
-    connect(时钟, &QTimer::timeout, this, &UpdateProgressWindow::OnProgressTimer);
-    时钟->start();
+    connect(m_clock.get(), &ProgressClock::ticked, this, &UpdateProgressWindow::onProgressTimer);
+    m_clock->start();
 
-    StartPackageDownload();
+    // The window's creation starts the download.
+    m_session.start(*this);
 }
 
-UpdateProgressWindow::~UpdateProgressWindow()
+UpdateProgressWindow::~UpdateProgressWindow() = default;
+
+void UpdateProgressWindow::onProgressTimer()
 {
-    // The downloader's events come to this window: stop a transfer still
-    // running (its last event then installs nothing) before the window goes.
-    m_phase.store(Phase::Closed);
-    m_state.downloader.release();
-    m_state.taskParam.eventCallback = nullptr;
-}
-
-void UpdateProgressWindow::StartPackageDownload()
-{
-    TaskParam& param = m_state.taskParam;
-    param.flags = kDownloadFlag;
-    param.url = trimPackageAddress(m_state.packageAddress);
-    param.connectionCount = 5;
-    param.savePath = (m_state.options.runDir / "temp.zip").string();
-    param.connectTimeout = 5000;
-    param.sendTimeout = 5000;
-    param.receiveTimeout = 10000;
-    param.stopWait = 1000;
-    param.receiveBlockSize = 10240;
-    param.eventCallback = [this](const DownloadEvent& event, Downloader& task) {
-        return onDownloadEvent(event, task);
-    };
-    m_state.downloader.setRetryPolicy(m_state.options.retryPause, m_state.options.maxRetries);
-    // A task that cannot be added raises no event: the window stays at 0 until
-    // the user closes it.
-    m_state.downloader.addTask(param);
-}
-
-// Runs on the downloader's threads: no widget is touched here.
-int UpdateProgressWindow::onDownloadEvent(const DownloadEvent& event, Downloader&)
-{
-    if (event.type == DownloadEventType::TotalLength)
-        m_state.totalLength.store(static_cast<double>(event.value));
-    if (event.type != DownloadEventType::TaskEnded)
-        return 0;
-
-    Phase expected = Phase::Downloading;
-    if (!m_phase.compare_exchange_strong(expected, Phase::Installing))
-        return 0; // the user closed the window: nothing is installed
-
-    const DownloadOutcome outcome = m_state.downloader.outcome();
-    DownloadEnd end = DownloadEnd::Incomplete;
-    InstallResult result = InstallResult::NotAnArchive;
-    if (outcome.complete && !outcome.stopped && !outcome.savedPath.empty()) {
-        end = DownloadEnd::Finished;
-        result = installPackage({m_state.options.runDir, outcome.savedPath,
-                                 m_state.manifest.signature, m_state.options.publicKeyHex});
-    } else if (!outcome.savedPath.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(outcome.savedPath, ec); // a partial package is of no use
-    }
-    QMetaObject::invokeMethod(
-        this, [this, end, result] { finish(end, result); }, Qt::QueuedConnection);
-    return 0;
-}
-
-void UpdateProgressWindow::OnProgressTimer()
-{
-    setProgressPosition(
-        progressPosition(m_state.downloader.doneLength(), m_state.totalLength.load()));
-    setWindowTitle(speedCaption(m_state.downloader.speed()));
+    const SessionProgress progress = m_session.progress();
+    setProgressPosition(progressPosition(progress.done, progress.total));
+    setWindowTitle(speedCaption(progress.lastSecond, progress.retry));
 }
 
 void UpdateProgressWindow::setProgressPosition(long long position)
@@ -127,21 +70,27 @@ void UpdateProgressWindow::setProgressPosition(long long position)
         static_cast<int>(std::clamp<long long>(limited, 进度条1->minimum(), 进度条1->maximum())));
 }
 
-void UpdateProgressWindow::finish(DownloadEnd end, InstallResult result)
+void UpdateProgressWindow::sessionEnded(const SessionResult& result)
 {
-    m_end = end;
-    m_installResult = result;
-    m_phase.store(Phase::Closed);
+    // Widgets are touched on the user-interface thread only.
+    QMetaObject::invokeMethod(
+        this, [this, result] { finish(result); }, Qt::QueuedConnection);
+}
+
+void UpdateProgressWindow::finish(const SessionResult& result)
+{
+    m_result = result;
+    m_ended = true;
+    m_clock->stop();
     accept();
 }
 
 void UpdateProgressWindow::reject()
 {
-    Phase expected = Phase::Downloading;
-    if (!m_phase.compare_exchange_strong(expected, Phase::Closed))
-        return; // an installation is under way; it closes the window itself
-    m_end = DownloadEnd::ClosedByUser;
-    时钟->stop();
+    // Once the installation has begun, it closes the window itself.
+    if (m_ended || !m_session.cancel())
+        return;
+    m_clock->stop();
     QDialog::reject();
 }
 

@@ -1,72 +1,60 @@
 #pragma once
 
-#include "updater/core/DownloadEvents.h"
-#include "updater/install/PackageInstaller.h"
+#include "updater/session/SessionResult.h"
+#include "updater/session/UpdateSessionObserver.h"
 
 #include <QDialog>
 
-#include <atomic>
-#include <cstdint>
-#include <optional>
+#include <memory>
 
 class QProgressBar;
-class QTimer;
 
 namespace lumora::update {
 
-class Downloader;
-struct UpdaterState;
+class ProgressClock;
+class UpdateSession;
 
-// How the download window ended.
-enum class DownloadEnd
-{
-    ClosedByUser,
-    Incomplete, // the transfer failed: nothing was installed
-    Finished,   // the package went through InstallPackage; see installResult()
-};
-
-// "更新": downloads the package while showing its progress, then installs it.
-class UpdateProgressWindow : public QDialog
+// "更新": shows the progress of an update session, which it starts when it is
+// created; closing it cancels the download. It closes itself when the session
+// has ended.
+class UpdateProgressWindow : public QDialog, public UpdateSessionObserver
 {
     Q_OBJECT
 
 public:
-    explicit UpdateProgressWindow(UpdaterState& state, QWidget* parent = nullptr);
+    // Without a clock the window ticks with the design's timer 时钟.
+    explicit UpdateProgressWindow(UpdateSession& session, std::unique_ptr<ProgressClock> clock = {},
+                                  QWidget* parent = nullptr);
     ~UpdateProgressWindow() override;
 
-    DownloadEnd end() const { return m_end; }
-    InstallResult installResult() const { return m_installResult; }
+    // How the session ended; Cancelled while it has not (the user closed the
+    // window).
+    const SessionResult& result() const { return m_result; }
 
     // Writes the bar's position as the window design says: limited to 0-32767,
     // then drawn at the nearer bound of the range.
     void setProgressPosition(long long position);
 
+    ProgressClock* clock() const { return m_clock.get(); }
+
     QProgressBar* 进度条1 = nullptr;
-    QTimer* 时钟 = nullptr;
 
     void reject() override;
+    // Called from the session's threads.
+    void sessionEnded(const SessionResult& result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum class Phase
-    {
-        Downloading,
-        Installing,
-        Closed
-    };
-
-    void StartPackageDownload();
-    int onDownloadEvent(const DownloadEvent& event, Downloader& task);
-    void OnProgressTimer();
-    void finish(DownloadEnd end, InstallResult result);
+    void onProgressTimer();
+    void finish(const SessionResult& result);
     void fitOuterSize();
 
-    UpdaterState& m_state;
-    std::atomic<Phase> m_phase{Phase::Downloading};
-    DownloadEnd m_end = DownloadEnd::ClosedByUser;
-    InstallResult m_installResult = InstallResult::NotAnArchive;
+    UpdateSession& m_session;
+    std::unique_ptr<ProgressClock> m_clock;
+    SessionResult m_result;
+    bool m_ended = false;
 };
 
 } // namespace lumora::update

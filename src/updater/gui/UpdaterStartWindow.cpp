@@ -11,7 +11,7 @@ UpdaterStartWindow::UpdaterStartWindow(UpdateController& controller, QWidget* pa
     setObjectName(QStringLiteral("UpdaterStartWindow"));
     setWindowTitle(QString());
     setFixedSize(106, 63);
-    controller.CheckForUpdate();
+    controller.checkForUpdate();
 }
 
 } // namespace lumora::update

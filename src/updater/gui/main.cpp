@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     options.runDir = runDir;
     options.publicKeyHex = lumora::config::kUpdatePublicKey;
     options.mainPid = lumora::update::mainProgramPidFromEnvironment();
+    options.runDirWritable = lock.status() != lumora::update::RunDirectoryLock::Status::Unwritable;
 
     lumora::update::UpdateController controller(std::move(options));
     // The window's creation runs the check to its end.

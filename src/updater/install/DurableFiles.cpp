@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <thread>
 
 namespace lumora::update {
 
@@ -18,6 +21,25 @@ bool syncToDisk(const fs::path& path)
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
+}
+
+bool syncAllToDisk(const std::vector<fs::path>& paths)
+{
+    constexpr std::size_t kAtOnce = 8;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> allSynced{true};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++)
+            if (!syncToDisk(paths[i]))
+                allSynced = false;
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < std::min(kAtOnce, paths.size()); ++i)
+        helpers.emplace_back(work);
+    work();
+    for (auto& helper : helpers)
+        helper.join();
+    return allSynced;
 }
 
 fs::path besidePath(const fs::path& file)

@@ -2,12 +2,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace lumora::update {
 
 // Flushes a file's content and metadata, or a directory's entries, to the
 // disk; false when it cannot be opened or flushed.
 bool syncToDisk(const std::filesystem::path& path);
+
+// syncToDisk for every path, several at a time so that the file system can
+// commit them together; false when one fails.
+bool syncAllToDisk(const std::vector<std::filesystem::path>& paths);
 
 // The name writeFileDurably writes beside file before the rename; a crash can
 // leave it behind.

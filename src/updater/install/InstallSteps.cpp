@@ -73,8 +73,7 @@ bool keepBackup(const fs::path& target, const fs::path& backup)
 
 void syncFolders(const std::set<fs::path>& folders)
 {
-    for (const auto& folder : folders)
-        syncToDisk(folder);
+    syncAllToDisk({folders.begin(), folders.end()});
 }
 
 } // namespace
@@ -94,12 +93,13 @@ bool prepareFiles(const fs::path& runDir, const InstallJournal& journal)
     const fs::path unpacked = unpackedFolder(runDir, journal);
     const fs::path backups = backupFolder(runDir, journal);
     std::set<fs::path> backupFolders;
+    std::vector<fs::path> sources;
     for (const auto& file : journal.files) {
         const fs::path source = unpacked / file.relative;
         const fs::path target = runDir / file.relative;
-        if (::chmod(source.c_str(), installedMode(source, target, file)) != 0 ||
-            !syncToDisk(source))
+        if (::chmod(source.c_str(), installedMode(source, target, file)) != 0)
             return false;
+        sources.push_back(source);
         if (file.replaces) {
             const fs::path backup = backups / file.relative;
             if (!keepBackup(target, backup))
@@ -109,6 +109,8 @@ bool prepareFiles(const fs::path& runDir, const InstallJournal& journal)
                 backupFolders.insert(folder);
         }
     }
+    if (!syncAllToDisk(sources))
+        return false;
     syncFolders(backupFolders);
     return true;
 }

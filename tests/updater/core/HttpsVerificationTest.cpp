@@ -5,18 +5,14 @@
 #include "updater/core/ManifestFetcher.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/TestCertificates.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
 
 #include <atomic>
 #include <condition_variable>
-#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <random>
@@ -27,51 +23,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Certificate
-{
-    EVP_PKEY* key = nullptr;
-    X509* cert = nullptr;
-    ~Certificate()
-    {
-        X509_free(cert);
-        EVP_PKEY_free(key);
-    }
-};
-
-void addExtension(X509* cert, X509* issuer, int nid, const char* value)
-{
-    X509V3_CTX context;
-    X509V3_set_ctx(&context, issuer, cert, nullptr, nullptr, 0);
-    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
-    X509_add_ext(cert, extension, -1);
-    X509_EXTENSION_free(extension);
-}
-
-// A certificate for `altName`, signed by `issuer`, or by itself when null.
-void makeCertificate(Certificate& out, const char* commonName, const char* altName,
-                     const Certificate* issuer, bool authority)
-{
-    out.key = EVP_EC_gen("P-256");
-    out.cert = X509_new();
-    X509_set_version(out.cert, 2);
-    static std::atomic<long> serial{1};
-    ASN1_INTEGER_set(X509_get_serialNumber(out.cert), serial++);
-    X509_gmtime_adj(X509_getm_notBefore(out.cert), -60);
-    X509_gmtime_adj(X509_getm_notAfter(out.cert), 3600);
-    X509_set_pubkey(out.cert, out.key);
-    X509_NAME* name = X509_get_subject_name(out.cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
-    X509* signer = issuer != nullptr ? issuer->cert : out.cert;
-    X509_set_issuer_name(out.cert, X509_get_subject_name(signer));
-    if (authority) {
-        addExtension(out.cert, signer, NID_basic_constraints, "critical,CA:TRUE");
-        addExtension(out.cert, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
-    } else {
-        addExtension(out.cert, signer, NID_subject_alt_name, altName);
-    }
-    X509_sign(out.cert, issuer != nullptr ? issuer->key : out.key, EVP_sha256());
-}
+using lumora::test::Certificate;
+using lumora::test::makeCertificate;
 
 std::string randomBytes(std::size_t size)
 {
@@ -93,10 +46,7 @@ protected:
         makeCertificate(s_otherName, "other.example", "DNS:other.example", &s_authority, false);
         const fs::path dir = lumora::test::freshDirectory(LUMORA_TEST_TMP, "authority");
         s_caFile = (dir / "ca.pem").string();
-        FILE* file = std::fopen(s_caFile.c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        PEM_write_X509(file, s_authority.cert);
-        std::fclose(file);
+        lumora::test::writePem(s_authority, s_caFile);
     }
 
     // An https server on 127.0.0.1 with that certificate, serving the package

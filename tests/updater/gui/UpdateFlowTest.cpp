@@ -2,196 +2,103 @@
 // a real run directory with a stand-in main program, the prompts answered
 // through the message-box interface.
 #include "PackageFixture.h"
-#include "UpdateServer.h"
+#include "UpdateRunDirectory.h"
 #include "support/RecordingMessageBoxes.h"
+#include "support/TestCertificates.h"
 #include "updater/gui/UpdateController.h"
 #include "updater/gui/UpdateProgressWindow.h"
-#include "updater/install/PackageSignature.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <chrono>
-#include <fstream>
-#include <sstream>
-#include <thread>
+#include <functional>
 
 namespace lumora::update {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using test::RecordingMessageBoxes;
+using test::UpdateRunDirectory;
 using Kind = RecordingMessageBoxes::Kind;
 using Answer = ui::MessageBoxes::Answer;
-using Files = std::map<std::string, std::string>;
+using Files = UpdateRunDirectory::Files;
 
 const QString kFoundTitle = QStringLiteral("更新信息:");
 const QString kNoticeTitle = QStringLiteral("更新提示:");
 const QString kKeptText = QStringLiteral("你已选择不更新将继续使用旧版！");
 
-std::vector<std::string> lines(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::vector<std::string> result;
-    for (std::string line; std::getline(in, line);)
-        result.push_back(line);
-    return result;
-}
-
-// Closes the download window after a delay: when a test wants it closed, and
-// as a watchdog so that a download that never ends fails the test instead of
-// hanging it. Stops with the object, so it never reaches a later test.
+// Closes the download window, as a user pressing Escape, once the condition
+// holds, and in any case after a long while, so that a download that never
+// ends fails the test instead of hanging it. Stops with the object.
 class ProgressWindowCloser
 {
 public:
-    explicit ProgressWindowCloser(std::chrono::milliseconds delay)
+    explicit ProgressWindowCloser(std::function<bool()> when = [] { return false; })
     {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [] {
+        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, when] {
+            if (!when() && m_clock.elapsed() < 30000)
+                return;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* window = qobject_cast<UpdateProgressWindow*>(w);
                     window && window->isVisible())
                     QTest::keyClick(window, Qt::Key_Escape);
         });
-        m_timer.start(delay);
+        m_timer.start(5);
     }
 
 private:
     QTimer m_timer;
+    QElapsedTimer m_clock;
 };
+
+fs::path folderOfThisTest()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return test::testFolder(LUMORA_TEST_TMP, info->test_suite_name(), info->name());
+}
 
 class UpdateFlowTest : public ::testing::Test
 {
+public:
+    UpdateRunDirectory& dir() { return m_dir; }
+
 protected:
-    void SetUp() override
+    CheckOutcome run(UpdaterOptions options)
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (auto& c : name)
-            if (c == '/')
-                c = '_';
-        m_runDir = test::freshDirectory(LUMORA_TEST_TMP, name) / "run dir";
-        fs::create_directories(m_runDir);
-        fs::copy_file(FAKE_LUMORA, m_runDir / "Lumora");
-        test::writeFile(m_runDir / "readme.txt", "old readme");
-        test::writeFile(m_runDir / "data" / "book.txt", "old book");
-        test::writeFile(m_runDir / "update.ini",
-                        "[更新]\n地址=" + m_server.address("/update/") + "\n版本号=1.0.0.1\n");
-        m_keys = generateKeyPair();
-        setPackage({{"readme.txt", "new readme"}, {"data/book.txt", "new book"}});
-        setManifest("1.0.0.2", "/pkg.zip", m_signature);
+        ProgressWindowCloser watchdog;
+        UpdateController controller(std::move(options));
+        return controller.checkForUpdate();
     }
 
-    void setPackage(const std::vector<test::ZipEntry>& entries)
+    std::size_t mainProgramsRunning() const
     {
-        const fs::path zip = m_runDir.parent_path() / "package.zip";
-        test::writeZip(zip, entries);
-        setPackageBytes(test::readFile(zip));
+        return test::runningMainPrograms(m_dir.runDir()).size();
     }
 
-    void setPackageBytes(const std::string& bytes)
-    {
-        const fs::path zip = m_runDir.parent_path() / "package.zip";
-        test::writeFile(zip, bytes);
-        m_signature = signPackage(zip, m_keys.secretKeyHex).value();
-        m_server.setPackage(bytes);
-    }
-
-    void setManifest(const std::string& version, const std::string& path,
-                     const std::string& signature)
-    {
-        m_server.setManifest("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<最新版本>\n"
-                             "<版本信息 下载地址=\"" +
-                             m_server.address(path) + "\" 版本号=\"" + version +
-                             "\" 升级说明=\"修正了错误\\r\\加快了速度\" 签名=\"" + signature +
-                             "\"/>\n</最新版本>\n");
-    }
-
-    UpdaterOptions options() const
-    {
-        UpdaterOptions o;
-        o.runDir = m_runDir;
-        o.publicKeyHex = m_keys.publicKeyHex;
-        o.retryPause = std::chrono::milliseconds(10);
-        o.maxRetries = 1;
-        o.mainStopTimeout = std::chrono::milliseconds(5000);
-        return o;
-    }
-
-    CheckOutcome run(UpdaterOptions o)
-    {
-        ProgressWindowCloser watchdog(std::chrono::seconds(20));
-        UpdateController controller(std::move(o));
-        return controller.CheckForUpdate();
-    }
-
-    // Lines of starts.log once the expected count is there, and a moment
-    // later, so that a start too many shows too.
-    std::vector<std::string> startsOnceThere(std::size_t count)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (lines(m_runDir / "starts.log").size() < count &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        return lines(m_runDir / "starts.log");
-    }
-
-    Files oldFiles() const
-    {
-        return {{"Lumora", test::readFile(FAKE_LUMORA)},
-                {"readme.txt", "old readme"},
-                {"data/", ""},
-                {"data/book.txt", "old book"},
-                {"update.ini", test::readFile(m_runDir / "update.ini")}};
-    }
-
-    Files runDirFiles() const
-    {
-        Files files = test::snapshot(m_runDir);
-        files.erase("starts.log");
-        return files;
-    }
-
-    // A main program that started the updater, running from the run directory.
-    pid_t startRunningMainProgram()
-    {
-        const std::string program = (m_runDir / "Lumora").string();
-        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--stay"), nullptr};
-        pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
-        startsOnceThere(1);
-        return pid;
-    }
-
-    test::UpdateServer m_server;
-    fs::path m_runDir;
-    KeyPair m_keys;
-    std::string m_signature;
+    UpdateRunDirectory m_dir{folderOfThisTest()};
     RecordingMessageBoxes m_boxes;
 };
 
 TEST_F(UpdateFlowTest, NoNewerVersionEndsSilently)
 {
-    setManifest("1.0.0.1", "/pkg.zip", m_signature);
+    m_dir.setManifest("1.0.0.1", "/pkg.zip");
 
-    EXPECT_EQ(run(options()), CheckOutcome::UpToDate);
+    EXPECT_EQ(run(m_dir.options()), CheckOutcome::UpToDate);
     EXPECT_TRUE(m_boxes.shown.empty());
-    EXPECT_TRUE(startsOnceThere(0).empty());
+    EXPECT_EQ(mainProgramsRunning(), 0u);
 }
 
 TEST_F(UpdateFlowTest, CancelShowsNoticeAndStartsMainProgramOnce)
 {
     m_boxes.answers = {Answer::Cancel};
 
-    EXPECT_EQ(run(options()), CheckOutcome::Declined);
+    EXPECT_EQ(run(m_dir.options()), CheckOutcome::Declined);
 
     ASSERT_EQ(m_boxes.shown.size(), 2u);
     EXPECT_EQ(m_boxes.shown[0].kind, Kind::OkCancel);
@@ -202,58 +109,54 @@ TEST_F(UpdateFlowTest, CancelShowsNoticeAndStartsMainProgramOnce)
     EXPECT_EQ(m_boxes.shown[1].kind, Kind::Warning);
     EXPECT_EQ(m_boxes.shown[1].title, kNoticeTitle);
     EXPECT_EQ(m_boxes.shown[1].text, kKeptText);
-    EXPECT_EQ(startsOnceThere(1), std::vector<std::string>{"start"});
-    EXPECT_EQ(runDirFiles(), oldFiles());
+    EXPECT_EQ(mainProgramsRunning(), 1u);
+    EXPECT_EQ(m_dir.files(), m_dir.oldFiles());
 }
 
 TEST_F(UpdateFlowTest, CompleteDownloadIsInstalledAndStarted)
 {
-    setPackage({{"readme.txt", "new readme"},
-                {"data/book.txt", "new book"},
-                {"added/notes.txt", "notes"},
-                {".hidden/skip.txt", "not copied"}});
-    setManifest("1.0.0.2", "/pkg.zip", m_signature);
-    test::writeFile(m_runDir / "temp.zip", "left by an earlier run");
+    m_dir.setPackage({{"readme.txt", "new readme"},
+                      {"data/book.txt", "new book"},
+                      {"added/notes.txt", "notes"},
+                      {".hidden/skip.txt", "not copied"}});
+    m_dir.setManifest("1.0.0.2", "/pkg.zip");
+    test::writeFile(m_dir.runDir() / "temp.zip", "left by an earlier run");
     m_boxes.answers = {Answer::Ok};
 
-    EXPECT_EQ(run(options()), CheckOutcome::Installed);
+    EXPECT_EQ(run(m_dir.options()), CheckOutcome::Installed);
 
     ASSERT_EQ(m_boxes.shown.size(), 1u); // no notice after an installation
-    Files expected = oldFiles();
+    Files expected = m_dir.oldFiles();
     expected["readme.txt"] = "new readme";
     expected["data/book.txt"] = "new book";
     expected["added/"] = "";
     expected["added/notes.txt"] = "notes";
-    EXPECT_EQ(runDirFiles(), expected); // scratch directory and packages gone
-    EXPECT_EQ(startsOnceThere(1), std::vector<std::string>{"start"});
+    EXPECT_EQ(m_dir.files(), expected); // scratch folder, journal and packages gone
+    EXPECT_EQ(m_dir.starts(1), std::vector<std::string>{"start"});
+    EXPECT_EQ(mainProgramsRunning(), 1u);
 }
 
-TEST_F(UpdateFlowTest, ClosingTheWindowMidDownloadStopsTheTransfer)
+TEST_F(UpdateFlowTest, ClosingTheWindowMidDownloadStopsTheTransferAndRemovesIt)
 {
-    setPackageBytes(std::string(400 * 1024, 'z'));
-    setManifest("1.0.0.2", "/slow.zip", m_signature);
+    m_dir.setPackageBytes(std::string(400 * 1024, 'z'));
+    m_dir.setManifest("1.0.0.2", "/slow.zip");
     m_boxes.answers = {Answer::Ok};
-    ProgressWindowCloser user(std::chrono::milliseconds(600));
+    ProgressWindowCloser user([this] { return m_dir.server().slowTransferStarted(); });
 
-    EXPECT_EQ(run(options()), CheckOutcome::Declined);
+    EXPECT_EQ(run(m_dir.options()), CheckOutcome::Declined);
 
     ASSERT_EQ(m_boxes.shown.size(), 2u);
     EXPECT_EQ(m_boxes.shown[1].text, kKeptText);
-    EXPECT_EQ(startsOnceThere(1), std::vector<std::string>{"start"});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (!m_server.slowTransferAbandoned() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(m_server.slowTransferAbandoned());
-    Files files = runDirFiles();
-    files.erase("temp.zip"); // what arrived before the stop may stay
-    EXPECT_EQ(files, oldFiles());
+    EXPECT_EQ(mainProgramsRunning(), 1u);
+    EXPECT_TRUE(test::waitUntil([&] { return m_dir.server().slowTransferAbandoned(); }));
+    EXPECT_EQ(m_dir.files(), m_dir.oldFiles()); // temp.zip removed
 }
 
-// Downloads that must leave the run directory as it was, with the user told.
+// Updates that must leave the old version in place, with the user told why.
 struct RefusedCase
 {
     const char* name;
-    void (*prepare)(UpdateFlowTest& test, UpdaterOptions& options);
+    void (*prepare)(UpdateRunDirectory& dir, UpdaterOptions& options);
     const char* textStart;
 };
 
@@ -264,83 +167,80 @@ void PrintTo(const RefusedCase& c, std::ostream* os)
 
 class RefusedUpdateTest : public UpdateFlowTest, public ::testing::WithParamInterface<RefusedCase>
 {
-public:
-    using UpdateFlowTest::setManifest;
-    using UpdateFlowTest::setPackage;
-    using UpdateFlowTest::setPackageBytes;
-    const std::string& signature() const { return m_signature; }
-    fs::path runDir() const { return m_runDir; }
 };
 
 const RefusedCase kRefused[] = {
     {"BadSignature",
-     [](UpdateFlowTest& t, UpdaterOptions&) {
-         auto& r = static_cast<RefusedUpdateTest&>(t);
-         std::string wrong = r.signature();
+     [](UpdateRunDirectory& d, UpdaterOptions&) {
+         std::string wrong = d.signature();
          wrong[10] = wrong[10] == 'a' ? 'b' : 'a';
-         r.setManifest("1.0.0.2", "/pkg.zip", wrong);
+         d.setManifest("1.0.0.2", "/pkg.zip", wrong);
      },
      "更新包的签名无效"},
     {"NoSignature",
-     [](UpdateFlowTest& t, UpdaterOptions&) {
-         static_cast<RefusedUpdateTest&>(t).setManifest("1.0.0.2", "/pkg.zip", "");
-     },
+     [](UpdateRunDirectory& d, UpdaterOptions&) { d.setManifest("1.0.0.2", "/pkg.zip", ""); },
      "更新包的签名无效"},
-    {"NoKeyInTheBuild", [](UpdateFlowTest&, UpdaterOptions& o) { o.publicKeyHex.clear(); },
+    {"NoKeyInTheBuild", [](UpdateRunDirectory&, UpdaterOptions& o) { o.publicKeyHex.clear(); },
      "本程序没有配置更新包的验证密钥"},
     {"TruncatedDownload",
-     [](UpdateFlowTest& t, UpdaterOptions&) {
-         auto& r = static_cast<RefusedUpdateTest&>(t);
-         r.setPackage({{"readme.txt", std::string(100 * 1024, 'n')}});
-         r.setManifest("1.0.0.2", "/truncated.zip", r.signature());
+     [](UpdateRunDirectory& d, UpdaterOptions&) {
+         d.setPackage({{"readme.txt", std::string(100 * 1024, 'n')}});
+         d.setManifest("1.0.0.2", "/truncated.zip");
      },
-     "更新包没有完整下载"},
+     "更新包下载失败："},
+    {"PackageNotFound",
+     [](UpdateRunDirectory& d, UpdaterOptions&) { d.setManifest("1.0.0.2", "/missing.zip"); },
+     "更新包下载失败：服务器拒绝了请求（HTTP 404）"},
     {"ZipSlip",
-     [](UpdateFlowTest& t, UpdaterOptions&) {
-         auto& r = static_cast<RefusedUpdateTest&>(t);
-         r.setPackage({{"readme.txt", "new readme"}, {"../escaped.txt", "outside"}});
-         r.setManifest("1.0.0.2", "/pkg.zip", r.signature());
+     [](UpdateRunDirectory& d, UpdaterOptions&) {
+         d.setPackage({{"readme.txt", "new readme"}, {"../escaped.txt", "outside"}});
+         d.setManifest("1.0.0.2", "/pkg.zip");
      },
      "更新包已损坏或含有不安全的内容"},
     {"DamagedArchive",
-     [](UpdateFlowTest& t, UpdaterOptions&) {
-         auto& r = static_cast<RefusedUpdateTest&>(t);
-         const fs::path zip = r.runDir().parent_path() / "damaged.zip";
+     [](UpdateRunDirectory& d, UpdaterOptions&) {
+         const fs::path zip = d.runDir().parent_path() / "damaged.zip";
          test::writeZip(zip, {{"readme.txt", "new readme"}, {"data/book.txt", "NEW BOOK"}});
          std::string bytes = test::readFile(zip);
          bytes[bytes.find("NEW BOOK")] = 'X';
-         r.setPackageBytes(bytes);
-         r.setManifest("1.0.0.2", "/pkg.zip", r.signature());
+         d.setPackageBytes(bytes);
+         d.setManifest("1.0.0.2", "/pkg.zip");
      },
      "更新包已损坏或含有不安全的内容"},
     {"UnwritableTarget",
-     [](UpdateFlowTest& t, UpdaterOptions&) {
-         auto& r = static_cast<RefusedUpdateTest&>(t);
+     [](UpdateRunDirectory& d, UpdaterOptions&) {
          // A folder with content stands where the package puts a file.
-         r.setPackage({{"readme.txt", "new readme"},
+         d.setPackage({{"readme.txt", "new readme"},
                        {"data/book.txt/", "", 040755},
                        {"data/book.txt/x", "x"}});
-         r.setManifest("1.0.0.2", "/pkg.zip", r.signature());
+         d.setManifest("1.0.0.2", "/pkg.zip");
      },
      "有文件无法替换"},
+    {"NewVersionDoesNotStart",
+     [](UpdateRunDirectory& d, UpdaterOptions&) {
+         d.setPackage({{"Lumora", "#!/bin/sh\nexit 3\n", 0100755}, {"readme.txt", "new"}});
+         d.setManifest("1.0.0.2", "/pkg.zip");
+     },
+     "新版本无法启动，已恢复原来的版本"},
 };
 
-TEST_P(RefusedUpdateTest, NothingInstalledUserToldMainProgramStarted)
+TEST_P(RefusedUpdateTest, OldVersionStaysUserToldOneMainProgramRuns)
 {
-    UpdaterOptions o = options();
-    GetParam().prepare(*this, o);
+    UpdaterOptions o = m_dir.options();
+    GetParam().prepare(m_dir, o);
     m_boxes.answers = {Answer::Ok};
 
-    EXPECT_EQ(run(o), CheckOutcome::Refused);
+    const CheckOutcome outcome = run(o);
+    EXPECT_TRUE(outcome == CheckOutcome::Refused || outcome == CheckOutcome::RolledBack);
 
     ASSERT_EQ(m_boxes.shown.size(), 2u);
     EXPECT_EQ(m_boxes.shown[1].kind, Kind::Warning);
     EXPECT_EQ(m_boxes.shown[1].title, kNoticeTitle);
     EXPECT_TRUE(m_boxes.shown[1].text.startsWith(QString::fromUtf8(GetParam().textStart)))
         << m_boxes.shown[1].text.toStdString();
-    EXPECT_EQ(runDirFiles(), oldFiles());
-    EXPECT_FALSE(fs::exists(m_runDir.parent_path() / "escaped.txt"));
-    EXPECT_EQ(startsOnceThere(1), std::vector<std::string>{"start"});
+    EXPECT_EQ(m_dir.files(), m_dir.oldFiles());
+    EXPECT_FALSE(fs::exists(m_dir.runDir().parent_path() / "escaped.txt"));
+    EXPECT_EQ(mainProgramsRunning(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedUpdateTest, ::testing::ValuesIn(kRefused),
@@ -348,43 +248,116 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedUpdateTest, ::testing::ValuesIn(kRefused)
 
 TEST_F(UpdateFlowTest, DeclinedUpdateStartsNoSecondMainProgram)
 {
-    const pid_t main = startRunningMainProgram();
-    UpdaterOptions o = options();
+    const pid_t main = m_dir.startMainProgram();
+    UpdaterOptions o = m_dir.options();
     o.mainPid = main;
     m_boxes.answers = {Answer::Cancel};
 
     EXPECT_EQ(run(o), CheckOutcome::Declined);
 
-    EXPECT_EQ(startsOnceThere(1), std::vector<std::string>{"running"});
-    ::kill(main, SIGTERM);
-    ::waitpid(main, nullptr, 0);
+    EXPECT_EQ(test::runningMainPrograms(m_dir.runDir()), std::vector<pid_t>{main});
+    EXPECT_EQ(m_dir.starts(1), std::vector<std::string>{"start"});
 }
 
 TEST_F(UpdateFlowTest, InstalledUpdateReplacesTheRunningMainProgram)
 {
-    const pid_t main = startRunningMainProgram();
+    const pid_t main = m_dir.startMainProgram();
     // The package replaces the program file of the running instance too.
-    setPackage({{"Lumora", test::readFile(FAKE_LUMORA), 0100755}, {"readme.txt", "new readme"}});
-    setManifest("1.0.0.2", "/pkg.zip", m_signature);
-    UpdaterOptions o = options();
+    m_dir.setPackage(
+        {{"Lumora", test::readFile(FAKE_LUMORA), 0100755}, {"readme.txt", "new readme"}});
+    m_dir.setManifest("1.0.0.2", "/pkg.zip");
+    UpdaterOptions o = m_dir.options();
     o.mainPid = main;
     m_boxes.answers = {Answer::Ok};
 
     EXPECT_EQ(run(o), CheckOutcome::Installed);
-    EXPECT_EQ(test::readFile(m_runDir / "readme.txt"), "new readme");
+    EXPECT_EQ(test::readFile(m_dir.runDir() / "readme.txt"), "new readme");
+    EXPECT_EQ(m_dir.starts(3), (std::vector<std::string>{"start", "terminated", "start"}));
+    const auto running = test::runningMainPrograms(m_dir.runDir());
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_NE(running[0], main);
+}
 
-    EXPECT_EQ(startsOnceThere(3), (std::vector<std::string>{"running", "terminated", "start"}));
-    ::waitpid(main, nullptr, 0);
+TEST_F(UpdateFlowTest, MainProgramThatWillNotCloseIsToldToCloseAndTryAgain)
+{
+    const pid_t stubborn = m_dir.startMainProgram({"--ignore-term"});
+    UpdaterOptions o = m_dir.options();
+    o.mainPid = stubborn;
+    o.mainStopTimeout = 300ms;
+    m_boxes.answers = {Answer::Ok};
+
+    EXPECT_EQ(run(o), CheckOutcome::Refused);
+
+    ASSERT_EQ(m_boxes.shown.size(), 2u);
+    EXPECT_TRUE(m_boxes.shown[1].text.contains(QStringLiteral("请关闭 Lumora 后再试一次")))
+        << m_boxes.shown[1].text.toStdString();
+    EXPECT_EQ(test::runningMainPrograms(m_dir.runDir()), std::vector<pid_t>{stubborn});
+    EXPECT_TRUE(fs::exists(m_dir.runDir() / "temp.zip")) << "kept for the next attempt";
+    EXPECT_EQ(test::readFile(m_dir.runDir() / "readme.txt"), "old readme");
 }
 
 TEST_F(UpdateFlowTest, ProcessIdOfAnotherProgramDoesNotCount)
 {
-    UpdaterOptions o = options();
+    UpdaterOptions o = m_dir.options();
     o.mainPid = ::getpid(); // alive, but not the run directory's main program
     m_boxes.answers = {Answer::Cancel};
 
     EXPECT_EQ(run(o), CheckOutcome::Declined);
-    EXPECT_EQ(startsOnceThere(1), std::vector<std::string>{"start"});
+    EXPECT_EQ(mainProgramsRunning(), 1u);
+}
+
+TEST_F(UpdateFlowTest, RunDirectoryThatCannotBeWrittenIsSaidSo)
+{
+    const test::UnwritableDirectory readOnly(m_dir.runDir());
+    if (!readOnly.ok())
+        GTEST_SKIP() << "cannot make a directory unwritable here";
+
+    EXPECT_EQ(run(m_dir.options()), CheckOutcome::Refused);
+
+    ASSERT_EQ(m_boxes.shown.size(), 1u); // in place of the offer it cannot keep
+    EXPECT_EQ(m_boxes.shown[0].kind, Kind::Warning);
+    EXPECT_TRUE(m_boxes.shown[0].text.contains(QStringLiteral("文件夹无法写入")));
+    EXPECT_TRUE(m_boxes.shown[0].text.contains(QString::fromStdString(m_dir.runDir().string())));
+    EXPECT_EQ(mainProgramsRunning(), 1u);
+}
+
+// A whole update over https: manifest and package from a local TLS server
+// whose authority the updater is told to trust.
+class HttpsUpdateTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        test::makeCertificate(s_authority, "Lumora test authority", nullptr, nullptr, true);
+        test::makeCertificate(s_server, "127.0.0.1", "IP:127.0.0.1", &s_authority, false);
+    }
+
+    static inline test::Certificate s_authority, s_server;
+    UpdateRunDirectory m_dir{folderOfThisTest(), &s_server};
+    RecordingMessageBoxes m_boxes;
+};
+
+TEST_F(HttpsUpdateTest, TrustedAuthorityDeliversTheUpdate)
+{
+    ASSERT_TRUE(m_dir.server().address("/").starts_with("https://"));
+    const fs::path caFile = m_dir.runDir().parent_path() / "ca.pem";
+    test::writePem(s_authority, caFile);
+    UpdaterOptions options = m_dir.options();
+    options.caFile = caFile.string();
+    m_boxes.answers = {Answer::Ok};
+
+    ProgressWindowCloser watchdog;
+    EXPECT_EQ(UpdateController(options).checkForUpdate(), CheckOutcome::Installed);
+    EXPECT_EQ(test::readFile(m_dir.runDir() / "readme.txt"), "new readme");
+    EXPECT_EQ(test::readFile(m_dir.runDir() / "data" / "book.txt"), "new book");
+}
+
+TEST_F(HttpsUpdateTest, WithoutTheAuthorityNothingIsOffered)
+{
+    ProgressWindowCloser watchdog;
+    EXPECT_EQ(UpdateController(m_dir.options()).checkForUpdate(), CheckOutcome::UpToDate);
+    EXPECT_TRUE(m_boxes.shown.empty());
+    EXPECT_EQ(m_dir.files(), m_dir.oldFiles());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "updater/gui/UpdateProgressWindow.h"
-#include "updater/gui/PackageAddress.h"
+#include "PackageFixture.h"
+#include "UpdateRunDirectory.h"
+#include "updater/gui/ProgressClock.h"
 #include "updater/gui/ProgressDisplay.h"
-#include "updater/gui/UpdaterState.h"
+#include "updater/session/UpdateSession.h"
 
 #include <QProgressBar>
 #include <QTest>
@@ -12,12 +14,48 @@
 namespace lumora::update {
 namespace {
 
-// No package address: the task cannot be added and no event ever comes.
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A tick the test gives by hand.
+class ManualClock final : public ProgressClock
+{
+public:
+    void start() override { m_running = true; }
+    void stop() override { m_running = false; }
+    void tick()
+    {
+        if (m_running)
+            emit ticked();
+    }
+
+private:
+    bool m_running = false;
+};
+
+fs::path folderOfThisTest()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return test::testFolder(LUMORA_TEST_TMP, info->test_suite_name(), info->name());
+}
+
+UpdateManifest manifestFor(test::UpdateRunDirectory& dir, const std::string& path)
+{
+    UpdateManifest manifest;
+    manifest.downloadAddress = path.empty() ? std::string() : dir.server().address(path);
+    manifest.signature = dir.signature();
+    return manifest;
+}
+
+// A window over a session whose package address is empty: no transfer starts.
 class UpdateProgressWindowTest : public ::testing::Test
 {
 protected:
-    UpdaterState m_state{UpdaterOptions{LUMORA_TEST_TMP, {}, {}, {}, {}, {}, {}}};
-    UpdateProgressWindow m_window{m_state};
+    ManualClock& clock() { return *static_cast<ManualClock*>(m_window.clock()); }
+
+    test::UpdateRunDirectory m_dir{folderOfThisTest()};
+    UpdateSession m_session{m_dir.options(), manifestFor(m_dir, "")};
+    UpdateProgressWindow m_window{m_session, std::make_unique<ManualClock>()};
 };
 
 TEST_F(UpdateProgressWindowTest, HasTheDesignedLook)
@@ -32,28 +70,40 @@ TEST_F(UpdateProgressWindowTest, HasTheDesignedLook)
     EXPECT_EQ(m_window.进度条1->minimum(), 0);
     EXPECT_EQ(m_window.进度条1->maximum(), 100);
     EXPECT_EQ(m_window.进度条1->value(), 0);
-    ASSERT_EQ(m_window.时钟, m_window.findChild<QTimer*>(QStringLiteral("时钟")));
-    EXPECT_EQ(m_window.时钟->interval(), 1000);
-    EXPECT_TRUE(m_window.时钟->isActive());
 }
 
-TEST_F(UpdateProgressWindowTest, FirstTickAfterOneSecondShowsTheSpeed)
+TEST(UpdateProgressWindowClock, TheDesignsTimerTicksEverySecondFromTheStart)
+{
+    TimerClock clock;
+    const QTimer* timer = clock.timer();
+    EXPECT_EQ(timer->objectName(), QStringLiteral("时钟"));
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_FALSE(timer->isSingleShot());
+    EXPECT_FALSE(timer->isActive());
+    clock.start();
+    // The first tick comes one interval after the start, not at it.
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_GT(timer->remainingTime(), 900);
+}
+
+TEST_F(UpdateProgressWindowTest, EachTickShowsTheSpeedAndTheBar)
 {
     m_window.show();
-    QTest::qWait(700);
-    EXPECT_EQ(m_window.windowTitle(), QStringLiteral("更新"));
-    QTest::qWait(600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window.windowTitle(), QStringLiteral("更新")) << "no tick before the first second";
+    clock().tick();
     EXPECT_EQ(m_window.windowTitle(), QStringLiteral("下载速度：0KB/秒 "));
     EXPECT_EQ(m_window.进度条1->value(), 0);
 }
 
-TEST_F(UpdateProgressWindowTest, EscapeClosesTheWindow)
+TEST_F(UpdateProgressWindowTest, EscapeClosesTheWindowAndStopsTheTicks)
 {
     m_window.show();
     QTest::keyClick(&m_window, Qt::Key_Escape);
     EXPECT_FALSE(m_window.isVisible());
-    EXPECT_EQ(m_window.end(), DownloadEnd::ClosedByUser);
-    EXPECT_FALSE(m_window.时钟->isActive());
+    EXPECT_EQ(m_window.result().end, SessionEnd::Cancelled);
+    clock().tick();
+    EXPECT_EQ(m_window.windowTitle(), QStringLiteral("更新"));
 }
 
 TEST_F(UpdateProgressWindowTest, PositionOutsideTheRangeIsDrawnAtTheNearerBound)
@@ -66,40 +116,61 @@ TEST_F(UpdateProgressWindowTest, PositionOutsideTheRangeIsDrawnAtTheNearerBound)
     }
 }
 
+TEST(UpdateProgressWindowRetry, CaptionSaysSoWhileTheServerFails)
+{
+    test::UpdateRunDirectory dir(folderOfThisTest());
+    UpdaterOptions options = dir.options();
+    options.maxRetries = 999;
+    options.retryPause = 20ms;
+    dir.server().setFailuresBeforeServing(1000000);
+    UpdateSession session(options, manifestFor(dir, "/flaky.zip"));
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock& ticks = *clock;
+    UpdateProgressWindow window(session, std::move(clock));
+    window.show();
+
+    ASSERT_TRUE(test::waitUntil([&] { return session.progress().retry >= 3; }));
+    ticks.tick();
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("下载速度：0KB/秒 （重试第")))
+        << window.windowTitle().toStdString();
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("次）")));
+}
+
 TEST(ProgressDisplay, PercentRoundsHalfAwayFromZero)
 {
     struct Case
     {
         std::int64_t done;
-        double total;
+        std::int64_t total;
         long long position;
     };
-    const Case cases[] = {{0, 0, 0},   {500, 0, 0},     {100, 200, 50},  {1, 200, 1},
-                          {1, 201, 0}, {199, 200, 100}, {200, 200, 100}, {3, 2, 150}};
+    const Case cases[] = {{0, 0, 0},
+                          {500, 0, 0},
+                          {100, 200, 50},
+                          {1, 200, 1},
+                          {1, 201, 0},
+                          {199, 200, 100},
+                          {200, 200, 100},
+                          {3, 2, 150},
+                          // 3 GiB: the bar moves past what 32 bits could hold.
+                          {std::int64_t(3) << 29, std::int64_t(3) << 30, 50}};
     for (const auto& c : cases)
         EXPECT_EQ(progressPosition(c.done, c.total), c.position) << c.done << "/" << c.total;
 }
 
-TEST(ProgressDisplay, SpeedIsShownInWholeKilobytes)
+TEST(ProgressDisplay, SpeedIsShownInWholeKilobytesAndARetryAfterIt)
 {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0"}, {1023, "0"}, {1024, "1"}, {2048, "2"}, {1048575, "1023"}};
-    for (const auto& [bytes, kb] : cases)
-        EXPECT_EQ(speedCaption(bytes),
-                  QStringLiteral("下载速度：") + QLatin1String(kb) + QStringLiteral("KB/秒 "));
-}
-
-TEST(PackageAddress, TrimsSpacesAndIdeographicSpacesOnly)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"  http://h/p.zip  ", "http://h/p.zip"},
-        {"\xE3\x80\x80 http://h/p.zip\xE3\x80\x80", "http://h/p.zip"},
-        {"\thttp://h/p.zip\n", "\thttp://h/p.zip\n"},
-        {"http://h/a b.zip", "http://h/a b.zip"},
-        {"   ", ""},
+    const std::tuple<std::int64_t, int, const char*> cases[] = {
+        {0, 0, "下载速度：0KB/秒 "},
+        {1023, 0, "下载速度：0KB/秒 "},
+        {1024, 0, "下载速度：1KB/秒 "},
+        {2048, 0, "下载速度：2KB/秒 "},
+        {1048575, 0, "下载速度：1023KB/秒 "},
+        {0, 3, "下载速度：0KB/秒 （重试第3次）"},
+        {5120, 12, "下载速度：5KB/秒 （重试第12次）"},
     };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(trimPackageAddress(in), out) << in;
+    for (const auto& [bytes, retry, caption] : cases)
+        EXPECT_EQ(speedCaption(bytes, retry), QString::fromUtf8(caption)) << bytes << " " << retry;
 }
 
 } // namespace

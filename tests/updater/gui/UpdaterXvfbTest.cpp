@@ -1,6 +1,7 @@
 // The real update program under Xvfb with a window manager, driven with
 // xdotool like a user at the keyboard; screenshots land in the test's
 // directory.
+#include "ChildProcess.h"
 #include "PackageFixture.h"
 #include "UpdateServer.h"
 #include "updater/install/PackageSignature.h"
@@ -8,9 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,66 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// A child process with its own environment additions; killed when dropped.
-class Child
-{
-public:
-    Child(std::vector<std::string> args, std::vector<std::string> env = {}, int stdoutFd = -1,
-          int stderrFd = -1)
-    {
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> environment = std::move(env);
-        for (char** e = environ; *e; ++e)
-            environment.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : environment)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (stdoutFd >= 0)
-            posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
-        if (stderrFd >= 0)
-            posix_spawn_file_actions_adddup2(&actions, stderrFd, STDERR_FILENO);
-        posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Child()
-    {
-        if (m_pid > 0 && !m_exited) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    // Exit code, or -1 when it did not end in time.
-    int wait(std::chrono::milliseconds timeout)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        int status = 0;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_exited = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    bool m_exited = false;
-};
+using test::ChildProcess;
 
 // Runs a tool on the display, its output dropped.
 int run(std::vector<std::string> args, const std::string& display)
 {
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    Child child(std::move(args), {"DISPLAY=" + display}, null);
+    ChildProcess child(std::move(args), {"DISPLAY=" + display}, null);
     ::close(null);
     return child.wait(10s);
 }
@@ -97,6 +42,7 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_dir = test::freshDirectory(LUMORA_TEST_TMP, info->name());
         m_runDir = m_dir / "run dir";
+        test::endMainPrograms(m_runDir); // left by an earlier run that was stopped
         fs::create_directories(m_runDir);
         fs::copy_file(UPDATE_PROGRAM, m_runDir / "update");
         fs::copy_file(FAKE_LUMORA, m_runDir / "Lumora");
@@ -106,7 +52,7 @@ protected:
 
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
-        m_xvfb = std::make_unique<Child>(
+        m_xvfb = std::make_unique<ChildProcess>(
             std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
                                      "800x600x24", "-nolisten", "tcp"},
             std::vector<std::string>{}, -1);
@@ -115,8 +61,8 @@ protected:
         ASSERT_GT(::read(fds[0], number, sizeof number - 1), 0);
         ::close(fds[0]);
         m_display = ":" + std::string(number, std::strcspn(number, "\n"));
-        m_wm = std::make_unique<Child>(std::vector<std::string>{"openbox"},
-                                       std::vector<std::string>{"DISPLAY=" + m_display});
+        m_wm = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"},
+                                              std::vector<std::string>{"DISPLAY=" + m_display});
         // A window mapped while the window manager is still starting can stay
         // unmapped: wait until it announces itself.
         const auto deadline = std::chrono::steady_clock::now() + 10s;
@@ -129,6 +75,7 @@ protected:
 
     void TearDown() override
     {
+        test::endMainPrograms(m_runDir);
         m_wm.reset();
         m_xvfb.reset();
     }
@@ -150,11 +97,11 @@ protected:
     }
 
     // Its messages go to update.log beside the run directory.
-    std::unique_ptr<Child> startUpdater()
+    std::unique_ptr<ChildProcess> startUpdater()
     {
         const int log =
             ::open((m_dir / "update.log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        auto child = std::make_unique<Child>(
+        auto child = std::make_unique<ChildProcess>(
             std::vector<std::string>{(m_runDir / "update").string()},
             std::vector<std::string>{"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"}, log, log);
         ::close(log);
@@ -207,12 +154,17 @@ protected:
         run({"import", "-window", "root", (m_dir / (name + ".png")).string()}, m_display);
     }
 
+    // The stand-in main program's log once it has a line.
     std::vector<std::string> starts() const
     {
-        std::ifstream in(m_runDir / "starts.log");
         std::vector<std::string> result;
-        for (std::string line; std::getline(in, line);)
-            result.push_back(line);
+        test::waitUntil([&] {
+            result.clear();
+            std::ifstream in(m_runDir / "starts.log");
+            for (std::string line; std::getline(in, line);)
+                result.push_back(line);
+            return !result.empty();
+        });
         return result;
     }
 
@@ -220,8 +172,8 @@ protected:
     fs::path m_dir;
     fs::path m_runDir;
     std::string m_display;
-    std::unique_ptr<Child> m_xvfb;
-    std::unique_ptr<Child> m_wm;
+    std::unique_ptr<ChildProcess> m_xvfb;
+    std::unique_ptr<ChildProcess> m_wm;
 };
 
 TEST_F(UpdaterXvfbTest, AcceptedUpdateIsDownloadedInstalledAndStarted)
@@ -232,17 +184,20 @@ TEST_F(UpdaterXvfbTest, AcceptedUpdateIsDownloadedInstalledAndStarted)
     ASSERT_TRUE(waitForWindow("更新信息:")) << test::readFile(m_dir / "update.log");
     screenshot("1-prompt");
     click("更新信息:", 138, 23); // the OK button, left of Cancel
-    ASSERT_TRUE(waitForWindow("下载速度：.*"));
-    std::this_thread::sleep_for(500ms);
+    // A caption with a speed above 0: the bar has moved by then.
+    ASSERT_TRUE(waitForWindow("下载速度：[1-9][0-9]*KB/秒 "));
     screenshot("2-download");
 
     EXPECT_EQ(updater->wait(30s), 0);
     EXPECT_EQ(test::readFile(m_runDir / "readme.txt"), "new readme");
     EXPECT_EQ(fs::file_size(m_runDir / "data" / "big.bin"), 1200u * 1024);
-    EXPECT_FALSE(fs::exists(m_runDir / "temp"));
-    EXPECT_FALSE(fs::exists(m_runDir / "temp.zip"));
-    std::this_thread::sleep_for(300ms);
+    for (const auto& [path, content] : test::snapshot(m_runDir))
+        EXPECT_TRUE(path == "readme.txt" || path == "update.ini" || path == "update" ||
+                    path == "Lumora" || path == "starts.log" || path == "update.lock" ||
+                    path.starts_with("data/"))
+            << "left over: " << path;
     EXPECT_EQ(starts(), std::vector<std::string>{"start"});
+    EXPECT_EQ(test::runningMainPrograms(m_runDir).size(), 1u);
 }
 
 TEST_F(UpdaterXvfbTest, EscapeOnTheDownloadWindowKeepsTheOldVersion)
@@ -260,8 +215,9 @@ TEST_F(UpdaterXvfbTest, EscapeOnTheDownloadWindowKeepsTheOldVersion)
 
     EXPECT_EQ(updater->wait(15s), 0);
     EXPECT_EQ(test::readFile(m_runDir / "readme.txt"), "old readme");
-    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(fs::exists(m_runDir / "temp.zip")) << "the cancelled download is removed";
     EXPECT_EQ(starts(), std::vector<std::string>{"start"});
+    EXPECT_EQ(test::runningMainPrograms(m_runDir).size(), 1u);
 }
 
 } // namespace

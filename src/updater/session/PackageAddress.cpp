@@ -1,4 +1,4 @@
-#include "updater/gui/PackageAddress.h"
+#include "updater/session/PackageAddress.h"
 
 #include <string_view>
 
