@@ -14,11 +14,11 @@ struct UpdateManifest;
 // What a run of the update check came to.
 enum class CheckOutcome
 {
-    UpToDate,       // nothing newer: nothing shown, nothing started
-    Declined,       // the user kept the old version
-    Installed,      // the new version is in place and was started
-    RolledBack,     // the new version did not start: the old one is back; the user was told
-    Refused,        // nothing was installed; the user was told why
+    UpToDate,   // nothing newer: nothing shown, nothing started
+    Declined,   // the user kept the old version
+    Installed,  // the new version is in place and was started
+    RolledBack, // the new version did not start: the old one is back; the user was told
+    Refused,    // nothing was installed; the user was told why
 };
 
 // The updater's main line, once it holds its run directory's lock and has
