@@ -33,6 +33,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <memory>
 
 namespace {
@@ -89,6 +90,10 @@ int main(int argc, char** argv)
     lumora::ui::loadQtTranslations(*app);
     lumora::ui::announceWindowsAsFrames();
     const std::filesystem::path runDir = QCoreApplication::applicationDirPath().toStdString();
+    // The name, text and trigram tables load on a helper thread while the
+    // windows are made.
+    std::future<lumora::database::HexagramLibrary> libraryLoad =
+        std::async(std::launch::async, lumora::database::loadHexagramLibrary, runDir / "六十四.db");
     const bool selfUpdating = updates == lumora::app::UpdateSource::SelfUpdater;
     // Lumora's own Song face, so that its texts show without the system's CJK
     // fonts, and faster than opening their collections.
@@ -141,8 +146,7 @@ int main(int argc, char** argv)
     }
     lumora::hexagram_windows::HexagramWindowController hexagramWindows(session, database);
     // Each feature adds its windows, menu entries and shortcuts from here.
-    const lumora::database::HexagramLibrary library =
-        lumora::database::loadHexagramLibrary(runDir / "六十四.db");
+    const lumora::database::HexagramLibrary library = libraryLoad.get();
     const lumora::app::AppContext context{runDir,  database, hexagramWindows,
                                           *window, settings, library};
     lumora::app::FindingHooks& finding = lumora::app::wireFinding(context);

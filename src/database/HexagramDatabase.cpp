@@ -85,15 +85,6 @@ std::string readField(sqlite3_stmt* stmt, const char* column)
     return readColumn(stmt, columnIndex(stmt, column), column);
 }
 
-// SQLite's memory statistics take a global mutex on every allocation and no
-// part of Lumora reads them. They can only be switched off before SQLite
-// starts; when something else started it first the call fails, which is
-// ignored on purpose (only a little speed is lost).
-void switchOffMemoryStatistics()
-{
-    [[maybe_unused]] static const int result = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-}
-
 constexpr const char* kLineColumns[6] = {"上爻爻辞", "五爻爻辞", "四爻爻辞",
                                          "三爻爻辞", "二爻爻辞", "初爻爻辞"};
 

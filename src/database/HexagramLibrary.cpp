@@ -63,21 +63,29 @@ public:
     }
 
 private:
+    // Found once per column: the callers name their columns by literals, so
+    // the pointer is the key.
     int columnIndex(const char* column)
     {
-        const int count = sqlite3_column_count(m_stmt);
-        for (int i = 0; i < count; ++i) {
-            if (std::strcmp(sqlite3_column_name(m_stmt, i), column) == 0)
-                return i;
+        for (const auto& [name, index] : m_columns) {
+            if (name == column)
+                return index;
         }
-        const std::string name = m_table + "." + column;
-        if (std::find(m_missing.begin(), m_missing.end(), name) == m_missing.end())
-            m_missing.push_back(name);
-        return -1;
+        int index = -1;
+        const int count = sqlite3_column_count(m_stmt);
+        for (int i = 0; i < count && index < 0; ++i) {
+            if (std::strcmp(sqlite3_column_name(m_stmt, i), column) == 0)
+                index = i;
+        }
+        if (index < 0)
+            m_missing.push_back(m_table + "." + column);
+        m_columns.emplace_back(column, index);
+        return index;
     }
 
     std::string m_table;
     std::vector<std::string>& m_missing;
+    std::vector<std::pair<const char*, int>> m_columns;
     sqlite3_stmt* m_stmt = nullptr;
 };
 
@@ -209,6 +217,7 @@ std::vector<const Passage*> HexagramLibrary::passagesOf(int number) const
 HexagramLibrary loadHexagramLibrary(const std::filesystem::path& databaseFile)
 {
     HexagramLibrary library;
+    switchOffMemoryStatistics();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(immutableFileUri(databaseFile.string()).c_str(), &db,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {

@@ -1,5 +1,7 @@
 #include "database/SqliteFile.h"
 
+#include <sqlite3.h>
+
 namespace lumora::database {
 
 // The database file as a URI with immutable=1: no file locks and no checks
@@ -25,6 +27,13 @@ std::string immutableFileUri(const std::string& path)
         }
     }
     return uri + "?immutable=1";
+}
+
+void switchOffMemoryStatistics()
+{
+    // When something else started SQLite first the call fails, which is
+    // ignored on purpose (only a little speed is lost).
+    [[maybe_unused]] static const int result = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 }
 
 } // namespace lumora::database
