@@ -64,7 +64,7 @@ public:
             m_traditionalTexts = std::make_unique<hexagram_windows::LibraryPanelTexts>(
                 m_context.library, true, m_tableTexts);
         }
-        m_context.hexagramWindows.setPanelTexts(m_traditionalTexts.get());
+        m_context.hexagramWindows.setPanelTexts(traditional ? m_traditionalTexts.get() : nullptr);
         if (!traditional)
             m_traditionalTexts.reset();
         m_context.hexagramWindows.refillOpenWindows();

@@ -116,6 +116,8 @@ StudyWindow::StudyWindow(const database::HexagramLibrary& library,
     layout->addWidget(m_findBar);
 
     createActions();
+    // The page takes the keys: Tab walks its links, Enter follows one.
+    m_page->setFocus();
     connect(&m_settings, &settings::UserSettings::changed, this, &StudyWindow::settingsChanged);
 }
 

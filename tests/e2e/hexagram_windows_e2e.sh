@@ -24,10 +24,6 @@ QT_QPA_PLATFORM=xcb "$out/run/Lumora" >"$out/lumora.log" 2>&1 &
 pids+=($!)
 lumora_pid=$!
 
-window() {
-    find_window "$1" 20 || fail "no window titled $1"
-}
-
 # Outer top-left corner of a window: its client corner less the frame.
 corner() {
     local x y left top
@@ -37,37 +33,10 @@ corner() {
     echo "$((x - left)) $((y - top))"
 }
 
-click() { # window, x, y in the window's client area
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
-# The suggestion list shows its first row (client 40..370 x 133..147).
-list_shown() { darker_than "$main" 40 133 330 14 0.95; }
 at_corner() { [ "$(corner "$1")" = "$2" ]; }
-no_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && return 1
-    done
-    return 0
-}
 
 main=$(find_window " Lumora工具" 20) || fail "no main window"
-# Keys typed before the search box has the focus are lost on a busy machine:
-# type again until 确定 opens the hexagram.
-primary=
-for attempt in 1 2 3; do
-    xdotool windowactivate --sync "$main"
-    for _ in $(seq 100); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
-        sleep 0.05
-    done
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 50 "屯"
-    wait_until 3 list_shown || continue
-    click "$main" 420 120 # 确定
-    primary=$(find_window "本卦：屯" 5) && break
-done
+primary=$(choose_hexagram "$main" "本卦：屯" "屯") || true
 [ -n "$primary" ] || fail "choosing 屯 opened no primary window"
 wait_until 10 is_framed "$primary" || fail "the primary window was not framed"
 click "$primary" 257 60 # 综卦

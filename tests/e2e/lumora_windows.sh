@@ -53,3 +53,36 @@ expect_lumora_ends() {
     kill -0 "$lumora_pid" 2>/dev/null && fail "Lumora still runs after its main window closed"
     wait "$lumora_pid" || fail "Lumora ended with $?"
 }
+
+window() {
+    find_window "$1" 20 || fail "no window titled $1"
+}
+
+no_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null || true); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && return 1
+    done
+    return 0
+}
+
+click() { # window, x, y in the window's client area
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Types a name into the main window's search box and presses 确定; echoes the
+# primary window, titled $2. Keys typed before the search box has the focus
+# are lost on a busy machine: type again until 确定 opens the hexagram.
+choose_hexagram() { # main window, primary window's title, name to type
+    local primary
+    for _ in 1 2 3; do
+        focus "$1"
+        xdotool key --clearmodifiers ctrl+a
+        xdotool type --delay 50 "$3"
+        # The suggestion list shows its first row (client 40..370 x 133..147).
+        wait_until 3 darker_than "$1" 40 133 330 14 0.95 || continue
+        click "$1" 420 120 # 确定
+        primary=$(find_window "$2" 5) && { echo "$primary"; return 0; }
+    done
+    return 1
+}

@@ -1,0 +1,186 @@
+// The study view as Lumora wires it: opened from the hexagram windows, the
+// main window and the concordance's hook; its entry back to the hexagram
+// windows; the main window's two text settings, the script refilling the
+// open hexagram windows.
+#include "app/StudyWiring.h"
+
+#include "app/AppContext.h"
+#include "app/FindWiring.h"
+#include "database/HexagramDatabase.h"
+#include "database/HexagramLibrary.h"
+#include "hexagram_windows/HexagramSession.h"
+#include "hexagram_windows/HexagramWindowController.h"
+#include "hexagram_windows/PrimaryWindow.h"
+#include "main_window/MainWindow.h"
+#include "settings/UserSettings.h"
+#include "study_window/StudyWindow.h"
+#include "support/RecordingMessageBoxes.h"
+#include "ui/ListBox.h"
+#include "ui/TextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StudyWiringTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        fs::copy_file(fs::path(LUMORA_RUN_DIR) / "六十四.db", runDir() / "六十四.db");
+        m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database,
+                                                             main_window::MainWindowSteps{});
+        m_library = database::loadHexagramLibrary(runDir() / "六十四.db");
+    }
+    void TearDown() override
+    {
+        delete study();
+        m_context.reset();
+        m_window.reset();
+    }
+
+    void wire()
+    {
+        m_context.emplace(
+            AppContext{runDir(), m_database, m_controller, *m_window, m_settings, m_library});
+        wireStudy(*m_context, m_finding);
+        m_window->show();
+    }
+
+    fs::path runDir() const { return m_dir.path().toStdString(); }
+
+    static QAction* entry(QWidget& window, const QString& text)
+    {
+        for (QAction* action : window.actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return nullptr;
+    }
+    static void trigger(QWidget& window, const QString& text)
+    {
+        if (QAction* action = entry(window, text))
+            action->trigger();
+    }
+    static study_window::StudyWindow* study()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<study_window::StudyWindow*>(w))
+                return found;
+        }
+        return nullptr;
+    }
+    hexagram_windows::PrimaryWindow* openPrimary(const char* code)
+    {
+        m_controller.openHexagram(*m_window, *m_window->suggestionList(), code);
+        return m_controller.primaryWindow();
+    }
+
+    QTemporaryDir m_dir;
+    test::RecordingMessageBoxes m_boxes;
+    database::HexagramDatabase m_database;
+    hexagram_windows::HexagramSession m_session;
+    hexagram_windows::HexagramWindowController m_controller{m_session, m_database};
+    settings::UserSettings m_settings{m_dir.filePath(u"settings.ini"_s)};
+    std::unique_ptr<main_window::MainWindow> m_window;
+    database::HexagramLibrary m_library;
+    FindingHooks m_finding;
+    std::optional<AppContext> m_context;
+};
+
+TEST_F(StudyWiringTest, EveryWayInOpensTheOneStudyView)
+{
+    wire();
+    hexagram_windows::PrimaryWindow* primary = openPrimary("111111");
+    ASSERT_NE(primary, nullptr);
+    QAction* study = entry(*primary, u"研读"_s);
+    ASSERT_NE(study, nullptr);
+    EXPECT_EQ(study->shortcut(), QKeySequence(u"Ctrl+R"_s));
+    study->trigger();
+    ASSERT_NE(StudyWiringTest::study(), nullptr);
+    EXPECT_EQ(StudyWiringTest::study()->windowTitle(), u"研读：乾"_s);
+
+    // The complement's window studies its own hexagram, in the same view.
+    m_controller.openComplementHexagram();
+    trigger(*m_controller.window(hexagram_windows::WindowKind::Complement), u"研读"_s);
+    EXPECT_EQ(StudyWiringTest::study()->windowTitle(), u"研读：坤"_s);
+    int views = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        views += qobject_cast<study_window::StudyWindow*>(w) != nullptr;
+    EXPECT_EQ(views, 1);
+
+    // The main window: the hexagram chosen in its list.
+    m_window->searchBox()->writeText(u"屯"_s);
+    trigger(*m_window, u"研读"_s);
+    EXPECT_EQ(StudyWiringTest::study()->windowTitle(), u"研读：屯"_s);
+    // A concordance hit, by King Wen number; a number out of range does nothing.
+    ASSERT_TRUE(m_finding.openStudy);
+    m_finding.openStudy(4);
+    EXPECT_EQ(StudyWiringTest::study()->windowTitle(), u"研读：蒙"_s);
+    m_finding.openStudy(65);
+    EXPECT_EQ(StudyWiringTest::study()->windowTitle(), u"研读：蒙"_s);
+    // Back to the hexagram windows: 蒙 as the primary hexagram.
+    StudyWiringTest::study()->action(u"openInWindows"_s)->trigger();
+    EXPECT_EQ(m_controller.primaryWindow()->windowTitle(), u"本卦：蒙"_s);
+}
+
+TEST_F(StudyWiringTest, ScriptRefillsTheOpenHexagramWindows)
+{
+    wire();
+    hexagram_windows::PrimaryWindow* primary = openPrimary("011110");
+    m_controller.openInverseHexagram();
+    const QString simplified = primary->编辑框7->toPlainText();
+    QAction* traditional = entry(*m_window, u"繁體/简体"_s);
+    QAction* english = entry(*m_window, u"English (Legge)"_s);
+    ASSERT_TRUE(traditional && english);
+    EXPECT_FALSE(traditional->isChecked());
+
+    traditional->trigger();
+    EXPECT_TRUE(m_settings.traditionalScript());
+    EXPECT_TRUE(traditional->isChecked());
+    EXPECT_EQ(primary->windowTitle(), u"本卦：大過"_s);
+    EXPECT_TRUE(primary->编辑框7->toPlainText().startsWith(u"卦辭：棟橈"_s));
+    EXPECT_EQ(m_controller.window(hexagram_windows::WindowKind::Inverse)->windowTitle(),
+              u"綜卦：大過"_s);
+    // A window opened later follows the script too.
+    m_controller.openComplementHexagram();
+    EXPECT_EQ(m_controller.window(hexagram_windows::WindowKind::Complement)->windowTitle(),
+              u"錯卦：頤"_s);
+
+    // Changed from the study view: the main window's entry follows.
+    trigger(*primary, u"研读"_s);
+    study()->action(u"traditional"_s)->trigger();
+    EXPECT_FALSE(traditional->isChecked());
+    EXPECT_EQ(primary->编辑框7->toPlainText(), simplified);
+
+    english->trigger();
+    EXPECT_TRUE(m_settings.englishShown());
+    EXPECT_TRUE(study()->action(u"english"_s)->isChecked());
+}
+
+TEST_F(StudyWiringTest, TraditionalFromTheStart)
+{
+    m_settings.setTraditionalScript(true);
+    wire();
+    EXPECT_TRUE(entry(*m_window, u"繁體/简体"_s)->isChecked());
+    EXPECT_EQ(openPrimary("100010")->编辑框1->toPlainText(),
+              u"爻辭：磐桓，利居貞，利建侯。\n象曰：雖磐桓，志行正也。以貴下賤，大得民也。"_s);
+}
+
+} // namespace
+} // namespace lumora::app
