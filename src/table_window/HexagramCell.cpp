@@ -27,7 +27,8 @@ void HexagramCell::setHexagram(int number, const std::string& code, const QStrin
 
 QString HexagramCell::label() const
 {
-    return QStringLiteral("%1 %2").arg(m_number).arg(m_name);
+    // A database without the hexagram leaves the cell empty.
+    return m_number == 0 ? QString() : QStringLiteral("%1 %2").arg(m_number).arg(m_name);
 }
 
 void HexagramCell::paintEvent(QPaintEvent*)
@@ -62,7 +63,8 @@ void HexagramCell::paintEvent(QPaintEvent*)
 
 void HexagramCell::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        !m_code.empty())
         emit chosen(m_code);
     QWidget::mouseReleaseEvent(event);
 }
@@ -73,7 +75,8 @@ void HexagramCell::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        emit chosen(m_code);
+        if (!m_code.empty())
+            emit chosen(m_code);
         return;
     case Qt::Key_Left:
         emit moveRequested(0, -1);

@@ -1,6 +1,6 @@
 # Makes the source of table 卦象 again from the verified texts and fails when
 # it differs from the one in the repository.
-execute_process(COMMAND python3 "${SCRIPT}" "${JSON}" "${OUT}" RESULT_VARIABLE made)
+execute_process(COMMAND "${PYTHON}" "${SCRIPT}" "${JSON}" "${OUT}" RESULT_VARIABLE made)
 if(NOT made EQUAL 0)
     message(FATAL_ERROR "make_hexagram_source.py failed")
 endif()

@@ -121,5 +121,20 @@ TEST_F(HexagramTableWindowTest, CellsScaleWithTheWindow)
     EXPECT_GT(m_window.cell(3, 3)->height(), before.height() * 3 / 2);
 }
 
+// An older database without the name table: empty cells that open nothing.
+TEST(OlderDatabaseTableTest, CellsStayEmpty)
+{
+    const database::HexagramLibrary empty;
+    HexagramTableWindow window(empty);
+    window.show();
+    QSignalSpy chosen(&window, &HexagramTableWindow::hexagramChosen);
+    QTest::mouseClick(window.cell(2, 3), Qt::LeftButton);
+    window.cell(2, 3)->setFocus();
+    QTest::keyClick(window.cell(2, 3), Qt::Key_Return);
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_TRUE(window.cell(2, 3)->label().isEmpty());
+    EXPECT_TRUE(window.rowHeading(0)->text().isEmpty());
+}
+
 } // namespace
 } // namespace lumora::table_window

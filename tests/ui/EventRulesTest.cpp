@@ -132,6 +132,48 @@ TEST_F(ListBoxTest, ReplacingTheItemsDropsTheSelectionSilently)
     EXPECT_EQ(m_list.selectedItemValue(), 7);
 }
 
+// A refill touches only the rows between those that stay at the start and the
+// end; whatever it keeps or changes, the list then holds exactly the new items.
+TEST(ListBoxRefillTest, KeepsTheRowsThatStayAndEndsWithTheNewItems)
+{
+    struct Refill
+    {
+        const char* from;
+        const char* to;
+        int keptAtStart; // rows whose model index survives
+    };
+    // One letter per item; its value is the letter's code.
+    for (const Refill& r :
+         {Refill{"abc", "abc", 3}, Refill{"a", "abcdef", 1}, Refill{"abcdef", "a", 1},
+          Refill{"abcd", "axyd", 1}, Refill{"abcd", "abd", 2}, Refill{"abd", "abcd", 2},
+          Refill{"abc", "", 0}, Refill{"", "abc", 0}, Refill{"abc", "xyz", 0},
+          Refill{"abc", "cab", 0}}) {
+        SCOPED_TRACE(std::string(r.from) + " -> " + r.to);
+        auto items = [](const char* letters) {
+            std::vector<ListBoxItem> list;
+            for (const char* c = letters; *c != '\0'; ++c)
+                list.emplace_back(QString(QLatin1Char(*c)), int(*c));
+            return list;
+        };
+        ListBox list;
+        list.replaceItems(items(r.from));
+        std::vector<QPersistentModelIndex> before;
+        for (int row = 0; row < list.count(); ++row)
+            before.emplace_back(list.model()->index(row, 0));
+        QSignalSpy resets(list.model(), &QAbstractItemModel::modelReset);
+        list.replaceItems(items(r.to));
+        EXPECT_EQ(resets.count(), 0);
+        QString now;
+        for (int row = 0; row < list.count(); ++row) {
+            now += list.item(row)->text();
+            EXPECT_EQ(list.item(row)->value(), int(r.to[row]));
+        }
+        EXPECT_EQ(now, QString::fromLatin1(r.to));
+        for (int row = 0; row < r.keptAtStart; ++row)
+            EXPECT_EQ(before[std::size_t(row)].row(), row);
+    }
+}
+
 TEST_F(ListBoxTest, MouseAndKeyboardSelectionsRaiseTheEvent)
 {
     QSignalSpy selected(&m_list, &ListBox::itemSelectedByUser);
