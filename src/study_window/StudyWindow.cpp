@@ -23,7 +23,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <array>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,30 +32,6 @@ namespace lumora::study_window {
 namespace {
 
 constexpr int kZoomStep = 10;
-
-// The entries of the window: object name, text in either script, shortcuts.
-struct Entry
-{
-    const char16_t* name;
-    const char16_t* simplified;
-    const char16_t* traditional;
-};
-
-constexpr std::array<Entry, 13> kEntries{{
-    {u"back", u"后退", u"後退"},
-    {u"forward", u"前进", u"前進"},
-    {u"openInWindows", u"在卦窗中打开", u"在卦窗中打開"},
-    {u"traditional", u"繁體/简体", u"繁體/简体"},
-    {u"english", u"English (Legge)", u"English (Legge)"},
-    {u"zoomIn", u"放大", u"放大"},
-    {u"zoomOut", u"缩小", u"縮小"},
-    {u"zoomReset", u"原始大小", u"原始大小"},
-    {u"copy", u"复制", u"複製"},
-    {u"find", u"查找…", u"查找…"},
-    {u"print", u"打印…", u"打印…"},
-    {u"exportPdf", u"导出 PDF…", u"導出 PDF…"},
-    {u"close", u"关闭", u"關閉"},
-}};
 
 bool isCode(const QString& text)
 {
@@ -83,6 +59,7 @@ StudyWindow::StudyWindow(const database::HexagramLibrary& library,
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_page = new StudyBrowser(this);
     m_page->setObjectName(u"page"_s);
+    m_page->setAccessibleName(u"研读"_s);
     m_page->setFrameShape(QFrame::NoFrame);
     connect(m_page, &QTextBrowser::anchorClicked, this, &StudyWindow::followLink);
 
@@ -91,6 +68,7 @@ StudyWindow::StudyWindow(const database::HexagramLibrary& library,
     findLayout->setContentsMargins(6, 2, 6, 4);
     m_findField = new QLineEdit(m_findBar);
     m_findField->setObjectName(u"findField"_s);
+    m_findField->setAccessibleName(u"查找"_s);
     m_findStatus = new QLabel(m_findBar);
     findLayout->addWidget(new QLabel(studyLabels(false).find, m_findBar));
     findLayout->addWidget(m_findField, 1);
@@ -125,44 +103,69 @@ StudyWindow::~StudyWindow() = default;
 
 void StudyWindow::createActions()
 {
-    const std::array<std::function<void()>, 13> handlers{
-        [this] { goBack(); },
-        [this] { goForward(); },
-        [this] {
-            if (!currentCode().empty())
-                emit openInWindowsRequested(currentCode());
-        },
-        [this] { m_settings.setTraditionalScript(m_traditional->isChecked()); },
-        [this] { m_settings.setEnglishShown(m_english->isChecked()); },
-        [this] { zoomIn(); },
-        [this] { zoomOut(); },
-        [this] { resetZoom(); },
-        [this] { copy(); },
-        [this] { showFindBar(); },
-        [this] { showPrintDialog(); },
-        [this] { showPdfDialog(); },
-        [this] { close(); },
+    // Object name, text in either script, shortcuts, what it does.
+    struct Entry
+    {
+        const char16_t* name;
+        const char16_t* simplified;
+        const char16_t* traditional;
+        QList<QKeySequence> shortcuts;
+        std::function<void()> handler;
     };
-    const std::array<QList<QKeySequence>, 13> shortcuts{{
-        {QKeySequence(Qt::ALT | Qt::Key_Left)},
-        {QKeySequence(Qt::ALT | Qt::Key_Right)},
-        {QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {},
-        {},
-        {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-        {QKeySequence::ZoomOut},
-        {QKeySequence(Qt::CTRL | Qt::Key_0)},
-        {QKeySequence::Copy},
-        {QKeySequence::Find},
-        {QKeySequence::Print},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {},
-    }};
-    for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        QAction* entry = ui::addWindowAction(*this, QString::fromUtf16(kEntries[i].simplified),
-                                             QKeySequence(), handlers[i]);
-        entry->setObjectName(QString::fromUtf16(kEntries[i].name));
-        entry->setShortcuts(shortcuts[i]);
+    const Entry entries[] = {
+        {u"back", u"后退", u"後退", {QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { goBack(); }},
+        {u"forward",
+         u"前进",
+         u"前進",
+         {QKeySequence(Qt::ALT | Qt::Key_Right)},
+         [this] { goForward(); }},
+        {u"openInWindows",
+         u"在卦窗中打开",
+         u"在卦窗中打開",
+         {QKeySequence(Qt::CTRL | Qt::Key_O)},
+         [this] {
+             if (!currentCode().empty())
+                 emit openInWindowsRequested(currentCode());
+         }},
+        {u"traditional",
+         u"繁體/简体",
+         u"繁體/简体",
+         {},
+         [this] { m_settings.setTraditionalScript(m_traditional->isChecked()); }},
+        {u"english",
+         u"English (Legge)",
+         u"English (Legge)",
+         {},
+         [this] { m_settings.setEnglishShown(m_english->isChecked()); }},
+        {u"zoomIn",
+         u"放大",
+         u"放大",
+         {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         [this] { zoomIn(); }},
+        {u"zoomOut", u"缩小", u"縮小", {QKeySequence::ZoomOut}, [this] { zoomOut(); }},
+        {u"zoomReset",
+         u"原始大小",
+         u"原始大小",
+         {QKeySequence(Qt::CTRL | Qt::Key_0)},
+         [this] { resetZoom(); }},
+        {u"copy", u"复制", u"複製", {QKeySequence::Copy}, [this] { copy(); }},
+        {u"find", u"查找…", u"查找…", {QKeySequence::Find}, [this] { showFindBar(); }},
+        {u"print", u"打印…", u"打印…", {QKeySequence::Print}, [this] { showPrintDialog(); }},
+        {u"exportPdf",
+         u"导出 PDF…",
+         u"導出 PDF…",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+         [this] { showPdfDialog(); }},
+        {u"close", u"关闭", u"關閉", {}, [this] { close(); }},
+    };
+    for (const Entry& e : entries) {
+        QAction* entry =
+            ui::addWindowAction(*this, QString::fromUtf16(e.simplified), QKeySequence(), e.handler);
+        entry->setObjectName(QString::fromUtf16(e.name));
+        entry->setShortcuts(e.shortcuts);
+        // Its text in either script, for render().
+        entry->setData(
+            QStringList{QString::fromUtf16(e.simplified), QString::fromUtf16(e.traditional)});
     }
     m_back = action(u"back"_s);
     m_forward = action(u"forward"_s);
@@ -255,10 +258,10 @@ void StudyWindow::render()
     m_shown = options;
     m_shownCode = code;
 
-    for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        if (QAction* entry = action(QString::fromUtf16(kEntries[i].name)))
-            entry->setText(QString::fromUtf16(options.traditional ? kEntries[i].traditional
-                                                                  : kEntries[i].simplified));
+    for (QAction* entry : actions()) {
+        const QStringList texts = entry->data().toStringList();
+        if (texts.size() == 2)
+            entry->setText(texts[options.traditional ? 1 : 0]);
     }
     m_back->setEnabled(m_history.canGoBack());
     m_forward->setEnabled(m_history.canGoForward());
