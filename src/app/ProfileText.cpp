@@ -11,22 +11,22 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 struct Line
 {
     std::string_view content; // without its line ending
-    std::string_view ending;  // "\n", "\r\n" or nothing for an unfinished last line
+    std::string_view ending;  // "\n", "\r\n", "\r" or nothing for an unfinished last line
 };
 
+// Lines as the updater's reader sees them: a carriage return alone ends one too.
 std::vector<Line> splitLines(std::string_view text)
 {
     std::vector<Line> lines;
     while (!text.empty()) {
-        const auto end = text.find('\n');
+        const auto end = text.find_first_of("\r\n");
         if (end == std::string_view::npos) {
             lines.push_back({text, {}});
             break;
         }
-        const bool crlf = end > 0 && text[end - 1] == '\r';
-        lines.push_back({text.substr(0, crlf ? end - 1 : end),
-                         text.substr(crlf ? end - 1 : end, crlf ? 2 : 1)});
-        text.remove_prefix(end + 1);
+        const std::size_t length = text.substr(end, 2) == "\r\n" ? 2 : 1;
+        lines.push_back({text.substr(0, end), text.substr(end, length)});
+        text.remove_prefix(end + length);
     }
     return lines;
 }
@@ -39,13 +39,16 @@ std::string_view trim(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The name of a "[name]" line.
+// The name of a "[name]" line. A "[" without its "]" begins a section too,
+// whose name matches nothing, as the updater's reader takes it.
 std::optional<std::string_view> sectionName(std::string_view content)
 {
     const std::string_view line = trim(content);
-    const auto close = line.find(']');
-    if (!line.starts_with('[') || close == std::string_view::npos)
+    if (!line.starts_with('['))
         return std::nullopt;
+    const auto close = line.find(']');
+    if (close == std::string_view::npos)
+        return line; // keeps its "[": never a name that is looked for
     return trim(line.substr(1, close - 1));
 }
 

@@ -1,6 +1,6 @@
 #include "app/UpdateSettingsWriter.h"
 
-#include "app/ProfileText.h"
+#include "app/UpdateSettingsText.h"
 #include "lumora/BuildConfig.h"
 
 #include <sys/stat.h>
@@ -46,10 +46,11 @@ void writeUpdateSettings(const fs::path& runDir)
         text = read.str();
         mode = info.st_mode & 07777;
     }
-    const std::string updated = setProfileValues(
-        text, "更新", {{"地址", config::kUpdateAddress}, {"版本号", config::kVersion}});
-    if (updated == text)
+    const std::optional<std::string> rewritten =
+        rewriteUpdateSettings(text, config::kUpdateAddress, config::kVersion);
+    if (!rewritten || *rewritten == text)
         return;
+    const std::string& updated = *rewritten;
 
     // Written beside and renamed, so the old file stays whole if writing fails.
     const fs::path temporary = runDir / (".update.ini." + std::to_string(::getpid()) + ".tmp");

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using lumora::app::writeUpdateSettings;
 using lumora::test::readFile;
 using lumora::test::writeFile;
+using namespace std::string_literals;
 
 namespace {
 
@@ -93,6 +94,10 @@ const LayoutCase kLayouts[] = {
      "[其他]\n地址=别处\n[更新]\n地址={A}\n版本号={V}\n"},
     {"ByteOrderMarkKept", "\xEF\xBB\xBF[更新]\n地址=old\n版本号=0.9\n",
      "\xEF\xBB\xBF[更新]\n地址={A}\n版本号={V}\n"},
+    {"CarriageReturnsAlone", "[更新]\r地址=old\r[其他]\r",
+     "[更新]\r地址={A}\r版本号={V}\r[其他]\r"},
+    {"BracketWithoutItsEnd", "[更新]\n地址=old\n[其他\n版本号=别处\n",
+     "[更新]\n地址={A}\n版本号={V}\n[其他\n版本号=别处\n"},
     {"AlreadyCurrent", "[更新]\n地址={A}\n版本号={V}\n\n", "[更新]\n地址={A}\n版本号={V}\n\n"},
 };
 
@@ -107,6 +112,22 @@ TEST(UpdateSettingsWriter, AlreadyCurrentFileIsNotWrittenAgain)
 
     writeUpdateSettings(dir);
     EXPECT_EQ(fs::last_write_time(dir / "update.ini"), fs::file_time_type());
+}
+
+TEST(UpdateSettingsWriter, FileTheUpdaterCannotReadOurValuesFromIsLeftAlone)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"zero byte", "[更新]\n地址=old\n\0\n"s},
+        // The reader takes a "[" alone on its line together with the next line.
+        {"lone bracket", "[\n[更新]\n地址=old\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        const fs::path dir = freshDir(std::string("left-alone-") + name);
+        writeFile(dir / "update.ini", text);
+
+        writeUpdateSettings(dir);
+        EXPECT_EQ(readFile(dir / "update.ini"), text) << name;
+    }
 }
 
 TEST(UpdateSettingsWriter, FileKeepsItsPermissions)

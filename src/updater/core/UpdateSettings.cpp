@@ -2,6 +2,8 @@
 
 #include <SimpleIni.h>
 
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
 namespace lumora::update {
@@ -35,9 +37,19 @@ std::string profileValue(const CSimpleIniA& ini, const char* section, const char
 
 UpdateSettings readUpdateSettings(const std::filesystem::path& runDir)
 {
+    std::ifstream in(runDir / "update.ini", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in)
+        return {};
+    return parseUpdateSettings(text.str());
+}
+
+UpdateSettings parseUpdateSettings(std::string_view text)
+{
     CSimpleIniA ini;
     ini.SetUnicode(true);
-    if (ini.LoadFile((runDir / "update.ini").c_str()) < 0)
+    if (ini.LoadData(text.data(), text.size()) < 0)
         return {};
     return {profileValue(ini, "更新", "地址"), profileValue(ini, "更新", "版本号")};
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace lumora::update {
 
@@ -16,5 +17,7 @@ struct UpdateSettings
 // trimmed and cut to 10239 bytes (never inside a UTF-8 character); a missing
 // file, section or key reads as empty.
 UpdateSettings readUpdateSettings(const std::filesystem::path& runDir);
+// The same from the file's text.
+UpdateSettings parseUpdateSettings(std::string_view text);
 
 } // namespace lumora::update
