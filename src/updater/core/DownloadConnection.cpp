@@ -67,7 +67,8 @@ void DownloadConnection::run(bool probe)
         runAttempts();
     else
         m_task.fail({DownloadError::ConnectFailed, 0, 0, 0, {}});
-    // The sockets go as soon as the connection is done.
+    // The sockets and the mapping go as soon as the connection is done.
+    m_window.close();
     {
         std::lock_guard lock(m_multiMutex);
         if (m_multi != nullptr)
@@ -277,7 +278,7 @@ bool DownloadConnection::storeBody(const char* data, std::size_t length)
     if (take > 0) {
         if (!m_task.throttle(static_cast<std::int64_t>(take)))
             return false;
-        if (!m_task.store(part, data, take)) {
+        if (!m_task.store(part, m_window, data, take)) {
             setFailure(DownloadError::WriteFailed, errno);
             return false;
         }

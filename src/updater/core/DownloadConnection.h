@@ -2,6 +2,7 @@
 
 #include "updater/core/DownloadError.h"
 #include "updater/core/ResponseCheck.h"
+#include "updater/core/SaveFile.h"
 
 #include <chrono>
 #include <cstddef>
@@ -65,6 +66,7 @@ private:
     bool m_anyByte = false;
     bool m_reachedEnd = false;
     std::string m_contentRange;
+    SaveFile::Window m_window;
     std::string m_sniffed; // the probe's first bytes while they could still be a web page
     DownloadFailure m_failure;
     bool m_final = false; // m_failure ends the task

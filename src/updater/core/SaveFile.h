@@ -2,10 +2,10 @@
 
 #include "updater/core/DownloadError.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 
 namespace lumora::update {
@@ -15,6 +15,26 @@ namespace lumora::update {
 class SaveFile
 {
 public:
+    // What one connection writes through: a window of the file mapped at a
+    // time, its pages reserved before a byte is copied in, so that a full disk
+    // is an error and never a signal. At most one window per connection is
+    // reserved beyond what has arrived.
+    class Window
+    {
+    public:
+        Window() = default;
+        ~Window() { close(); }
+        Window(const Window&) = delete;
+        Window& operator=(const Window&) = delete;
+        void close();
+
+    private:
+        friend class SaveFile;
+        char* m_map = nullptr;
+        std::int64_t m_start = 0;
+        std::int64_t m_end = 0;
+    };
+
     // Asked when the name is taken, with the existing file's length: true keeps
     // that file and tries "name(1).ext" … "name(99).ext".
     using ExistsHandler = std::function<bool(std::int64_t existingLength)>;
@@ -28,8 +48,10 @@ public:
     // False with `failure` told when no file could be made; none is left then.
     bool create(const std::string& path, std::int64_t length, const ExistsHandler& onExists,
                 DownloadFailure& failure);
-    // Stores bytes at a position; false with errno set.
-    bool write(const char* data, std::size_t length, std::int64_t position);
+    // Stores bytes at a position, below `limit` (the end of the writer's part);
+    // false with errno set.
+    bool write(Window& window, const char* data, std::size_t length, std::int64_t position,
+               std::int64_t limit);
     void close();
 
     const std::string& path() const { return m_path; }
@@ -38,8 +60,13 @@ public:
     static std::int64_t freeBytes(const std::string& path);
 
 private:
-    std::mutex m_writeMutex;
+    bool mapWindow(Window& window, std::int64_t position, std::int64_t limit);
+    bool writeAt(const char* data, std::size_t length, std::int64_t position) const;
+
     int m_fd = -1;
+    // Cleared for good when the file system cannot map or reserve a window:
+    // plain writes then.
+    std::atomic<bool> m_mapped{true};
     std::string m_path;
 };
 
