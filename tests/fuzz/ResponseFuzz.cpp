@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool whole = input.ConsumeBool();
     const std::string body = input.ConsumeRemainingBytesAsString();
 
+    if (const auto value = headerValue(contentRange, "content-range"))
+        parseContentRange(*value);
     if (const auto range = parseContentRange(contentRange)) {
         if (range->first < 0 || range->first > range->last || range->last >= range->total)
             std::abort();

@@ -49,6 +49,17 @@ void setUpTransfer(CURL* h, const TaskParam& param, const TransferRequest& reque
     curl_easy_setopt(h, CURLOPT_WRITEDATA, request.user);
 }
 
+std::string defaultReferer(const std::string& url)
+{
+    std::string base = url.substr(0, url.find_first_of("?#"));
+    const auto authority = base.find("://");
+    const auto pathStart =
+        authority == std::string::npos ? std::string::npos : base.find('/', authority + 3);
+    if (pathStart == std::string::npos)
+        return base + "/";
+    return base.substr(0, base.rfind('/') + 1);
+}
+
 DownloadError transferError(int curlCode)
 {
     switch (static_cast<CURLcode>(curlCode)) {

@@ -29,6 +29,9 @@ void setUpTransfer(CURL* handle, const TaskParam& param, const TransferRequest& 
 // system's when empty. Verification itself always stays on.
 void setTrustedAuthorities(CURL* handle, const std::string& caFile);
 
+// The Referer sent when the task names none: the address's folder.
+std::string defaultReferer(const std::string& url);
+
 // What a finished transfer's result code means for the download.
 DownloadError transferError(int curlCode);
 

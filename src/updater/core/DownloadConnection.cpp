@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <string_view>
 
 namespace lumora::update {
 
@@ -20,27 +19,6 @@ constexpr long kMaxBlockSize = 20480;
 constexpr long kFastBlockSize = 512 * 1024;
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-bool isContentRange(std::string_view line)
-{
-    constexpr std::string_view kName = "content-range:";
-    if (line.size() < kName.size())
-        return false;
-    for (std::size_t i = 0; i < kName.size(); ++i) {
-        const char c = line[i] >= 'A' && line[i] <= 'Z' ? static_cast<char>(line[i] + 32) : line[i];
-        if (c != kName[i])
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -304,8 +282,8 @@ std::size_t DownloadConnection::onHeader(char* data, std::size_t size, std::size
     c.m_lastActivity = Clock::now();
     if (line.substr(0, 5) == "HTTP/")
         c.m_contentRange.clear(); // a new response, after a redirect for example
-    else if (isContentRange(line))
-        c.m_contentRange = trimmed(line.substr(14));
+    else if (const auto value = headerValue(line, "content-range"))
+        c.m_contentRange = *value;
     return size * count;
 }
 

@@ -1,5 +1,6 @@
 #include "updater/core/DownloadTask.h"
 
+#include "updater/core/CurlSetup.h"
 #include "updater/core/DownloadConnection.h"
 
 #include <algorithm>
@@ -25,17 +26,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix)
            });
 }
 
-std::string deriveReferer(const std::string& url)
-{
-    std::string base = url.substr(0, url.find_first_of("?#"));
-    const auto authority = base.find("://");
-    const auto pathStart =
-        authority == std::string::npos ? std::string::npos : base.find('/', authority + 3);
-    if (pathStart == std::string::npos)
-        return base + "/";
-    return base.substr(0, base.rfind('/') + 1);
-}
-
 } // namespace
 
 DownloadTask::DownloadTask(TaskParam param, RetryPolicy retry, Downloader* owner,
@@ -48,7 +38,7 @@ DownloadTask::DownloadTask(TaskParam param, RetryPolicy retry, Downloader* owner
     if (m_param.speedLimit > 0)
         m_limiter.emplace(m_param.speedLimit);
     if (m_param.referer.empty() && !m_ftp)
-        m_param.referer = deriveReferer(m_param.url);
+        m_param.referer = defaultReferer(m_param.url);
     m_segments = std::make_unique<Segment[]>(m_param.connectionCount);
     for (int i = 0; i < m_param.connectionCount; ++i)
         m_connections.push_back(std::make_unique<DownloadConnection>(*this, i));
@@ -76,15 +66,7 @@ void DownloadTask::stop()
         std::lock_guard lock(m_mutex);
         m_released = true;
     }
-    {
-        std::lock_guard lock(m_stopMutex);
-        m_stop = true;
-    }
-    m_stopWake.notify_all();
-    for (const auto& connection : m_connections)
-        connection->wake();
-    std::lock_guard lock(m_mutex);
-    m_wake.notify_all();
+    halt();
 }
 
 void DownloadTask::fail(const DownloadFailure& failure)
@@ -94,6 +76,11 @@ void DownloadTask::fail(const DownloadFailure& failure)
         if (m_failure.error == DownloadError::None && !m_released)
             m_failure = failure;
     }
+    halt();
+}
+
+void DownloadTask::halt()
+{
     {
         std::lock_guard lock(m_stopMutex);
         m_stop = true;

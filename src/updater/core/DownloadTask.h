@@ -88,6 +88,8 @@ public:
 
 private:
     void run();
+    // Tells every connection and pause to stop, and the task's thread to look.
+    void halt();
     void spawnConnection(int index);
     void connectionEnded();
     DownloadOutcome makeOutcome();

@@ -69,6 +69,17 @@ ResponseVerdict checkProbe(const RangeRequest& request, const ResponseHead& head
 
 } // namespace
 
+std::optional<std::string_view> headerValue(std::string_view line, std::string_view lowerName)
+{
+    if (!startsWithNoCase(line, lowerName) || line.substr(lowerName.size(), 1) != ":")
+        return std::nullopt;
+    line.remove_prefix(lowerName.size() + 1);
+    const auto first = line.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return std::string_view();
+    return line.substr(first, line.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 std::optional<ContentRange> parseContentRange(std::string_view text)
 {
     constexpr std::string_view kPrefix = "bytes ";

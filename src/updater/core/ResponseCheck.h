@@ -17,6 +17,10 @@ struct ContentRange
     std::int64_t total = 0;
 };
 
+// The value of a raw header line ("Name: value\r\n") when its name is
+// `lowerName`, ignoring case; blanks around the value are dropped.
+std::optional<std::string_view> headerValue(std::string_view line, std::string_view lowerName);
+
 // "bytes A-B/N", strictly: A ≤ B < N, nothing else around it.
 std::optional<ContentRange> parseContentRange(std::string_view text);
 

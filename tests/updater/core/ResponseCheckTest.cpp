@@ -8,6 +8,16 @@ using namespace lumora::update;
 
 namespace {
 
+TEST(ResponseCheck, HeaderValueIsFoundByItsNameInAnyCase)
+{
+    EXPECT_EQ(headerValue("Content-Range: bytes 0-1/2\r\n", "content-range"), "bytes 0-1/2");
+    EXPECT_EQ(headerValue("CONTENT-range:\tx \r\n", "content-range"), "x");
+    EXPECT_EQ(headerValue("Content-Range:\r\n", "content-range"), "");
+    EXPECT_FALSE(headerValue("Content-Ranges: x\r\n", "content-range"));
+    EXPECT_FALSE(headerValue("Content-Range x\r\n", "content-range"));
+    EXPECT_FALSE(headerValue("X-Content-Range: x\r\n", "content-range"));
+}
+
 TEST(ResponseCheck, ContentRangeIsReadStrictly)
 {
     struct Case
