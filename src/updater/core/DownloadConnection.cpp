@@ -19,6 +19,9 @@ constexpr long kMaxBlockSize = 20480;
 constexpr long kFastBlockSize = 512 * 1024;
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
+// Bytes per second from which a connection writes beside the others through a
+// window of its own; a slower one waits its turn at the file, which costs less.
+constexpr double kFastRate = 100e6;
 
 } // namespace
 
@@ -120,6 +123,7 @@ DownloadConnection::Attempt DownloadConnection::attempt()
     m_task.post({DownloadEventType::ConnectionStarted, m_index, m_request.from});
     const auto started = Clock::now();
     m_lastActivity = started;
+    m_received = 0;
     const auto firstByteLimit = std::chrono::milliseconds(std::int64_t(param.connectTimeout) +
                                                           param.sendTimeout + param.receiveTimeout);
     const auto receiveLimit = std::chrono::milliseconds(param.receiveTimeout);
@@ -253,15 +257,20 @@ bool DownloadConnection::storeBody(const char* data, std::size_t length)
     DownloadTask::Segment& part = m_task.segment(m_index);
     const std::size_t take =
         static_cast<std::size_t>(std::min<std::int64_t>(length, part.end - part.next()));
+    if (take > 0 && !m_task.throttle(static_cast<std::int64_t>(take)))
+        return false;
+    const auto now = Clock::now();
     if (take > 0) {
-        if (!m_task.throttle(static_cast<std::int64_t>(take)))
-            return false;
-        if (!m_task.store(part, m_window, data, take)) {
+        if (m_received == 0)
+            m_started = now; // the rate counts from the first byte
+        m_received += static_cast<std::int64_t>(take);
+        const double seconds = std::chrono::duration<double>(now - m_started).count();
+        const bool fast = static_cast<double>(m_received) >= kFastRate * seconds;
+        if (!m_task.store(part, m_window, data, take, fast)) {
             setFailure(DownloadError::WriteFailed, errno);
             return false;
         }
     }
-    const auto now = Clock::now();
     m_lastActivity = now;
     if (now - m_lastProgress >= kProgressInterval) {
         m_lastProgress = now;

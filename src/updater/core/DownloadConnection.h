@@ -69,7 +69,9 @@ private:
     SaveFile::Window m_window;
     std::string m_sniffed; // the probe's first bytes while they could still be a web page
     DownloadFailure m_failure;
-    bool m_final = false; // m_failure ends the task
+    bool m_final = false;        // m_failure ends the task
+    Clock::time_point m_started; // the attempt's first byte of the body
+    std::int64_t m_received = 0;
     Clock::time_point m_lastActivity;
     Clock::time_point m_lastProgress;
 };

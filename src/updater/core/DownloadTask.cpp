@@ -191,10 +191,10 @@ bool DownloadTask::acceptLength(const ResponseVerdict& verdict, DownloadFailure&
 }
 
 bool DownloadTask::store(Segment& part, SaveFile::Window& window, const char* data,
-                         std::size_t length)
+                         std::size_t length, bool fast)
 {
     const std::int64_t stored = part.stored.load(std::memory_order_relaxed);
-    if (!m_file.write(window, data, length, part.start + stored, part.end))
+    if (!m_file.write(window, data, length, part.start + stored, part.end, fast))
         return false;
     part.stored.store(stored + static_cast<std::int64_t>(length), std::memory_order_relaxed);
     m_speedBytes.fetch_add(static_cast<std::int64_t>(length), std::memory_order_relaxed);

@@ -76,9 +76,10 @@ public:
     // The probe's answer was accepted: checks the length, makes the file,
     // splits it and starts the other connections. False with the failure told.
     bool acceptLength(const ResponseVerdict& verdict, DownloadFailure& failure);
-    // Stores bytes of a segment at its next position through the writer's
-    // window; false with errno set.
-    bool store(Segment& segment, SaveFile::Window& window, const char* data, std::size_t length);
+    // Stores bytes of a segment at its next position (see SaveFile::write);
+    // false with errno set.
+    bool store(Segment& segment, SaveFile::Window& window, const char* data, std::size_t length,
+               bool fast);
     // Counts a contradicting answer; true when the server keeps contradicting.
     bool contradictedTooOften();
     // A failure that nothing can mend: the task ends at once.

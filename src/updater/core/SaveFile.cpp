@@ -112,23 +112,32 @@ bool SaveFile::mapWindow(Window& window, std::int64_t position, std::int64_t lim
 }
 
 bool SaveFile::write(Window& window, const char* data, std::size_t length, std::int64_t position,
-                     std::int64_t limit)
+                     std::int64_t limit, bool fast)
 {
-    while (length > 0 && m_mapped.load(std::memory_order_relaxed)) {
-        if (position < window.m_start || position >= window.m_end) {
-            if (!mapWindow(window, position, limit))
-                return false;
-            if (window.m_map == nullptr)
-                break;
+    while (length > 0) {
+        if (position >= window.m_start && position < window.m_end) {
+            const std::size_t piece =
+                std::min<std::size_t>(length, static_cast<std::size_t>(window.m_end - position));
+            std::memcpy(window.m_map + (position - window.m_start), data, piece);
+            data += piece;
+            length -= piece;
+            position += static_cast<std::int64_t>(piece);
+            continue;
         }
-        const std::size_t piece =
-            std::min<std::size_t>(length, static_cast<std::size_t>(window.m_end - position));
-        std::memcpy(window.m_map + (position - window.m_start), data, piece);
-        data += piece;
-        length -= piece;
-        position += static_cast<std::int64_t>(piece);
+        window.close();
+        // A plain write costs the least CPU, but writes to one file hold its
+        // lock one at a time: while another connection holds it, a fast one
+        // goes on in parallel through a window of its own.
+        std::unique_lock writing(m_writeMutex, std::try_to_lock);
+        if (writing.owns_lock() || !fast || !m_mapped.load(std::memory_order_relaxed)) {
+            if (!writing.owns_lock())
+                writing.lock();
+            return writeAt(data, length, position);
+        }
+        if (!mapWindow(window, position, limit))
+            return false;
     }
-    return writeAt(data, length, position);
+    return true;
 }
 
 bool SaveFile::writeAt(const char* data, std::size_t length, std::int64_t position) const

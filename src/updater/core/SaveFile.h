@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace lumora::update {
@@ -15,10 +16,10 @@ namespace lumora::update {
 class SaveFile
 {
 public:
-    // What one connection writes through: a window of the file mapped at a
-    // time, its pages reserved before a byte is copied in, so that a full disk
-    // is an error and never a signal. At most one window per connection is
-    // reserved beyond what has arrived.
+    // What one connection writes through while another holds the file: a
+    // window of the file mapped at a time, its pages reserved before a byte is
+    // copied in, so that a full disk is an error and never a signal. At most
+    // one window per connection is reserved beyond what has arrived.
     class Window
     {
     public:
@@ -49,9 +50,10 @@ public:
     bool create(const std::string& path, std::int64_t length, const ExistsHandler& onExists,
                 DownloadFailure& failure);
     // Stores bytes at a position, below `limit` (the end of the writer's part);
-    // false with errno set.
+    // false with errno set. Only a `fast` writer that finds the file busy sets
+    // up a window; a slow one waits its turn.
     bool write(Window& window, const char* data, std::size_t length, std::int64_t position,
-               std::int64_t limit);
+               std::int64_t limit, bool fast);
     void close();
 
     const std::string& path() const { return m_path; }
@@ -63,6 +65,7 @@ private:
     bool mapWindow(Window& window, std::int64_t position, std::int64_t limit);
     bool writeAt(const char* data, std::size_t length, std::int64_t position) const;
 
+    std::mutex m_writeMutex; // held by a plain write
     int m_fd = -1;
     // Cleared for good when the file system cannot map or reserve a window:
     // plain writes then.
