@@ -34,8 +34,6 @@ public:
     void start() override;
     void stop() override;
 
-    QTimer* timer() const { return m_timer; }
-
 private:
     QTimer* m_timer;
 };

@@ -27,8 +27,9 @@ constexpr int kBarRangeMax = 100;
 UpdateProgressWindow::UpdateProgressWindow(UpdateSession& session,
                                            std::unique_ptr<ProgressClock> clock, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_session(session), m_clock(clock ? std::move(clock) : std::make_unique<TimerClock>())
+      m_session(session), m_clock(clock ? clock.release() : new TimerClock)
 {
+    m_clock->setParent(this);
     setObjectName(QStringLiteral("UpdateProgressWindow"));
     setWindowTitle(QStringLiteral("更新"));
     setModal(true);
@@ -47,7 +48,7 @@ UpdateProgressWindow::UpdateProgressWindow(UpdateSession& session,
         " border-bottom-color: palette(light); background: palette(base); }"
         "QProgressBar::chunk { background: palette(highlight); width: 8px; margin: 1px; }"));
 
-    connect(m_clock.get(), &ProgressClock::ticked, this, &UpdateProgressWindow::onProgressTimer);
+    connect(m_clock, &ProgressClock::ticked, this, &UpdateProgressWindow::onProgressTimer);
     m_clock->start();
 
     // The window's creation starts the download.

@@ -35,7 +35,7 @@ public:
     // then drawn at the nearer bound of the range.
     void setProgressPosition(long long position);
 
-    ProgressClock* clock() const { return m_clock.get(); }
+    ProgressClock* clock() const { return m_clock; }
 
     QProgressBar* 进度条1 = nullptr;
 
@@ -52,7 +52,7 @@ private:
     void fitOuterSize();
 
     UpdateSession& m_session;
-    std::unique_ptr<ProgressClock> m_clock;
+    ProgressClock* m_clock; // a child of the window, as the design's timer is
     SessionResult m_result;
     bool m_ended = false;
 };

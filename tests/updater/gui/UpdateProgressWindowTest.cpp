@@ -72,16 +72,16 @@ TEST_F(UpdateProgressWindowTest, HasTheDesignedLook)
     EXPECT_EQ(m_window.进度条1->value(), 0);
 }
 
-TEST(UpdateProgressWindowClock, TheDesignsTimerTicksEverySecondFromTheStart)
+TEST(UpdateProgressWindowClock, TheDesignsTimerTicksEverySecondFromTheWindowsCreation)
 {
-    TimerClock clock;
-    const QTimer* timer = clock.timer();
-    EXPECT_EQ(timer->objectName(), QStringLiteral("时钟"));
+    test::UpdateRunDirectory dir(folderOfThisTest());
+    UpdateSession session(dir.options(), manifestFor(dir, ""));
+    const UpdateProgressWindow window(session);
+    const auto* timer = window.findChild<QTimer*>(QStringLiteral("时钟"));
+    ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 1000);
     EXPECT_FALSE(timer->isSingleShot());
-    EXPECT_FALSE(timer->isActive());
-    clock.start();
-    // The first tick comes one interval after the start, not at it.
+    // The first tick comes one interval after the creation, not at it.
     EXPECT_TRUE(timer->isActive());
     EXPECT_GT(timer->remainingTime(), 900);
 }

@@ -28,11 +28,7 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (auto& c : name)
-            if (c == '/')
-                c = '_';
-        m_runDir = test::freshDirectory(LUMORA_TEST_TMP, name) / "run";
+        m_runDir = test::testFolder(LUMORA_TEST_TMP, info->test_suite_name(), info->name()) / "run";
         for (const auto& [path, content] : oldFiles())
             if (!path.ends_with('/'))
                 writeFile(m_runDir / path, content);

@@ -33,11 +33,7 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (auto& c : name)
-            if (c == '/')
-                c = '_';
-        m_base = test::freshDirectory(LUMORA_TEST_TMP, name);
+        m_base = test::testFolder(LUMORA_TEST_TMP, info->test_suite_name(), info->name());
         m_runDir = m_base / "run dir";
         writeFile(m_runDir / "readme.txt", "old readme");
         writeFile(m_runDir / "keep.txt", "kept");
