@@ -87,8 +87,11 @@ CheckOutcome UpdateController::checkForUpdate()
     limits.caFile = m_options.caFile;
     const UpdateManifest manifest = parseManifest(fetchManifest(settings.address, limits));
     if (!isNewerVersion(manifest.version, settings.installedVersion)) {
+        // A package kept for another attempt is of no use once the server says
+        // nothing is newer; without an answer it stays.
         std::error_code ec;
-        std::filesystem::remove(runDir / "temp.zip", ec); // kept for a version now current
+        if (!manifest.version.empty())
+            std::filesystem::remove(runDir / "temp.zip", ec);
         return CheckOutcome::UpToDate;
     }
     if (!m_options.runDirWritable || !isWritableFolder(runDir)) {

@@ -94,6 +94,20 @@ TEST_F(UpdateFlowTest, NoNewerVersionEndsSilently)
     EXPECT_EQ(mainProgramsRunning(), 0u);
 }
 
+TEST_F(UpdateFlowTest, KeptPackageGoesOnlyWhenTheServerSaysNothingIsNewer)
+{
+    const fs::path kept = m_dir.runDir() / "temp.zip";
+    test::writeFile(kept, "kept for another attempt");
+    m_dir.server().setManifest(""); // no answer worth the name: the package stays
+    EXPECT_EQ(run(m_dir.options()), CheckOutcome::UpToDate);
+    EXPECT_TRUE(fs::exists(kept));
+
+    m_dir.setManifest("1.0.0.1", "/pkg.zip");
+    EXPECT_EQ(run(m_dir.options()), CheckOutcome::UpToDate);
+    EXPECT_FALSE(fs::exists(kept));
+    EXPECT_TRUE(m_boxes.shown.empty());
+}
+
 TEST_F(UpdateFlowTest, CancelShowsNoticeAndStartsMainProgramOnce)
 {
     m_boxes.answers = {Answer::Cancel};
