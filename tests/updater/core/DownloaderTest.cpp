@@ -214,6 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DownloaderTransfer,
     ::testing::Values(
         TransferCase{"FiveRanges", served(1 << 20), 5},
+        // Parts longer than a connection's window: several windows each, and
+        // plain writes between them.
+        TransferCase{"PartsLongerThanAWindow", served(48 << 20), 5},
         TransferCase{"RangeIgnoredFallsBackToOne",
                      served(1 << 20, [](auto& o) { o.ranges = false; }), 1},
         TransferCase{"Under20480IsOneConnection", served(20000), 1},
