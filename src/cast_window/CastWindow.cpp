@@ -60,9 +60,7 @@ QString lineRow(int position, const casting::CastLine* line)
 {
     if (!line)
         return u"<tr><td>%1</td><td style='color:#999'>　……</td></tr>"_s.arg(
-            position == 1   ? u"初爻"_s
-            : position == 6 ? u"上爻"_s
-                            : u"%1爻"_s.arg(position));
+            QString(u"初二三四五上"[position - 1]) + u"爻"_s);
     const bool yang = casting::isYangValue(line->value);
     QString tosses;
     for (const int toss : line->tosses)
