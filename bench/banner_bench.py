@@ -213,8 +213,9 @@ def main():
     run_dir = os.path.join(args.build, "run")
 
     scratch = tempfile.mkdtemp(prefix="lumora-banner-bench-")
-    for name in ("Lumora", "LumoraBanner.so", "六十四.db"):
+    for name in ("Lumora", "LumoraBanner", "六十四.db"):
         shutil.copy2(os.path.join(run_dir, name), scratch)
+    shutil.copytree(os.path.join(run_dir, "fonts"), os.path.join(scratch, "fonts"))
     lumora = os.path.join(scratch, "Lumora")
     bare = os.path.join(args.build, "bench", "bench_bare_window")
     bare_webengine = os.path.join(args.build, "bench", "bench_bare_window_webengine")

@@ -12,8 +12,6 @@
 #include "app/TerminationSignal.h"
 #include "app/UpdateSettingsWriter.h"
 #include "app/UpdateSource.h"
-#include "app/WebEngineEnvironment.h"
-#include "banner/BannerBrowser.h"
 #include "banner/BannerController.h"
 #include "database/HexagramLibrary.h"
 #include "hexagram_windows/HexagramSession.h"
@@ -47,7 +45,7 @@ QIcon programIcon()
 }
 
 // The build's banner address. LUMORA_BANNER_ADDRESS replaces it for tests and
-// measurements; set but empty, no banner is loaded and the web engine never starts.
+// measurements; set but empty, there is no banner and its program never starts.
 QUrl bannerAddress()
 {
     if (qEnvironmentVariableIsSet("LUMORA_BANNER_ADDRESS"))
@@ -76,7 +74,6 @@ int main(int argc, char** argv)
     if (commandLine.isJournalCommand())
         return lumora::app::runJournalCommand(commandLine, lumora::app::executableDirectory());
     lumora::app::preferX11OnWayland();
-    lumora::app::prepareWebEngineEnvironment();
     lumora::app::FontConfigWarmUp fontConfig;
     const std::unique_ptr<QApplication> app = lumora::ui::makeApplication(argc, argv, "Lumora");
     if (const std::string note =
@@ -112,7 +109,7 @@ int main(int argc, char** argv)
     steps.clearCompanionFlags = [&session](auto&) { session.clearOpenFlags(); };
     steps.makeBanner = [runDir](QFrame* host) {
         return std::make_unique<lumora::banner::BannerController>(
-            host, runDir / lumora::banner::kBannerModuleName);
+            host, QString::fromStdString((runDir / "LumoraBanner").string()));
     };
     steps.setBannerCounter = [](lumora::main_window::MainWindow& window) {
         window.banner()->setBannerEventCount(1);

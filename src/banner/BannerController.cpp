@@ -1,90 +1,30 @@
 #include "banner/BannerController.h"
 
-#include "banner/BannerBrowser.h"
+#include "banner/BannerChannel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
-#include <QLibrary>
-#include <QLineEdit>
-#include <QOpenGLContext>
-#include <QSurfaceFormat>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
-// Exported by QtGui and used by Qt WebEngine itself; declared only in Qt's
-// private headers, which are not installed.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::banner {
 namespace {
 
-// The engine renders through a context shared with Qt's global one. Qt makes
-// that context at start-up only when asked before the application exists, and
-// making it loads the OpenGL driver: about 65 ms before the first window
-// appears. Made here instead, before the engine is loaded. Without OpenGL the
-// context stays uncreated, as Qt's own would.
-void shareOpenGLContexts()
+void singleShot(std::chrono::milliseconds time, QObject* context, std::function<void()> onTimeout)
 {
-    if (QOpenGLContext::globalShareContext())
-        return;
-    auto* context = new QOpenGLContext(QCoreApplication::instance());
-    context->setFormat(QSurfaceFormat::defaultFormat());
-    context->create();
-    qt_gl_set_global_share_context(context);
+    QTimer::singleShot(time, context, std::move(onTimeout));
 }
-
-// The browser turns on OpenGL composition for its whole window, and Qt makes
-// the window anew for it. On the way the text box that has the focus can lose
-// its selection, and the start prompt is selected so that typing replaces it.
-// This puts a selection lost that way back once, as long as the text is unchanged.
-class SelectionKeeper final : public QObject
-{
-public:
-    static constexpr int kWatchMs = 3000;
-
-    explicit SelectionKeeper(QLineEdit* box)
-        : QObject(box), m_box(box), m_text(box->text()), m_start(box->selectionStart()),
-          m_length(box->selectionLength())
-    {
-        box->installEventFilter(this);
-        QTimer::singleShot(kWatchMs, this, &QObject::deleteLater);
-    }
-
-    static void watch(QWidget* window)
-    {
-        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (box && box->window() == window && box->hasSelectedText())
-            new SelectionKeeper(box);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_box && event->type() == QEvent::FocusIn)
-            // After the box has handled its focus itself.
-            QTimer::singleShot(0, this, &SelectionKeeper::restore);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void restore()
-    {
-        if (m_box->hasFocus() && !m_box->hasSelectedText() && m_box->text() == m_text) {
-            m_box->setSelection(m_start, m_length);
-            deleteLater();
-        }
-    }
-
-    QLineEdit* m_box;
-    QString m_text;
-    int m_start;
-    int m_length;
-};
 
 } // namespace
 
-BannerController::BannerController(QFrame* host, std::filesystem::path module, QObject* parent)
-    : QObject(parent), m_host(host), m_module(std::move(module))
+BannerController::BannerController(QFrame* host, QString program, QStringList arguments,
+                                   Timer timer, QObject* parent)
+    : QObject(parent), m_host(host), m_program(std::move(program)),
+      m_arguments(std::move(arguments)), m_timer(timer ? std::move(timer) : Timer(singleShot))
 {
     if (m_host)
         m_host->installEventFilter(this);
@@ -94,7 +34,7 @@ BannerController::~BannerController() = default;
 
 bool BannerController::isBannerTitle(const QString& title)
 {
-    return title == QStringLiteral("广告");
+    return title == u"广告"_s;
 }
 
 std::function<void()> BannerController::navigateRoutine(const QUrl& address)
@@ -118,12 +58,30 @@ std::function<void()> BannerController::navigateRoutine(const QUrl& address)
 
 void BannerController::navigate(const QUrl& address)
 {
-    if (m_browser) {
-        m_browser->navigate(address);
+    if (m_channel) {
+        m_channel->send(BannerMessage::navigate(address));
         return;
     }
     m_pendingAddress = address;
-    createBrowserWhenReady();
+    startWhenReady();
+}
+
+void BannerController::readProperty(const QString& name, QObject* context, TextCallback done)
+{
+    if (!context)
+        return;
+    if (!m_channel || !m_channel->running()) {
+        done(QString());
+        return;
+    }
+    const qint64 id = ++m_lastReadId;
+    QPointer<QObject> guard(context);
+    m_reads[id] = [guard, done = std::move(done)](const QString& text) {
+        if (guard)
+            done(text);
+    };
+    m_channel->send(BannerMessage::read(id, name));
+    m_timer(kAnswerTime, this, [this, id] { answer(id, QString()); });
 }
 
 bool BannerController::eventFilter(QObject* watched, QEvent* event)
@@ -131,73 +89,112 @@ bool BannerController::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_host && event->type() == QEvent::Paint && !m_hostPainted) {
         m_hostPainted = true;
         m_host->removeEventFilter(this);
-        createBrowserWhenReady();
+        startWhenReady();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void BannerController::createBrowserWhenReady()
+void BannerController::startWhenReady()
 {
-    if (!m_hostPainted || m_pendingAddress.isEmpty() || m_creationQueued || m_browser)
+    if (!m_hostPainted || m_pendingAddress.isEmpty() || m_startQueued || m_channel)
         return;
     // After the paint that is under way has reached the screen.
-    m_creationQueued = true;
-    QTimer::singleShot(0, this, &BannerController::createBrowser);
+    m_startQueued = true;
+    QTimer::singleShot(0, this, &BannerController::start);
 }
 
-void BannerController::createBrowser()
+void BannerController::start()
 {
     if (!m_host)
         return;
-    // The module stays loaded for the rest of the run: its objects live as
-    // long as the window.
-    shareOpenGLContexts();
-    SelectionKeeper::watch(m_host->window());
-    QLibrary module(QString::fromStdString(m_module.string()));
-    auto create = reinterpret_cast<CreateBannerBrowser>(module.resolve(kCreateBannerBrowserSymbol));
-    if (create) {
-        QPointer<BannerController> self(this);
-        m_browser.reset(create(m_host, [self](bool ok) {
-            if (self)
-                self->onNavigationComplete(ok);
-        }));
-    }
-    if (!m_browser) {
-        // No engine, no banner: the frame stays a plain white strip.
+    // The program draws into a window of ours on X11; offscreen (the tests) it
+    // draws nowhere. Elsewhere its window could not be put inside ours.
+    const QString platform = QGuiApplication::platformName();
+    const bool embedded = platform == u"xcb"_s;
+    if (!embedded && platform != u"offscreen"_s) {
         apply(false);
         return;
     }
-    超文本浏览框1 = m_browser->widget();
-    emit browserCreated();
+    // A native window over the whole frame, which clips the program's window
+    // inside it; the frame and the main window stay as they are.
+    m_window = new QWidget(m_host);
+    m_window->setObjectName(u"bannerWindow"_s);
+    m_window->setGeometry(m_host->rect());
+    m_window->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    // White until the page draws, as the frame is.
+    QPalette white = m_window->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_window->setPalette(white);
+    m_window->setAutoFillBackground(true);
+    m_window->show();
+
+    m_channel = new BannerChannel(m_program, m_arguments, this);
+    connect(m_channel, &BannerChannel::received, this, &BannerController::onMessage);
+    connect(m_channel, &BannerChannel::ended, this, &BannerController::onEnded);
+    quintptr into = 0;
+    if (embedded) {
+        into = quintptr(m_window->winId());
+        // Qt makes it at the frame's place in its parent, not in the main window.
+        m_window->windowHandle()->setPosition(
+            m_window->mapTo(m_window->nativeParentWidget(), QPoint(0, 0)));
+    }
+    m_channel->start(platform, into);
+    emit programStarted();
 
     const QUrl address = m_pendingAddress;
     m_pendingAddress.clear();
-    m_browser->navigate(address);
+    m_channel->send(BannerMessage::navigate(address));
+}
+
+void BannerController::onMessage(const BannerMessage& message)
+{
+    if (message.kind == BannerMessage::Kind::Navigated)
+        onNavigationComplete(message.ok);
+    else if (message.kind == BannerMessage::Kind::Property)
+        answer(message.id, message.text);
 }
 
 void BannerController::onNavigationComplete(bool ok)
 {
     ++m_bannerEventCount;
-    if (m_bannerEventCount == 2)
-        decide(ok);
-}
-
-void BannerController::decide(bool ok)
-{
+    if (m_bannerEventCount != 2)
+        return;
     if (!ok) {
         // Nothing was loaded, so there is no title to read.
         apply(false);
         return;
     }
-    m_browser->readProperty(QStringLiteral("title"), this,
-                            [this](const QString& title) { apply(isBannerTitle(title)); });
+    readProperty(u"title"_s, this, [this](const QString& title) { apply(isBannerTitle(title)); });
+}
+
+void BannerController::onEnded()
+{
+    // The program's window is gone with it: whatever it showed is no more.
+    const std::map<qint64, TextCallback> reads = std::move(m_reads);
+    m_reads.clear();
+    for (const auto& [id, done] : reads)
+        done(QString());
+    if (m_state == State::Loading)
+        apply(false);
+    else if (m_window)
+        m_window->hide();
+}
+
+void BannerController::answer(qint64 id, const QString& text)
+{
+    const auto found = m_reads.find(id);
+    if (found == m_reads.end())
+        return; // answered already, or timed out
+    const TextCallback done = std::move(found->second);
+    m_reads.erase(found);
+    done(text);
 }
 
 void BannerController::apply(bool visible)
 {
     m_state = visible ? State::Shown : State::Hidden;
-    if (超文本浏览框1)
-        超文本浏览框1->setVisible(visible);
+    if (m_window)
+        m_window->setVisible(visible);
     emit decided(visible);
 }
 

@@ -1,29 +1,33 @@
 #pragma once
 
 #include "banner/Banner.h"
+#include "banner/BannerProtocol.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
-#include <filesystem>
+
+#include <chrono>
 #include <functional>
-#include <memory>
+#include <map>
 
 class QFrame;
 
 namespace lumora::banner {
 
-class BannerBrowser;
+class BannerChannel;
 
-// The advertisement banner of the main window: the browser 超文本浏览框1 inside
-// its frame, the navigation counter and the one-time visibility decision.
+// The advertisement banner of the main window: the browser inside its frame
+// 外形框1, the navigation counter and the one-time visibility decision.
 //
-// The browser is made only once the frame has been painted and a page was asked
-// for, so that the window shows before the web engine is loaded and started.
-// When the engine's module cannot be loaded there is no browser and the banner
-// counts as hidden.
+// The browser, 超文本浏览框1, is the banner program's (LumoraBanner in the run
+// directory): it draws the page into a native window of Lumora's that covers
+// the frame and clips it. The program is started only once the frame has been
+// painted and a page was asked for, so that the main window shows before any
+// of it, and that window stays the one it was. A program that is missing,
+// crashes or does not answer means a hidden banner.
 class BannerController final : public QObject, public Banner
 {
     Q_OBJECT
@@ -35,10 +39,20 @@ public:
         Shown,
         Hidden
     };
+    using TextCallback = std::function<void(const QString& text)>;
+    // Runs onTimeout after the time unless context is gone first.
+    using Timer = std::function<void(std::chrono::milliseconds, QObject* context,
+                                     std::function<void()> onTimeout)>;
 
-    // host is 外形框1; the browser becomes its child, clipped by it. module is
-    // the path of the web engine module without its platform suffix.
-    BannerController(QFrame* host, std::filesystem::path module, QObject* parent = nullptr);
+    // How long the program gets to answer a read: a page that hangs must not
+    // leave the banner undecided.
+    static constexpr std::chrono::milliseconds kAnswerTime{1000};
+
+    // host is 外形框1; 超文本浏览框1 becomes its child, clipped by it. program
+    // is the banner program, arguments go before its own. timer: QTimer's by
+    // default.
+    BannerController(QFrame* host, QString program, QStringList arguments = {}, Timer timer = {},
+                     QObject* parent = nullptr);
     ~BannerController() override;
 
     void setBannerEventCount(int count) override { m_bannerEventCount = count; }
@@ -48,38 +62,51 @@ public:
     // The banner task's routine: posts the navigate request to the user-interface
     // thread; safe to run on any thread while the application exists.
     std::function<void()> navigateRoutine(const QUrl& address) override;
-    // Loads address now, or as soon as the browser exists.
+    // Loads address now, or as soon as the banner program runs.
     void navigate(const QUrl& address);
+    // The shown document's property as the program's HtmlDocumentReader reads
+    // it. done runs once on this thread, with the empty text when there is no
+    // program, on every failure and when no answer comes in kAnswerTime; never
+    // after context is gone.
+    void readProperty(const QString& name, QObject* context, TextCallback done);
 
-    // 超文本浏览框1; nullptr until it has been created.
-    QWidget* browser() const { return 超文本浏览框1; }
+    // The native window over 外形框1 that the program draws 超文本浏览框1 into;
+    // nullptr until the program has been started.
+    QWidget* bannerWindow() const { return m_window; }
 
     // Visible exactly for this title, compared code unit for code unit.
     static bool isBannerTitle(const QString& title);
 
 signals:
-    void browserCreated();
+    // The program was started, drawing into bannerWindow().
+    void programStarted();
     void decided(bool visible);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createBrowserWhenReady();
-    void createBrowser();
+    void startWhenReady();
+    void start();
+    void onMessage(const BannerMessage& message);
     void onNavigationComplete(bool ok);
-    void decide(bool ok);
+    void onEnded();
+    void answer(qint64 id, const QString& text);
     void apply(bool visible);
 
     QPointer<QFrame> m_host;
-    std::filesystem::path m_module;
-    std::unique_ptr<BannerBrowser> m_browser;
-    QPointer<QWidget> 超文本浏览框1;
+    QString m_program;
+    QStringList m_arguments;
+    Timer m_timer;
+    BannerChannel* m_channel = nullptr;
+    QPointer<QWidget> m_window;
     QUrl m_pendingAddress;
     bool m_hostPainted = false;
-    bool m_creationQueued = false;
+    bool m_startQueued = false;
     int m_bannerEventCount = 0;
     State m_state = State::Loading;
+    qint64 m_lastReadId = 0;
+    std::map<qint64, TextCallback> m_reads;
 };
 
 } // namespace lumora::banner

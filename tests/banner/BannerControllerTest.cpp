@@ -1,38 +1,78 @@
+// The banner as Lumora runs it: the real banner program on pages from a local
+// server, and stand-in programs for the ways a program can fail. The answer
+// timer is the test's: it fires only when a test says so.
 #include "banner/BannerController.h"
 #include "BannerPageServer.h"
+#include "ManualTimer.h"
+#include "support/TestFiles.h"
 
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
-#include <filesystem>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 using lumora::banner::BannerController;
 using lumora::test::BannerPageServer;
+using lumora::test::ManualTimer;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kDecisionWaitMs = 20000;
-const std::filesystem::path kModule = std::filesystem::path(LUMORA_RUN_DIR) / "LumoraBanner";
+namespace fs = std::filesystem;
+
+constexpr int kEventWaitMs = 30000;
+const QString kProgram = QStringLiteral(LUMORA_RUN_DIR "/LumoraBanner");
+
+std::string pageTitled(const std::string& title, const std::string& body = "<p>banner</p>")
+{
+    return "<!DOCTYPE html><html><head><title>" + title + "</title></head><body>" + body +
+           "</body></html>";
+}
 
 // The main window's bottom strip: 外形框1 at (7, 244), 460 x 80.
 class BannerTest : public ::testing::Test
 {
 protected:
-    BannerTest()
+    void SetUp() override { makeBanner(kProgram); }
+
+    void makeBanner(const QString& program)
     {
-        m_window.resize(480, 360);
-        m_frame = new QFrame(&m_window);
+        m_banner.reset();
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(480, 360);
+        m_frame = new QFrame(m_window.get());
         m_frame->setGeometry(7, 244, 460, 80);
-        m_banner = std::make_unique<BannerController>(m_frame, kModule);
+        m_banner =
+            std::make_unique<BannerController>(m_frame, program, QStringList{}, m_timer.timer());
         m_banner->setBannerEventCount(1);
-        m_window.show();
+        m_decided = std::make_unique<QSignalSpy>(m_banner.get(), &BannerController::decided);
+    }
+
+    void TearDown() override
+    {
+        m_decided.reset();
+        m_banner.reset();
+    }
+
+    void showWindow()
+    {
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     // Runs the banner task as the application does: on a thread of its own.
@@ -42,22 +82,32 @@ protected:
         task.join();
     }
 
-    bool waitForDecision(QSignalSpy& decided)
+    void showAndNavigate(const QUrl& address)
     {
-        return decided.count() > 0 || decided.wait(kDecisionWaitMs);
+        showWindow();
+        startBannerTask(address);
     }
 
-    QWidget m_window;
+    bool waitForDecision() { return m_decided->count() > 0 || m_decided->wait(kEventWaitMs); }
+    bool decidedVisible() const { return m_decided->at(0).at(0).toBool(); }
+
+    // What the program reads now from the document it shows.
+    std::optional<QString> readNow(const QString& name)
+    {
+        std::optional<QString> text;
+        m_banner->readProperty(name, m_banner.get(), [&](const QString& value) { text = value; });
+        if (!QTest::qWaitFor([&] { return text.has_value(); }, kEventWaitMs))
+            return std::nullopt;
+        return text;
+    }
+
+    ManualTimer m_timer;
+    std::unique_ptr<QWidget> m_window;
     QFrame* m_frame = nullptr;
     std::unique_ptr<BannerController> m_banner;
+    std::unique_ptr<QSignalSpy> m_decided;
     BannerPageServer m_server;
 };
-
-std::string pageTitled(const std::string& title, const std::string& body = "<p>banner</p>")
-{
-    return "<!DOCTYPE html><html><head><title>" + title + "</title></head><body>" + body +
-           "</body></html>";
-}
 
 struct DecisionCase
 {
@@ -75,15 +125,15 @@ TEST_P(BannerDecisionTest, FirstCompletedNavigationDecides)
 {
     const DecisionCase& c = GetParam();
     m_server.page("/gg", c.html, c.status);
-    QSignalSpy decided(m_banner.get(), &BannerController::decided);
-    startBannerTask(m_server.url("/gg"));
+    showAndNavigate(m_server.url("/gg"));
 
-    ASSERT_TRUE(waitForDecision(decided));
-    EXPECT_EQ(decided.at(0).at(0).toBool(), c.visible);
-    EXPECT_EQ(m_banner->browser()->isVisible(), c.visible);
+    ASSERT_TRUE(waitForDecision());
+    EXPECT_EQ(decidedVisible(), c.visible);
+    EXPECT_EQ(m_banner->bannerWindow()->isVisible(), c.visible);
     EXPECT_EQ(m_banner->state(),
               c.visible ? BannerController::State::Shown : BannerController::State::Hidden);
     EXPECT_EQ(m_banner->bannerEventCount(), 2);
+    EXPECT_EQ(m_decided->count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,26 +168,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BannerTest, UnreachableHostHides)
 {
-    QSignalSpy decided(m_banner.get(), &BannerController::decided);
-    startBannerTask(BannerPageServer::closedPortUrl());
+    showAndNavigate(BannerPageServer::closedPortUrl());
 
-    ASSERT_TRUE(waitForDecision(decided));
-    EXPECT_FALSE(decided.at(0).at(0).toBool());
-    EXPECT_FALSE(m_banner->browser()->isVisible());
+    ASSERT_TRUE(waitForDecision());
+    EXPECT_FALSE(decidedVisible());
+    EXPECT_FALSE(m_banner->bannerWindow()->isVisible());
 }
 
 TEST_F(BannerTest, PageThatNeverFinishesStaysVisibleUndecided)
 {
-    m_server.hangingPage("/gg", "<html><head><title>新闻</title></head><body>loading");
-    QSignalSpy decided(m_banner.get(), &BannerController::decided);
-    QSignalSpy created(m_banner.get(), &BannerController::browserCreated);
-    startBannerTask(m_server.url("/gg"));
+    showAndNavigate(
+        m_server.hangingPage("<html><head><title>新闻</title></head><body><p>loading</p>"));
 
-    ASSERT_TRUE(created.wait(kDecisionWaitMs));
-    EXPECT_FALSE(decided.wait(3000));
+    // The page's head is in the program's document, yet it never completes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readNow(u"title"_s) == u"新闻"_s; }, kEventWaitMs));
     EXPECT_EQ(m_banner->bannerEventCount(), 1);
     EXPECT_EQ(m_banner->state(), BannerController::State::Loading);
-    EXPECT_TRUE(m_banner->browser()->isVisible());
+    EXPECT_TRUE(m_banner->bannerWindow()->isVisible());
+    EXPECT_EQ(m_decided->count(), 0);
 }
 
 struct SequenceCase
@@ -159,16 +207,13 @@ TEST_P(BannerSequenceTest, LaterNavigationsChangeNothing)
                                     "<script>addEventListener('load', () => setTimeout(() => "
                                     "{ location.href = '/next'; }, 300));</script>"));
     m_server.page("/next", pageTitled(c.secondTitle));
-    QSignalSpy decided(m_banner.get(), &BannerController::decided);
-    startBannerTask(m_server.url("/gg"));
+    showAndNavigate(m_server.url("/gg"));
 
-    ASSERT_TRUE(waitForDecision(decided));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return m_banner->bannerEventCount() >= 3; }, kDecisionWaitMs));
-    QTest::qWait(200);
-    EXPECT_EQ(qobject_cast<QWebEngineView*>(m_banner->browser())->url(), m_server.url("/next"));
-    EXPECT_EQ(decided.count(), 1);
-    EXPECT_EQ(m_banner->browser()->isVisible(), c.visible);
+    ASSERT_TRUE(waitForDecision());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_banner->bannerEventCount() >= 3; }, kEventWaitMs));
+    EXPECT_EQ(readNow(u"URL"_s), m_server.url("/next").toString());
+    EXPECT_EQ(m_decided->count(), 1);
+    EXPECT_EQ(m_banner->bannerWindow()->isVisible(), c.visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, BannerSequenceTest,
@@ -178,77 +223,339 @@ INSTANTIATE_TEST_SUITE_P(Pages, BannerSequenceTest,
                              return std::string(testCase.param.name);
                          });
 
-TEST_F(BannerTest, BrowserWaitsForTheFramesFirstPaint)
+TEST_F(BannerTest, ProgramWaitsForTheFramesFirstPaint)
 {
-    QWidget window;
-    auto* frame = new QFrame(&window);
-    frame->setGeometry(7, 244, 460, 80);
-    BannerController banner(frame, kModule);
-    banner.setBannerEventCount(1);
     m_server.page("/gg", pageTitled("广告"));
-    banner.navigate(m_server.url("/gg"));
-    QTest::qWait(100);
-    EXPECT_EQ(banner.browser(), nullptr);
+    m_banner->navigate(m_server.url("/gg"));
+    QSignalSpy started(m_banner.get(), &BannerController::programStarted);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_banner->bannerWindow(), nullptr);
+    EXPECT_EQ(started.count(), 0);
 
-    QSignalSpy decided(&banner, &BannerController::decided);
-    window.show();
-    ASSERT_TRUE(decided.wait(kDecisionWaitMs));
-    auto* browser = qobject_cast<QWebEngineView*>(banner.browser());
-    ASSERT_NE(browser, nullptr);
-    EXPECT_TRUE(browser->isVisible());
-    EXPECT_EQ(browser->parentWidget(), frame);
-    EXPECT_EQ(browser->objectName(), QStringLiteral("超文本浏览框1"));
-    EXPECT_EQ(browser->geometry(), QRect(-2, -2, 500, 95));
-    EXPECT_EQ(browser->zoomFactor(), 1.0);
-    EXPECT_FALSE(browser->page()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
+    showWindow();
+    ASSERT_TRUE(waitForDecision());
+    EXPECT_EQ(started.count(), 1);
+    QWidget* window = m_banner->bannerWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parentWidget(), m_frame);
+    EXPECT_EQ(window->geometry(), m_frame->rect());
 }
 
-TEST_F(BannerTest, NoPageAskedForStartsNoEngine)
+TEST_F(BannerTest, NoPageAskedForStartsNoProgram)
 {
-    // The fixture's window is shown and painted; nothing was navigated.
-    QTest::qWait(300);
-    EXPECT_EQ(m_banner->browser(), nullptr);
+    QSignalSpy started(m_banner.get(), &BannerController::programStarted);
+    showWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_banner->bannerWindow(), nullptr);
+    EXPECT_EQ(started.count(), 0);
     EXPECT_EQ(m_banner->state(), BannerController::State::Loading);
 }
 
-// Under X11 Qt makes the window anew when the browser arrives (offscreen it
-// does not): the search box must keep the focus and its selected prompt.
-// Run by banner_x11_test under Xvfb.
-TEST_F(BannerTest, UnderX11FocusedBoxKeepsItsSelection)
+// The X11 side of the banner, run by banner_x11_test under Xvfb: the program's
+// window lies inside a native window over the frame, 超文本浏览框1's place and
+// size; the main window keeps its one native window and everything in it.
+struct XWindow
+{
+    xcb_window_t id = 0;
+    QRect geometry;
+};
+
+std::vector<XWindow> xChildren(quintptr window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    std::vector<XWindow> children;
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, xcb_window_t(window)), nullptr);
+    if (!tree)
+        return children;
+    const xcb_window_t* ids = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, ids[i]), nullptr);
+        if (geometry)
+            children.push_back(
+                {ids[i], QRect(geometry->x, geometry->y, geometry->width, geometry->height)});
+        std::free(geometry);
+    }
+    std::free(tree);
+    return children;
+}
+
+class WindowIdWatch final : public QObject
+{
+public:
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WinIdChange)
+            ++changes;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(BannerTest, UnderX11TheBannerDrawsInsideTheOneMainWindow)
 {
     if (QGuiApplication::platformName() != u"xcb")
         GTEST_SKIP() << "needs X11";
-    auto* box = new QLineEdit(QStringLiteral("请输入卦名"), &m_window);
+    auto* box = new QLineEdit(u"请输入卦名"_s, m_window.get());
     box->setGeometry(37, 111, 341, 20);
-    box->show();
-    m_window.activateWindow();
+    showWindow();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     box->setFocus();
     box->selectAll();
-    m_server.page("/gg", pageTitled("广告"));
-    QSignalSpy decided(m_banner.get(), &BannerController::decided);
+    const WId mainId = m_window->winId();
+    QWindow* const mainWindow = m_window->windowHandle();
+    WindowIdWatch watch;
+    m_window->installEventFilter(&watch);
+    m_server.page("/gg", pageTitled("广告", "<body style='background:#2050a0'></body>"));
     startBannerTask(m_server.url("/gg"));
 
-    ASSERT_TRUE(waitForDecision(decided));
-    QTest::qWait(500);
+    ASSERT_TRUE(waitForDecision());
+    ASSERT_TRUE(decidedVisible());
+    QWidget* banner = m_banner->bannerWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return xChildren(banner->winId()).size() == 1; }, kEventWaitMs));
+    EXPECT_EQ(xChildren(banner->winId()).at(0).geometry, QRect(-2, -2, 500, 95));
+    // Over the frame, as a child of the main window's own native window.
+    const std::vector<XWindow> inMain = xChildren(mainId);
+    ASSERT_EQ(inMain.size(), 1u);
+    EXPECT_EQ(inMain.at(0).id, xcb_window_t(banner->winId()));
+    EXPECT_EQ(inMain.at(0).geometry, QRect(7, 244, 460, 80));
+    EXPECT_EQ(m_frame->internalWinId(), WId(0));
+    EXPECT_EQ(box->internalWinId(), WId(0));
+
+    EXPECT_EQ(m_window->winId(), mainId);
+    EXPECT_EQ(m_window->windowHandle(), mainWindow);
+    EXPECT_EQ(watch.changes, 0);
     EXPECT_TRUE(box->hasFocus());
-    EXPECT_EQ(box->selectedText(), QStringLiteral("请输入卦名"));
+    EXPECT_EQ(box->selectedText(), u"请输入卦名"_s);
 }
 
-TEST_F(BannerTest, MissingEngineModuleHidesWithoutABrowser)
+// The ways a banner program can fail Lumora, played by small shell scripts
+// that read Lumora's commands line by line.
+struct FailingProgram
 {
-    QWidget window;
-    auto* frame = new QFrame(&window);
-    frame->setGeometry(7, 244, 460, 80);
-    BannerController banner(frame, std::filesystem::path(LUMORA_TEST_TMP) / "NoSuchModule");
-    banner.setBannerEventCount(1);
-    QSignalSpy decided(&banner, &BannerController::decided);
-    window.show();
-    banner.navigate(m_server.url("/gg"));
+    const char* name;
+    const char* script; // nullptr: no program at all
+    bool fireTimer;     // the read gets no answer in time
+    bool shownFirst;    // the banner is shown before it goes
+};
 
-    ASSERT_TRUE(decided.wait(kDecisionWaitMs));
-    EXPECT_FALSE(decided.at(0).at(0).toBool());
-    EXPECT_EQ(banner.browser(), nullptr);
-    EXPECT_EQ(banner.state(), BannerController::State::Hidden);
+class BannerProgramFailureTest : public BannerTest,
+                                 public ::testing::WithParamInterface<FailingProgram>
+{
+};
+
+TEST_P(BannerProgramFailureTest, MeansAHiddenBannerAndLumoraGoesOn)
+{
+    const FailingProgram& c = GetParam();
+    const fs::path dir = lumora::test::freshDirectory(LUMORA_TEST_TMP, c.name);
+    const fs::path program = dir / "LumoraBanner";
+    if (c.script) {
+        lumora::test::writeFile(program, std::string("#!/bin/sh\n") + c.script);
+        fs::permissions(program, fs::perms::owner_all);
+    }
+    makeBanner(QString::fromStdString(program.string()));
+    showAndNavigate(QUrl(u"http://127.0.0.1:1/gg"_s));
+
+    if (c.fireTimer) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_timer.pending() == 1; }, kEventWaitMs));
+        m_timer.fireAll();
+    }
+    ASSERT_TRUE(waitForDecision());
+    EXPECT_EQ(decidedVisible(), c.shownFirst);
+    ASSERT_NE(m_banner->bannerWindow(), nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !m_banner->bannerWindow()->isVisible(); }, kEventWaitMs));
+    EXPECT_EQ(m_decided->count(), 1);
+    // Reads go on answering, empty.
+    std::optional<QString> title;
+    m_banner->readProperty(u"title"_s, m_banner.get(), [&](const QString& text) { title = text; });
+    m_timer.fireAll();
+    EXPECT_EQ(title, QString());
 }
+
+constexpr const char* kNavigatedThenAnswers = "read -r navigate\n"
+                                              "echo '{\"navigated\":true}'\n"
+                                              "read -r title\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, BannerProgramFailureTest,
+    ::testing::Values(FailingProgram{"Missing", nullptr, false, false},
+                      FailingProgram{"CrashesAtOnce", "kill -SEGV $$\n", false, false},
+                      FailingProgram{"ExitsAtOnce", "exit 0\n", false, false},
+                      FailingProgram{"CrashesBeforeTheAnswer",
+                                     "read -r navigate\n"
+                                     "echo '{\"navigated\":true}'\n"
+                                     "read -r title\nkill -KILL $$\n",
+                                     false, false},
+                      FailingProgram{"NeverAnswersTheRead",
+                                     "read -r navigate\n"
+                                     "echo '{\"navigated\":true}'\n"
+                                     "exec cat >/dev/null\n",
+                                     true, false},
+                      FailingProgram{"ShowsThenCrashes",
+                                     "read -r navigate\n"
+                                     "echo '{\"navigated\":true}'\n"
+                                     "read -r title\n"
+                                     "echo '{\"property\":1,\"text\":\"广告\"}'\n"
+                                     "echo '{\"navigated\":true}'\n"
+                                     "kill -KILL $$\n",
+                                     false, true},
+                      FailingProgram{"TalksPastTheLineLimit",
+                                     "read -r navigate\n"
+                                     "head -c 5000000 /dev/zero | tr '\\0' a\n"
+                                     "echo '{\"navigated\":true}'\n"
+                                     "exec cat >/dev/null\n",
+                                     false, false}),
+    [](const ::testing::TestParamInfo<FailingProgram>& testCase) {
+        return std::string(testCase.param.name);
+    });
+
+TEST_F(BannerTest, WhatIsNotAMessageIsIgnoredAndALateAnswerToo)
+{
+    const fs::path dir = lumora::test::freshDirectory(LUMORA_TEST_TMP, "LateAnswer");
+    const fs::path program = dir / "LumoraBanner";
+    const fs::path go = dir / "go";
+    ASSERT_EQ(::mkfifo(go.c_str(), 0600), 0);
+    lumora::test::writeFile(program, "#!/bin/sh\n"
+                                     "read -r navigate\n"
+                                     "echo 'Chromium says hello'\n"
+                                     "echo '{\"navigated\":\"yes\"}'\n"
+                                     "echo '[{\"navigated\":true}]'\n"
+                                     "echo '{\"navigated\":true}'\n"
+                                     "read -r title\n"
+                                     "read -r go < '" +
+                                         go.string() +
+                                         "'\n"
+                                         "echo '{\"property\":1,\"text\":\"广告\"}'\n"
+                                         "echo '{\"navigated\":true}'\n"
+                                         "exec cat >/dev/null\n");
+    fs::permissions(program, fs::perms::owner_all);
+    makeBanner(QString::fromStdString(program.string()));
+    showAndNavigate(QUrl(u"http://127.0.0.1:1/gg"_s));
+
+    // Only the one real report counted; the decision waits for the title.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_timer.pending() == 1; }, kEventWaitMs));
+    EXPECT_EQ(m_banner->bannerEventCount(), 2);
+    m_timer.fireAll();
+    ASSERT_TRUE(waitForDecision());
+    EXPECT_FALSE(decidedVisible());
+
+    // Now "广告" comes, and a navigation after it to know it has been read.
+    // Once the program waits for it (its read request is on its way meanwhile).
+    int fifo = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (fifo = ::open(go.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, kEventWaitMs));
+    ASSERT_EQ(::write(fifo, "go\n", 3), 3);
+    ::close(fifo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_banner->bannerEventCount() == 3; }, kEventWaitMs));
+    EXPECT_EQ(m_decided->count(), 1);
+    EXPECT_FALSE(m_banner->bannerWindow()->isVisible());
+}
+
+// The document's properties, read by the real program as Lumora asks for them.
+struct PropertyCase
+{
+    const char* property;
+    QString expected;
+};
+
+constexpr const char* kDocument =
+    "<!DOCTYPE html><html lang=\"zh\"><head><title> 读取  文档 </title></head>"
+    "<body><p>第一段</p><p>第二段</p></body></html>";
+
+class ReadPropertyTest : public ::testing::TestWithParam<PropertyCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_server = new BannerPageServer;
+        s_server->page("/doc", kDocument);
+        s_window = new QWidget;
+        s_window->resize(480, 360);
+        auto* frame = new QFrame(s_window);
+        frame->setGeometry(7, 244, 460, 80);
+        s_timer = new ManualTimer;
+        s_banner = new BannerController(frame, kProgram, {}, s_timer->timer());
+        s_banner->setBannerEventCount(1);
+        s_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
+        s_banner->navigate(s_server->url("/doc"));
+        QSignalSpy decided(s_banner, &BannerController::decided);
+        ASSERT_TRUE(decided.wait(kEventWaitMs));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_banner;
+        delete s_window;
+        delete s_timer;
+        delete s_server;
+    }
+
+    static BannerPageServer* s_server;
+    static QWidget* s_window;
+    static ManualTimer* s_timer;
+    static BannerController* s_banner;
+};
+
+BannerPageServer* ReadPropertyTest::s_server = nullptr;
+QWidget* ReadPropertyTest::s_window = nullptr;
+ManualTimer* ReadPropertyTest::s_timer = nullptr;
+BannerController* ReadPropertyTest::s_banner = nullptr;
+
+TEST_P(ReadPropertyTest, ReadsTheDocument)
+{
+    const QString name = QString::fromUtf8(GetParam().property);
+    const QString expected =
+        GetParam().expected == u"<url>" ? s_server->url("/doc").toString() : GetParam().expected;
+    int calls = 0;
+    std::optional<QString> text;
+    s_banner->readProperty(name, s_banner, [&](const QString& value) {
+        text = value;
+        ++calls;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text.has_value(); }, kEventWaitMs));
+    EXPECT_EQ(*text, expected) << GetParam().property;
+    // The answer came; its time-out finds nothing more to answer.
+    s_timer->fireAll();
+    EXPECT_EQ(calls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, ReadPropertyTest,
+    ::testing::Values(
+        // Blanks stay as written.
+        PropertyCase{"title", QStringLiteral(" 读取  文档 ")},
+        PropertyCase{"outerHTML",
+                     QStringLiteral("<html lang=\"zh\"><head><title> 读取  文档 </title></head>"
+                                    "<body><p>第一段</p><p>第二段</p></body></html>")},
+        PropertyCase{"innerText", QStringLiteral("第一段\n\n第二段")},
+        PropertyCase{"URL", QStringLiteral("<url>")},
+        PropertyCase{"characterSet", QStringLiteral("UTF-8")},
+        PropertyCase{"childElementCount", QStringLiteral("1")},
+        PropertyCase{"hidden", QStringLiteral("false")},
+        // Names are exact: only these two go to the root element.
+        PropertyCase{"outerhtml", QString()},
+        // Objects, functions and unknown names have no text.
+        PropertyCase{"body", QString()}, PropertyCase{"createElement", QString()},
+        PropertyCase{"noSuchProperty", QString()}, PropertyCase{"", QString()},
+        // A name is only ever a name, never script nor a message of its own.
+        PropertyCase{"\"])+document.title+([\"", QString()},
+        PropertyCase{"'+document.title+'", QString()}, PropertyCase{"title\\", QString()},
+        PropertyCase{"title\"}\n{\"navigate\":\"http://127.0.0.1:1/\"}", QString()}),
+    [](const ::testing::TestParamInfo<PropertyCase>& testCase) {
+        // Test names allow only letters, digits and underscores.
+        std::string name = std::to_string(testCase.index) + "_";
+        for (const char c : std::string(testCase.param.property))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 } // namespace

@@ -4,9 +4,12 @@
 
 #include <httplib.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+
 namespace lumora::test {
 
-BannerPageServer::BannerPageServer()
+BannerPageServer::BannerPageServer() : m_hanging(8, [this](int fd) { hang(fd); })
 {
     // One request per connection: a kept-alive browser connection would hold
     // stop() for the keep-alive time.
@@ -22,44 +25,15 @@ BannerPageServer::BannerPageServer()
         const Page page = found->second;
         lock.unlock();
         response.status = page.status;
-        if (!page.hangs) {
-            response.set_content(page.html, "text/html; charset=utf-8");
-            return;
-        }
-        response.set_chunked_content_provider(
-            "text/html; charset=utf-8", [this, page](size_t offset, httplib::DataSink& sink) {
-                if (offset == 0) {
-                    sink.write(page.html.data(), page.html.size());
-                    return true;
-                }
-                std::unique_lock wait(m_mutex);
-                m_stopped.wait(wait, [this] { return m_stopping; });
-                return false;
-            });
+        response.set_content(page.html, "text/html; charset=utf-8");
     });
     m_server.start();
-}
-
-BannerPageServer::~BannerPageServer()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    // Hanging responses end first, so that the server can stop.
-    m_stopped.notify_all();
 }
 
 void BannerPageServer::page(const std::string& path, const std::string& html, int status)
 {
     std::lock_guard lock(m_mutex);
-    m_pages[path] = Page{html, status, false};
-}
-
-void BannerPageServer::hangingPage(const std::string& path, const std::string& head)
-{
-    std::lock_guard lock(m_mutex);
-    m_pages[path] = Page{head, 200, true};
+    m_pages[path] = Page{html, status};
 }
 
 QUrl BannerPageServer::url(const std::string& path) const
@@ -67,6 +41,33 @@ QUrl BannerPageServer::url(const std::string& path) const
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2")
                     .arg(m_server.port())
                     .arg(QString::fromStdString(path)));
+}
+
+QUrl BannerPageServer::hangingPage(const std::string& head)
+{
+    std::lock_guard lock(m_mutex);
+    m_hangingHead = head;
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/gg").arg(m_hanging.port()));
+}
+
+void BannerPageServer::hang(int fd)
+{
+    std::string response;
+    {
+        std::lock_guard lock(m_mutex);
+        response = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                   "Cache-Control: no-store\r\n\r\n" +
+                   m_hangingHead;
+    }
+    if (::send(fd, response.data(), response.size(), MSG_NOSIGNAL) < 0)
+        return;
+    // Holds the connection, reading whatever comes, until the server stops.
+    char buffer[4096];
+    while (!m_hanging.stopping()) {
+        pollfd wait = {fd, POLLIN, 0};
+        if (::poll(&wait, 1, -1) < 0 || ::recv(fd, buffer, sizeof buffer, 0) <= 0)
+            return;
+    }
 }
 
 QUrl BannerPageServer::closedPortUrl()

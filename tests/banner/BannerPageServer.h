@@ -1,28 +1,26 @@
 #pragma once
 
 #include "support/LocalHttpServer.h"
+#include "support/LoopbackServer.h"
 
 #include <QUrl>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
 
 namespace lumora::test {
 
-// Serves banner pages on 127.0.0.1 from a thread of its own.
+// Serves banner pages on 127.0.0.1 from threads of its own.
 class BannerPageServer
 {
 public:
     BannerPageServer();
-    ~BannerPageServer();
 
     // An HTML page (UTF-8) answered with status.
     void page(const std::string& path, const std::string& html, int status = 200);
-    // Sends head and then never finishes the response.
-    void hangingPage(const std::string& path, const std::string& head);
-
     QUrl url(const std::string& path) const;
+    // The address of a page that sends head, as it stands, and never finishes.
+    QUrl hangingPage(const std::string& head);
     // An address on 127.0.0.1 where nothing listens.
     static QUrl closedPortUrl();
 
@@ -31,14 +29,16 @@ private:
     {
         std::string html;
         int status = 200;
-        bool hangs = false;
     };
 
+    void hang(int fd);
+
     std::mutex m_mutex;
-    std::condition_variable m_stopped;
-    bool m_stopping = false;
     std::map<std::string, Page> m_pages;
-    LocalHttpServer m_server; // last: stopped before the members it serves go
+    std::string m_hangingHead;
+    LocalHttpServer m_server; // stopped before the members it serves go
+    // Written by hand: the library would compress the page and hold it back.
+    LoopbackServer m_hanging;
 };
 
 } // namespace lumora::test

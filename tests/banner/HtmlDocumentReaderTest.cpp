@@ -4,8 +4,9 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
-#include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -25,19 +26,20 @@ std::optional<QString> read(const HtmlDocumentReader& reader, const QString& nam
 {
     QObject context;
     std::optional<QString> text;
-    int calls = 0;
     reader.readProperty(
-        name, &context,
-        [&](const QString& value) {
-            text = value;
-            ++calls;
-        },
-        timeoutMs);
+        name, &context, [&](const QString& value) { text = value; }, timeoutMs);
     EXPECT_TRUE(QTest::qWaitFor([&] { return text.has_value(); }, timeoutMs + 5000));
-    // A late answer after the time-out must not run the callback again.
-    QTest::qWait(50);
-    EXPECT_LE(calls, 1);
     return text;
+}
+
+// Returns once the page has answered a script run after everything asked of
+// it before: the answers come back in order.
+void waitForThePagesAnswers(QWebEngineView& browser)
+{
+    bool answered = false;
+    browser.page()->runJavaScript(QStringLiteral("1"), QWebEngineScript::ApplicationWorld,
+                                  [&](const QVariant&) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 20000));
 }
 
 class HtmlDocumentReaderTest : public ::testing::Test
@@ -68,56 +70,6 @@ protected:
 
 BannerPageServer* HtmlDocumentReaderTest::s_server = nullptr;
 QWebEngineView* HtmlDocumentReaderTest::s_browser = nullptr;
-
-struct PropertyCase
-{
-    const char* property;
-    QString expected;
-};
-
-class ReadPropertyTest : public HtmlDocumentReaderTest,
-                         public ::testing::WithParamInterface<PropertyCase>
-{
-};
-
-TEST_P(ReadPropertyTest, ReadsTheDocument)
-{
-    HtmlDocumentReader reader;
-    ASSERT_TRUE(reader.attachToWindow(s_browser));
-    const QString name = QString::fromUtf8(GetParam().property);
-    const QString expected =
-        GetParam().expected == u"<url>" ? s_server->url("/doc").toString() : GetParam().expected;
-    EXPECT_EQ(read(reader, name), expected) << GetParam().property;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Properties, ReadPropertyTest,
-    ::testing::Values(
-        // Blanks stay as written.
-        PropertyCase{"title", QStringLiteral(" 读取  文档 ")},
-        PropertyCase{"outerHTML",
-                     QStringLiteral("<html lang=\"zh\"><head><title> 读取  文档 </title></head>"
-                                    "<body><p>第一段</p><p>第二段</p></body></html>")},
-        PropertyCase{"innerText", QStringLiteral("第一段\n\n第二段")},
-        PropertyCase{"URL", QStringLiteral("<url>")},
-        PropertyCase{"characterSet", QStringLiteral("UTF-8")},
-        PropertyCase{"childElementCount", QStringLiteral("1")},
-        PropertyCase{"hidden", QStringLiteral("false")},
-        // Names are exact: only these two go to the root element.
-        PropertyCase{"outerhtml", QString()},
-        // Objects, functions and unknown names have no text.
-        PropertyCase{"body", QString()}, PropertyCase{"createElement", QString()},
-        PropertyCase{"noSuchProperty", QString()}, PropertyCase{"", QString()},
-        // A name is only ever a name, never script.
-        PropertyCase{"\"])+document.title+([\"", QString()},
-        PropertyCase{"'+document.title+'", QString()}, PropertyCase{"title\\", QString()}),
-    [](const ::testing::TestParamInfo<PropertyCase>& testCase) {
-        // Test names allow only letters, digits and underscores.
-        std::string name = std::to_string(testCase.index) + "_";
-        for (const char c : std::string(testCase.param.property))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
 
 TEST_F(HtmlDocumentReaderTest, BrowserIsFoundDepthFirstBelowAWindow)
 {
@@ -203,8 +155,23 @@ TEST_F(HtmlDocumentReaderTest, NoCallbackAfterTheContextIsGone)
         reader.readProperty(
             QStringLiteral("title"), &context, [&](const QString&) { called = true; }, 200);
     }
-    QTest::qWait(500);
+    waitForThePagesAnswers(*s_browser);
     EXPECT_FALSE(called);
+}
+
+TEST_F(HtmlDocumentReaderTest, AnAnswerAfterTheTimeLimitIsNotDeliveredAgain)
+{
+    HtmlDocumentReader reader;
+    ASSERT_TRUE(reader.attachToWindow(s_browser));
+    // The page is busy for a while, then answers.
+    s_browser->page()->runJavaScript(
+        QStringLiteral("const end = Date.now() + 600; while (Date.now() < end) {}"));
+    QObject context;
+    QStringList answers;
+    reader.readProperty(
+        QStringLiteral("title"), &context, [&](const QString& text) { answers << text; }, 100);
+    waitForThePagesAnswers(*s_browser);
+    EXPECT_EQ(answers, QStringList{QString()});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Chromium reads its flags once, when the web engine starts; they must be in
 // place before main() creates the QApplication.
-#include "app/WebEngineEnvironment.h"
+#include "banner/WebEngineEnvironment.h"
 
 namespace {
-const bool kPrepared = (lumora::app::prepareWebEngineEnvironment(), true);
+const bool kPrepared = (lumora::banner::prepareWebEngineEnvironment(), true);
 } // namespace

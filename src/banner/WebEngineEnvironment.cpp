@@ -1,4 +1,4 @@
-#include "app/WebEngineEnvironment.h"
+#include "banner/WebEngineEnvironment.h"
 
 #include <QByteArray>
 #include <string>
@@ -7,7 +7,7 @@
 #include <unistd.h>
 #endif
 
-namespace lumora::app {
+namespace lumora::banner {
 namespace {
 
 constexpr const char* kFlagsVariable = "QTWEBENGINE_CHROMIUM_FLAGS";
@@ -44,4 +44,4 @@ void prepareWebEngineEnvironment()
     qputenv(kFlagsVariable, QByteArray::fromStdString(flags));
 }
 
-} // namespace lumora::app
+} // namespace lumora::banner

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace lumora::app {
+namespace lumora::banner {
 
 // Adds Lumora's Chromium flags to QTWEBENGINE_CHROMIUM_FLAGS, keeping flags the
 // user set there. Call before the QApplication exists. The banner needs no
@@ -8,4 +8,4 @@ namespace lumora::app {
 // so only a process running as root passes --no-sandbox.
 void prepareWebEngineEnvironment();
 
-} // namespace lumora::app
+} // namespace lumora::banner

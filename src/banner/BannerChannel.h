@@ -1,0 +1,53 @@
+#pragma once
+
+#include "banner/BannerProtocol.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QProcess;
+
+namespace lumora::banner {
+
+// The banner program as a child process of Lumora: started with the native
+// window it is to draw into, told what to do on its standard input, heard on
+// its standard output. Lumora never loads the web engine itself; a page that
+// crashes or hangs the program costs only the banner.
+class BannerChannel final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The longest line the program may send (a document's whole markup fits).
+    static constexpr qsizetype kMaxLine = 4 * 1024 * 1024;
+
+    // program and the arguments put before the program's own.
+    BannerChannel(QString program, QStringList arguments, QObject* parent = nullptr);
+    // Ends the program; its engine's helper processes follow it.
+    ~BannerChannel() override;
+
+    // Starts the program on platform (the X11 platform, or offscreen), drawing
+    // into the window into; 0: it draws nowhere on screen.
+    void start(const QString& platform, quintptr into);
+    void send(const BannerMessage& message);
+    bool running() const;
+
+signals:
+    void received(const lumora::banner::BannerMessage& message);
+    // The program could not start, ended, or broke the protocol: no more messages come.
+    void ended();
+
+private:
+    void readReports();
+    void end();
+
+    QString m_program;
+    QStringList m_arguments;
+    QProcess* m_process = nullptr;
+    LineBuffer m_lines{kMaxLine};
+    bool m_ended = false;
+};
+
+} // namespace lumora::banner
