@@ -144,7 +144,8 @@ def make_font(collection_path, face, style, chars, target):
     missing = "".join(c for c in chars if ord(c) not in font.getBestCmap())
     if missing:
         # Shown from the system's fonts, where they have them.
-        print("warning: %s %s lacks %s" % (face, style, missing), file=sys.stderr)
+        print("design font: %s %s lacks %s; the system's fonts show them" % (face, style, missing),
+              file=sys.stderr)
     options = subset.Options()
     options.name_IDs = ["*"]
     options.name_languages = [0x409]
