@@ -19,6 +19,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,8 +79,8 @@ fs::path freshRunDir()
         "cd '" + runDir.string() + "' && unzip -q -o '" + package().zip.string() + "'";
     if (std::system(command.c_str()) != 0)
         std::abort();
-    fs::copy_file(package().zip, runDir / "temp.zip");
     std::system("sync");
+    fs::copy_file(package().zip, runDir / "temp.zip");
     return runDir;
 }
 
@@ -146,17 +147,17 @@ void BM_UnzipO(benchmark::State& state)
 BENCHMARK(BM_JournaledInstall)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
-    ->Repetitions(5)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainInstall)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
-    ->Repetitions(5)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_UnzipO)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
-    ->Repetitions(5)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 // The console's table, then the medians side by side.
@@ -194,7 +195,13 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of the three take turns, so that the load of the
+    // machine weighs on each alike.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

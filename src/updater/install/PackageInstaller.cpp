@@ -101,7 +101,7 @@ InstallResult PackageInstaller::prepare(const fs::path& package, std::string_vie
 
     InstallResult result = InstallResult::Installed;
     const fs::path unpacked = unpackedFolder(m_runDir, m_journal);
-    const ExtractReport extracted = extractArchive(package, unpacked);
+    const ExtractReport extracted = extractArchive(package, unpacked, WriteBack::Now);
     InstallPlan plan;
     if (extracted.result != ExtractResult::Ok) {
         result = toInstallResult(extracted.result);

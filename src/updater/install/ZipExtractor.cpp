@@ -62,7 +62,8 @@ bool readEntry(unzFile zip, Entry& entry, bool& unsafe)
     return true;
 }
 
-ExtractResult writeEntry(unzFile zip, const Entry& entry, const fs::path& target)
+ExtractResult writeEntry(unzFile zip, const Entry& entry, const fs::path& target,
+                         WriteBack writeBack)
 {
     std::error_code ec;
     if (entry.directory) {
@@ -89,9 +90,8 @@ ExtractResult writeEntry(unzFile zip, const Entry& entry, const fs::path& target
             break;
         }
 #ifdef __linux__
-    // Starts writing the file to disk now, while the next entries unpack, so
-    // that the installation's later flush finds little left to wait for.
-    if (written && std::fflush(out.get()) == 0)
+    // The later flush then finds little left to wait for.
+    if (writeBack == WriteBack::Now && written && std::fflush(out.get()) == 0)
         ::sync_file_range(::fileno(out.get()), 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
     const bool closedOk = std::fclose(out.release()) == 0;
@@ -121,7 +121,8 @@ bool isSafeEntryName(const std::string& name)
     return true;
 }
 
-ExtractReport extractArchive(const fs::path& archive, const fs::path& destination)
+ExtractReport extractArchive(const fs::path& archive, const fs::path& destination,
+                             WriteBack writeBack)
 {
     Archive zip(unzOpen64(archive.c_str()));
     if (!zip)
@@ -150,7 +151,8 @@ ExtractReport extractArchive(const fs::path& archive, const fs::path& destinatio
     for (int status = unzGoToFirstFile(zip.get()); status == UNZ_OK;
          status = unzGoToNextFile(zip.get()), ++index) {
         const Entry& entry = entries.at(index);
-        const ExtractResult result = writeEntry(zip.get(), entry, destination / entry.name);
+        const ExtractResult result =
+            writeEntry(zip.get(), entry, destination / entry.name, writeBack);
         if (result != ExtractResult::Ok)
             return {result, entry.name};
     }

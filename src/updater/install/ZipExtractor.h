@@ -20,11 +20,21 @@ struct ExtractReport
     std::string entry; // the entry that failed, as named in the archive
 };
 
+// When the unpacked files go to the disk: whenever the system sees fit, or
+// starting at once, while the next entries unpack, for a caller that syncs
+// them afterwards.
+enum class WriteBack
+{
+    Later,
+    Now,
+};
+
 // Unpacks every entry below destination, creating folders as needed and
 // replacing files already there. Every entry name is checked before anything
 // is written, so an archive with an unsafe entry writes nothing.
 ExtractReport extractArchive(const std::filesystem::path& archive,
-                             const std::filesystem::path& destination);
+                             const std::filesystem::path& destination,
+                             WriteBack writeBack = WriteBack::Later);
 
 // True when the entry name stays below the directory it is unpacked into:
 // relative, and no ".." component.
