@@ -48,6 +48,11 @@ UpdateProgressWindow::UpdateProgressWindow(UpdateSession& session,
         " border-bottom-color: palette(light); background: palette(base); }"
         "QProgressBar::chunk { background: palette(highlight); width: 8px; margin: 1px; }"));
 
+    // What screen readers announce; the design's names stay the object names.
+    setAccessibleName(QStringLiteral("更新"));
+    进度条1->setAccessibleName(QStringLiteral("下载进度"));
+    进度条1->setAccessibleDescription(QStringLiteral("更新包已下载的百分比"));
+
     connect(m_clock, &ProgressClock::ticked, this, &UpdateProgressWindow::onProgressTimer);
     m_clock->start();
 

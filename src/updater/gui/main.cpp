@@ -1,6 +1,7 @@
 // update: checks for a newer Lumora, downloads and installs it.
 #include "lumora/BuildConfig.h"
 #include "lumora/UpdatePublicKey.h"
+#include "ui/AccessibleWindows.h"
 #include "ui/ApplicationStart.h"
 #include "ui/CommandLineBasics.h"
 #include "ui/QtTranslations.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
 
     const std::unique_ptr<QApplication> app = lumora::ui::makeApplication(argc, argv, "update");
     lumora::ui::loadQtTranslations(*app);
+    lumora::ui::announceWindowsAsFrames();
     QIcon icon;
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QStringLiteral(":/update/update-%1.png").arg(QLatin1String(size)));

@@ -70,6 +70,7 @@ TEST_F(UpdateProgressWindowTest, HasTheDesignedLook)
     EXPECT_EQ(m_window.进度条1->minimum(), 0);
     EXPECT_EQ(m_window.进度条1->maximum(), 100);
     EXPECT_EQ(m_window.进度条1->value(), 0);
+    EXPECT_EQ(m_window.进度条1->accessibleName(), QStringLiteral("下载进度"));
 }
 
 TEST(UpdateProgressWindowClock, TheDesignsTimerTicksEverySecondFromTheWindowsCreation)
