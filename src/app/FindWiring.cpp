@@ -34,7 +34,7 @@ int pageOf(database::PassageKind kind, int line)
     switch (kind) {
     case database::PassageKind::LineText:
     case database::PassageKind::SmallImage:
-        return line >= 1 && line <= 6 ? 7 - line : 0;
+        return line >= 1 && line <= 6 ? hexagram_windows::HexagramWindow::lineTab(line) : 0;
     case database::PassageKind::UseText:
     case database::PassageKind::UseImage:
         return 1;

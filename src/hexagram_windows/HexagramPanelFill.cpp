@@ -58,7 +58,7 @@ void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
                                       : std::string();
         const QString name = QString::fromStdString(model::lineName(k, line));
         window.lineNameLabel(k)->setText(name);
-        setTabCaption(*window.高级选择夹1, 7 - k, name);
+        setTabCaption(*window.高级选择夹1, HexagramWindow::lineTab(k), name);
         window.linePicture(k)->setPixmap(model::isYangLine(line) ? yangLinePicture()
                                                                  : yinLinePicture());
     }

@@ -194,6 +194,11 @@ QPlainTextEdit* HexagramWindow::statementBox(int line) const
     return m_statements.at(static_cast<std::size_t>(line - 1));
 }
 
+int HexagramWindow::lineTab(int line)
+{
+    return 7 - line;
+}
+
 void HexagramWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!ui::closeOnEscape(*this, *event))

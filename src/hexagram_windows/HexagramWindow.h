@@ -30,6 +30,8 @@ public:
     QLabel* linePicture(int line) const;
     QLabel* lineNameLabel(int line) const;
     QPlainTextEdit* statementBox(int line) const;
+    // The page of 高级选择夹1 that holds line k's statement: pages count from the top.
+    static int lineTab(int line);
 
     // Line-name labels, top line first.
     QLabel* 透明标签1;
