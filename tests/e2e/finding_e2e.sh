@@ -48,8 +48,11 @@ open_hit() {
     xdotool key Return
     primary=$(find_window "本卦：乾" 10) || fail "the hit did not open 乾 as the primary"
     wait_until 10 is_framed "$primary" || fail "the primary window was not framed"
-    sleep 0.2 # let the window paint before its page is read
-    page
+    # The page once the window has painted it: two readings agree.
+    local now last=
+    settled() { now=$(page); [ "$now" = "$last" ] && return 0; last=$now; return 1; }
+    wait_until 5 settled || fail "the primary window's page does not settle"
+    echo "$now"
 }
 
 query "飞龙在天"
