@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DesktopWiring.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/AppContext.h"
 #include "hexagram_windows/HexagramWindow.h"
 #include "hexagram_windows/HexagramWindowController.h"
@@ -12,9 +13,7 @@
 #include "ui/WindowActions.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFrame>
-#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,32 +40,6 @@ void addSwitch(main_window::MainWindow& window, const QString& text, bool checke
     entry->setChecked(checked);
     QObject::connect(entry, &QAction::toggled, &window, std::move(keep));
 }
-
-// Runs the action once, right after the window's first paint: only then has
-// the window manager placed it, so that a move made by the action sticks.
-class AfterFirstPaint final : public QObject
-{
-public:
-    AfterFirstPaint(QWidget& window, std::function<void()> action)
-        : QObject(&window), m_action(std::move(action))
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, watched, m_action);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // Entry of Lumora: the main window, its creation steps and the end of the program.
+#include "app/AfterFirstPaint.h"
 #include "app/AppContext.h"
 #include "app/BackgroundTasks.h"
 #include "app/CastingWiring.h"
@@ -8,6 +9,7 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/JournalCommands.h"
 #include "app/PlatformChoice.h"
+#include "app/StallProbe.h"
 #include "app/StudyWiring.h"
 #include "app/TerminationSignal.h"
 #include "app/UpdateSettingsWriter.h"
@@ -118,8 +120,11 @@ int main(int argc, char** argv)
                                   &settings](lumora::main_window::MainWindow& window) {
         if (const QUrl address = bannerAddress(); !address.isEmpty() && settings.bannerEnabled())
             lumora::app::startBannerTask(window.banner()->navigateRoutine(address));
+        // Its fork waits for the first frame: the window's pages would be
+        // copied while it is being made.
         if (selfUpdating && settings.updateCheckEnabled())
-            lumora::app::startUpdaterTask(runDir);
+            new lumora::app::AfterFirstPaint(window,
+                                             [runDir] { lumora::app::startUpdaterTask(runDir); });
     };
 
     std::unique_ptr<lumora::main_window::MainWindow> window;
@@ -155,6 +160,7 @@ int main(int argc, char** argv)
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),
                                                             window->selectedItemValue());
                      });
+    lumora::app::StallProbe::watchIfAsked(*window);
     window->show();
     if (!commandLine.searchText.isEmpty())
         lumora::app::openSearchText(context, commandLine.searchText);

@@ -7,6 +7,7 @@
 #include "banner/WebEngineEnvironment.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <csignal>
 #include <cstdlib>
@@ -21,15 +22,17 @@ int main(int argc, char** argv)
             into = std::strtoull(argv[i + 1], nullptr, 10);
     }
     lumora::banner::prepareWebEngineEnvironment();
-    // The engine renders through a context shared with Qt's global one.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // Inside Lumora's window the view composes through OpenGL from its
-    // creation: made anew for it once the page shows, it would lose its place.
-    if (into != 0)
-        qputenv("QT_WIDGETS_RHI", "1");
+    // The strip is drawn in software, by the engine (--disable-gpu) and by Qt
+    // Quick: a page this small needs no OpenGL, and without it the program
+    // loads no GL driver (tens of megabytes) and its window stays the raster
+    // window it was made as, inside Lumora's.
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     // The engine keeps its profile under Lumora's name, where it always was.
     QApplication::setApplicationName(QStringLiteral("Lumora"));
+    // The engine's set-up report on every start is of no use in Lumora's log.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     // A report to a Lumora that is gone fails and ends the program.
     std::signal(SIGPIPE, SIG_IGN);
 

@@ -37,7 +37,7 @@ void prepareWebEngineEnvironment()
 {
     std::string flags = qgetenv(kFlagsVariable).toStdString();
     for (const char* flag : {"--disable-background-networking", "--disable-component-update",
-                             "--disable-domain-reliability", "--no-pings"})
+                             "--disable-domain-reliability", "--no-pings", "--disable-gpu"})
         appendFlag(flags, flag);
     if (runningAsRoot())
         appendFlag(flags, "--no-sandbox");

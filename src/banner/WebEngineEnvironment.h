@@ -4,8 +4,8 @@ namespace lumora::banner {
 
 // Adds Lumora's Chromium flags to QTWEBENGINE_CHROMIUM_FLAGS, keeping flags the
 // user set there. Call before the QApplication exists. The banner needs no
-// background traffic of the browser; Chromium's sandbox refuses to run as root,
-// so only a process running as root passes --no-sandbox.
+// background traffic of the browser and no GPU; Chromium's sandbox refuses to
+// run as root, so only a process running as root passes --no-sandbox.
 void prepareWebEngineEnvironment();
 
 } // namespace lumora::banner
