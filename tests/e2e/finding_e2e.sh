@@ -36,6 +36,8 @@ focus "$concordance"
 query() {
     for attempt in 1 2 3; do
         xdotool key --clearmodifiers ctrl+a BackSpace
+        # The emptied field lists nothing: only then can new hits be told from old ones.
+        wait_until 3 brighter_than "$concordance" 20 100 400 20 0.97 || continue
         xdotool type --delay 100 "$1"
         wait_until 3 darker_than "$concordance" 20 100 400 20 0.97 && return 0
     done

@@ -31,6 +31,11 @@ darker_than() { # window, x, y, width, height, level
     b=$(brightness "$1" "$2" "$3" "$4" "$5") || return 1
     awk -v b="$b" -v l="$6" 'BEGIN { exit !(b < l) }'
 }
+brighter_than() { # window, x, y, width, height, level
+    local b
+    b=$(brightness "$1" "$2" "$3" "$4" "$5") || return 1
+    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b >= l) }'
+}
 
 # The pixels of a rectangle of a window's client area, as a checksum.
 pixels() { # window, x, y, width, height
