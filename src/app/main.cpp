@@ -30,19 +30,32 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include <cstdio>
 #include <exception>
 #include <future>
 #include <memory>
+#include <vector>
 
 namespace {
 
-QIcon programIcon()
+// The program icon's pictures. Decoded on a helper thread while the fonts load;
+// the first picture read also finds Qt's image format plugins.
+std::vector<QImage> programIconPictures()
+{
+    std::vector<QImage> pictures;
+    for (int size : {16, 32, 48})
+        pictures.emplace_back(QStringLiteral(":/icons/lumora-%1.png").arg(size));
+    return pictures;
+}
+
+QIcon programIcon(const std::vector<QImage>& pictures)
 {
     QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/lumora-%1.png").arg(size), QSize(size, size));
+    for (const QImage& picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
 
@@ -84,8 +97,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", note.c_str());
     // Before Qt's first font lookup, which would otherwise load it a second time.
     fontConfig.wait();
+    std::future<std::vector<QImage>> iconPictures =
+        std::async(std::launch::async | std::launch::deferred, programIconPictures);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
-    QApplication::setWindowIcon(programIcon());
     lumora::ui::loadQtTranslations(*app);
     lumora::ui::announceWindowsAsFrames();
     const std::filesystem::path runDir = QCoreApplication::applicationDirPath().toStdString();
@@ -97,6 +111,7 @@ int main(int argc, char** argv)
     // Lumora's own Song face, so that its texts show without the system's CJK
     // fonts, and faster than opening their collections.
     lumora::ui::loadDesignFonts(runDir / "fonts");
+    QApplication::setWindowIcon(programIcon(iconPictures.get()));
 
     // Program-wide state of the hexagram windows and the database connection
     // that the windows share, from entry to end.

@@ -1,7 +1,6 @@
 #include "ui/DesignFont.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
@@ -15,6 +14,27 @@ QStringList& designFamilies()
 {
     static QStringList families = songFamiliesFor([](const QString&) { return true; }, true);
     return families;
+}
+
+// The face fontconfig gives for family: what Qt would resolve a generic name
+// such as "Sans" to, only without first sorting every font for a substitute.
+QString resolvedFace(const QString& family)
+{
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* face = nullptr;
+    QString resolved = family;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &face) == FcResultMatch)
+        resolved = QString::fromUtf8(reinterpret_cast<const char*>(face));
+    if (match)
+        FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return resolved;
 }
 
 // Whether a face with this family name, in any of its languages, is installed.
@@ -77,9 +97,9 @@ bool loadDesignFonts(const std::filesystem::path& fontsDir)
     }
     designFamilies() = songFamiliesFor(installedFace, loaded);
     if (loaded) {
-        // The resolved face stays first, so Latin text keeps the system's look.
+        // The system's face stays first, so Latin text keeps its look.
         QFont base = QGuiApplication::font();
-        base.setFamilies({QFontInfo(base).family(), QString::fromUtf16(kLumoraSongFamily)});
+        base.setFamilies({resolvedFace(base.family()), QString::fromUtf16(kLumoraSongFamily)});
         QGuiApplication::setFont(base);
     }
     return loaded;
