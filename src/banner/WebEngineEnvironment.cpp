@@ -39,8 +39,12 @@ void prepareWebEngineEnvironment()
     for (const char* flag : {"--disable-background-networking", "--disable-component-update",
                              "--disable-domain-reliability", "--no-pings", "--disable-gpu"})
         appendFlag(flags, flag);
-    if (runningAsRoot())
+    if (runningAsRoot()) {
         appendFlag(flags, "--no-sandbox");
+        // The zygote processes exist to set up the sandbox; without it they
+        // cost only memory.
+        appendFlag(flags, "--no-zygote");
+    }
     qputenv(kFlagsVariable, QByteArray::fromStdString(flags));
 }
 
