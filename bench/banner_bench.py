@@ -327,7 +327,10 @@ def report(results, runs):
           "(goal: none over %.0f ms with the banner on):" % BLOCK_GOAL_MS)
     for name, rounds in results.items():
         blocks = [r.get("longest-block-ms", float("nan")) for r in rounds]
-        print("  %-24s %6.1f ms [%.1f]" % (name, statistics.median(blocks), max(blocks)))
+        worst = max(rounds, key=lambda r: r.get("longest-block-ms", 0))
+        print("  %-24s %6.1f ms [%.1f, ending %.0f ms after the first paint]"
+              % (name, statistics.median(blocks), max(blocks),
+                 worst.get("longest-block-end-ms", float("nan"))))
     print("the main window's native window (goal: one for the whole run):")
     for name, rounds in results.items():
         changes = sum(int(r.get("window-changes", 0)) for r in rounds)

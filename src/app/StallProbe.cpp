@@ -33,7 +33,9 @@ bool StallProbe::eventFilter(QObject* watched, QEvent* event)
         m_clock.start();
         m_lastTickNs = 0;
         m_timer.start();
-    } else if (event->type() == QEvent::WinIdChange && m_timer.isActive()) {
+    } else if (event->type() == QEvent::WinIdChange && m_timer.isActive() &&
+               static_cast<QWidget*>(watched)->internalWinId() != 0) {
+        // A new native window; losing it at the end of the run is no change.
         ++m_windowChanges;
         write();
     }
@@ -47,6 +49,7 @@ void StallProbe::tick()
     m_lastTickNs = now;
     if (blocked > m_longestNs) {
         m_longestNs = blocked;
+        m_longestEndNs = now;
         write();
     }
 }
@@ -56,8 +59,9 @@ void StallProbe::write() const
     QFile file(m_log);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return; // a measuring aid: nothing to tell anyone
-    file.write(QStringLiteral("longest-block-ms %1\nwindow-changes %2\n")
+    file.write(QStringLiteral("longest-block-ms %1\nlongest-block-end-ms %2\nwindow-changes %3\n")
                    .arg(double(m_longestNs) / 1e6, 0, 'f', 2)
+                   .arg(double(m_longestEndNs) / 1e6, 0, 'f', 1)
                    .arg(m_windowChanges)
                    .toUtf8());
 }

@@ -14,6 +14,7 @@ namespace lumora::app {
 // longest time the user-interface thread kept it waiting, and the window's
 // native window is watched for being made anew. The file then holds
 //     longest-block-ms <ms>
+//     longest-block-end-ms <ms after the first paint>
 //     window-changes <count>
 // rewritten whenever either grows.
 class StallProbe final : public QObject
@@ -35,6 +36,7 @@ private:
     QElapsedTimer m_clock;
     qint64 m_lastTickNs = 0;
     qint64 m_longestNs = 0;
+    qint64 m_longestEndNs = 0;
     int m_windowChanges = 0;
 };
 

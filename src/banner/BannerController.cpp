@@ -134,7 +134,8 @@ void BannerController::start()
     quintptr into = 0;
     if (embedded) {
         into = quintptr(m_window->winId());
-        // Qt makes it at the frame's place in its parent, not in the main window.
+        // Qt places the new native window at its place in the frame, (0, 0), but
+        // its native parent is the main window: move it to where the frame lies.
         m_window->windowHandle()->setPosition(
             m_window->mapTo(m_window->nativeParentWidget(), QPoint(0, 0)));
     }
