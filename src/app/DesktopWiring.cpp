@@ -47,7 +47,6 @@ void wireDesktop(const AppContext& context, UpdateSource updates)
 {
     main_window::MainWindow& mainWindow = context.mainWindow;
     settings::UserSettings& settings = context.settings;
-    addProgramKeys(mainWindow, mainWindow);
     QObject::connect(
         &context.hexagramWindows, &hexagram_windows::HexagramWindowController::windowCreated,
         &mainWindow, [&mainWindow](hexagram_windows::HexagramWindow* window) {
@@ -74,6 +73,8 @@ void wireDesktop(const AppContext& context, UpdateSource updates)
         mainWindow.setAboutText(QString::fromUtf8(config::kAboutText) + u"\n\n"_s +
                                 QString::fromUtf8(packageManagerNote()));
     }
+    ui::addWindowSeparator(mainWindow);
+    addProgramKeys(mainWindow, mainWindow);
 }
 
 void openSearchText(const AppContext& context, const QString& text)

@@ -27,6 +27,7 @@
 #include "ui/ListBox.h"
 #include "ui/MessageBoxes.h"
 #include "ui/QtTranslations.h"
+#include "ui/WindowActions.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -166,10 +167,13 @@ int main(int argc, char** argv)
     const lumora::database::HexagramLibrary library = libraryLoad.get();
     const lumora::app::AppContext context{runDir,  database, hexagramWindows,
                                           *window, settings, library};
+    // The main window's menu in groups: finding and reading, casting, the program.
     lumora::app::FindingHooks& finding = lumora::app::wireFinding(context);
-    lumora::app::wireDesktop(context, updates);
-    const std::unique_ptr<lumora::app::CastingFeature> casting = lumora::app::wireCasting(context);
     lumora::app::wireStudy(context, finding);
+    lumora::ui::addWindowSeparator(*window);
+    const std::unique_ptr<lumora::app::CastingFeature> casting = lumora::app::wireCasting(context);
+    lumora::ui::addWindowSeparator(*window);
+    lumora::app::wireDesktop(context, updates);
     QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
                      &hexagramWindows, [&window, &hexagramWindows] {
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),

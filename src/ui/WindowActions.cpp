@@ -29,4 +29,11 @@ QAction* addWindowAction(QWidget& window, const QString& text, const QKeySequenc
     return action;
 }
 
+void addWindowSeparator(QWidget& window)
+{
+    auto* separator = new QAction(&window);
+    separator->setSeparator(true);
+    window.addAction(separator);
+}
+
 } // namespace lumora::ui

@@ -21,5 +21,7 @@ bool closeOnEscape(QWidget& window, const QKeyEvent& event);
 // stay as they are; the entries are what its right-click menu offers.
 QAction* addWindowAction(QWidget& window, const QString& text, const QKeySequence& shortcut,
                          std::function<void()> handler);
+// A line between groups of the window's context-menu entries.
+void addWindowSeparator(QWidget& window);
 
 } // namespace lumora::ui

@@ -4,6 +4,7 @@
 #include "ui/AccessibleWindows.h"
 #include "ui/ApplicationStart.h"
 #include "ui/CommandLineBasics.h"
+#include "ui/DesignFont.h"
 #include "ui/QtTranslations.h"
 #include "updater/gui/UpdateController.h"
 #include "updater/gui/UpdaterStartWindow.h"
@@ -67,6 +68,9 @@ int main(int argc, char** argv)
     const std::unique_ptr<QApplication> app = lumora::ui::makeApplication(argc, argv, "update");
     lumora::ui::loadQtTranslations(*app);
     lumora::ui::announceWindowsAsFrames();
+    // Lumora's Song face: the prompts and the progress caption show without
+    // the system's CJK fonts.
+    lumora::ui::loadDesignFonts(runDir / "fonts");
     QIcon icon;
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QStringLiteral(":/update/update-%1.png").arg(QLatin1String(size)));
