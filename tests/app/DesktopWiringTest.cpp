@@ -4,6 +4,7 @@
 // command line opened as 确定 would.
 #include "app/DesktopWiring.h"
 
+#include "WiringFixture.h"
 #include "app/AppContext.h"
 #include "database/HexagramDatabase.h"
 #include "database/HexagramLibrary.h"
@@ -13,12 +14,10 @@
 #include "lumora/BuildConfig.h"
 #include "main_window/MainWindow.h"
 #include "settings/UserSettings.h"
-#include "support/RecordingMessageBoxes.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
 
 #include <QAction>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,30 +26,18 @@
 namespace lumora::app {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Qt::Literals::StringLiterals;
 
-class DesktopWiringTest : public ::testing::Test
+class DesktopWiringTest : public WiringFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        fs::copy_file(fs::path(LUMORA_RUN_DIR) / "六十四.db", runDir() / "六十四.db");
-        m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database,
-                                                             main_window::MainWindowSteps{});
-        m_library = database::loadHexagramLibrary(runDir() / "六十四.db");
-        m_context.emplace(
-            AppContext{runDir(), m_database, m_controller, *m_window, m_settings, m_library});
-    }
-    void TearDown() override
-    {
-        m_context.reset();
-        m_window.reset();
+        WiringFixture::SetUp();
+        context();
     }
 
-    fs::path runDir() const { return m_dir.path().toStdString(); }
-
+    // The main window's entry of that text, or nullptr.
     QAction* entry(const QString& text) const
     {
         for (QAction* action : m_window->actions()) {
@@ -59,21 +46,11 @@ protected:
         }
         return nullptr;
     }
-
-    QTemporaryDir m_dir;
-    test::RecordingMessageBoxes m_boxes;
-    database::HexagramDatabase m_database;
-    hexagram_windows::HexagramSession m_session;
-    hexagram_windows::HexagramWindowController m_controller{m_session, m_database};
-    settings::UserSettings m_settings{m_dir.filePath(u"settings.ini"_s)};
-    std::unique_ptr<main_window::MainWindow> m_window;
-    database::HexagramLibrary m_library;
-    std::optional<AppContext> m_context;
 };
 
 TEST_F(DesktopWiringTest, SwitchesKeepTheUsersChoice)
 {
-    wireDesktop(*m_context, UpdateSource::SelfUpdater);
+    wireDesktop(context(), UpdateSource::SelfUpdater);
     QAction* banner = entry(u"显示广告"_s);
     QAction* updates = entry(u"启动时检查更新"_s);
     ASSERT_NE(banner, nullptr);
@@ -92,7 +69,7 @@ TEST_F(DesktopWiringTest, SwitchesKeepTheUsersChoice)
 
 TEST_F(DesktopWiringTest, PackageManagedCopyHasNoUpdateSwitchAndSaysWhoUpdates)
 {
-    wireDesktop(*m_context, UpdateSource::PackageManager);
+    wireDesktop(context(), UpdateSource::PackageManager);
     EXPECT_EQ(entry(u"启动时检查更新"_s), nullptr);
     EXPECT_NE(entry(u"显示广告"_s), nullptr);
     entry(u"关于"_s)->trigger();
@@ -103,8 +80,8 @@ TEST_F(DesktopWiringTest, PackageManagedCopyHasNoUpdateSwitchAndSaysWhoUpdates)
 
 TEST_F(DesktopWiringTest, NameIsOpenedOnceTheWindowIsShown)
 {
-    wireDesktop(*m_context, UpdateSource::SelfUpdater);
-    openSearchText(*m_context, u"讼"_s);
+    wireDesktop(context(), UpdateSource::SelfUpdater);
+    openSearchText(context(), u"讼"_s);
     EXPECT_EQ(m_controller.primaryWindow(), nullptr) << "opened before the window was shown";
     m_window->show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_controller.primaryWindow() != nullptr; }));
@@ -115,8 +92,8 @@ TEST_F(DesktopWiringTest, NameIsOpenedOnceTheWindowIsShown)
 
 TEST_F(DesktopWiringTest, UnmatchedNameStaysInTheSearchBoxWithTheListHidden)
 {
-    wireDesktop(*m_context, UpdateSource::SelfUpdater);
-    openSearchText(*m_context, u"xyz"_s);
+    wireDesktop(context(), UpdateSource::SelfUpdater);
+    openSearchText(context(), u"xyz"_s);
     m_window->show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->searchBox()->text() == u"xyz"_s; }));
     EXPECT_TRUE(m_window->suggestionList()->isHidden());

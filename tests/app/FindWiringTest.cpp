@@ -3,6 +3,7 @@
 // hexagram with the page of its text current.
 #include "app/FindWiring.h"
 
+#include "WiringFixture.h"
 #include "app/AppContext.h"
 #include "concordance_window/ConcordanceWindow.h"
 #include "database/HexagramDatabase.h"
@@ -12,7 +13,6 @@
 #include "hexagram_windows/PrimaryWindow.h"
 #include "main_window/MainWindow.h"
 #include "settings/UserSettings.h"
-#include "support/RecordingMessageBoxes.h"
 #include "table_window/HexagramCell.h"
 #include "table_window/HexagramTableWindow.h"
 #include "ui/ListBox.h"
@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,60 +30,20 @@
 namespace lumora::app {
 namespace {
 
-namespace fs = std::filesystem;
-
-class FindWiringTest : public ::testing::Test
+class FindWiringTest : public WiringFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        fs::copy_file(fs::path(LUMORA_RUN_DIR) / "六十四.db", runDir() / "六十四.db");
-        m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database,
-                                                             main_window::MainWindowSteps{});
-        m_library = database::loadHexagramLibrary(runDir() / "六十四.db");
-        m_context.emplace(
-            AppContext{runDir(), m_database, m_controller, *m_window, m_settings, m_library});
-        wireFinding(*m_context);
+        WiringFixture::SetUp();
+        wireFinding(context());
         m_window->show();
-    }
-    void TearDown() override
-    {
-        m_context.reset();
-        m_window.reset();
-    }
-
-    fs::path runDir() const { return m_dir.path().toStdString(); }
-
-    static void trigger(QWidget& window, const QString& entry)
-    {
-        for (QAction* action : window.actions()) {
-            if (action->text() == entry) {
-                action->trigger();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no entry " << entry.toStdString();
     }
 
     static concordance_window::ConcordanceWindow* concordance()
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<concordance_window::ConcordanceWindow*>(w))
-                return found;
-        }
-        return nullptr;
+        return topLevel<concordance_window::ConcordanceWindow>();
     }
-
-    QTemporaryDir m_dir;
-    test::RecordingMessageBoxes m_boxes;
-    database::HexagramDatabase m_database;
-    hexagram_windows::HexagramSession m_session;
-    hexagram_windows::HexagramWindowController m_controller{m_session, m_database};
-    settings::UserSettings m_settings{m_dir.filePath(QStringLiteral("settings.ini"))};
-    std::unique_ptr<main_window::MainWindow> m_window;
-    database::HexagramLibrary m_library;
-    std::optional<AppContext> m_context;
 };
 
 TEST_F(FindWiringTest, SearchBoxReadsWhatNoNameHolds)

@@ -4,6 +4,7 @@
 // open hexagram windows.
 #include "app/StudyWiring.h"
 
+#include "WiringFixture.h"
 #include "app/AppContext.h"
 #include "app/FindWiring.h"
 #include "database/HexagramDatabase.h"
@@ -14,93 +15,45 @@
 #include "main_window/MainWindow.h"
 #include "settings/UserSettings.h"
 #include "study_window/StudyWindow.h"
-#include "support/RecordingMessageBoxes.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::app {
 namespace {
 
-namespace fs = std::filesystem;
-
-class StudyWiringTest : public ::testing::Test
+class StudyWiringTest : public WiringFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        fs::copy_file(fs::path(LUMORA_RUN_DIR) / "六十四.db", runDir() / "六十四.db");
-        m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database,
-                                                             main_window::MainWindowSteps{});
-        m_library = database::loadHexagramLibrary(runDir() / "六十四.db");
-    }
     void TearDown() override
     {
         delete study();
-        m_context.reset();
-        m_window.reset();
+        WiringFixture::TearDown();
     }
 
     void wire()
     {
-        m_context.emplace(
-            AppContext{runDir(), m_database, m_controller, *m_window, m_settings, m_library});
-        wireStudy(*m_context, m_finding);
+        wireStudy(context(), m_finding);
         m_window->show();
     }
 
-    fs::path runDir() const { return m_dir.path().toStdString(); }
-
-    static QAction* entry(QWidget& window, const QString& text)
-    {
-        for (QAction* action : window.actions()) {
-            if (action->text() == text)
-                return action;
-        }
-        ADD_FAILURE() << "no entry " << text.toStdString();
-        return nullptr;
-    }
-    static void trigger(QWidget& window, const QString& text)
-    {
-        if (QAction* action = entry(window, text))
-            action->trigger();
-    }
-    static study_window::StudyWindow* study()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<study_window::StudyWindow*>(w))
-                return found;
-        }
-        return nullptr;
-    }
+    static study_window::StudyWindow* study() { return topLevel<study_window::StudyWindow>(); }
     hexagram_windows::PrimaryWindow* openPrimary(const char* code)
     {
         m_controller.openHexagram(*m_window, *m_window->suggestionList(), code);
         return m_controller.primaryWindow();
     }
 
-    QTemporaryDir m_dir;
-    test::RecordingMessageBoxes m_boxes;
-    database::HexagramDatabase m_database;
-    hexagram_windows::HexagramSession m_session;
-    hexagram_windows::HexagramWindowController m_controller{m_session, m_database};
-    settings::UserSettings m_settings{m_dir.filePath(u"settings.ini"_s)};
-    std::unique_ptr<main_window::MainWindow> m_window;
-    database::HexagramLibrary m_library;
     FindingHooks m_finding;
-    std::optional<AppContext> m_context;
 };
 
 TEST_F(StudyWiringTest, EveryWayInOpensTheOneStudyView)
