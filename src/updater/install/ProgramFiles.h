@@ -6,9 +6,8 @@
 namespace lumora::update {
 
 // The files of the run directory that are run as programs: the main program,
-// the updater and the banner (a module today, perhaps a program of its own).
-inline constexpr std::string_view kProgramFiles[] = {"Lumora", "update", "LumoraBanner.so",
-                                                     "LumoraBanner"};
+// the updater and the banner program.
+inline constexpr std::string_view kProgramFiles[] = {"Lumora", "update", "LumoraBanner"};
 
 // True for a path below the run directory that names one of them.
 bool isProgramFile(const std::filesystem::path& relative);

@@ -305,7 +305,6 @@ const ModeCase kModes[] = {
     {"NewFolderFileWithoutBits", "more/notes.txt", 0, 0, 0644},
     {"NewMainProgramWithoutBits", "Lumora", 0, 0, 0755},
     {"NewUpdaterWithoutExecuteBit", "update", 0, 0644, 0755},
-    {"NewBannerModuleWithoutBits", "LumoraBanner.so", 0, 0, 0755},
     {"NewBannerProgramWithoutBits", "LumoraBanner", 0, 0, 0755},
     {"ProgramNameBelowTheTopIsAFile", "data/Lumora", 0, 0, 0644},
 };
