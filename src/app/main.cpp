@@ -90,13 +90,14 @@ int main(int argc, char** argv)
     if (commandLine.isJournalCommand())
         return lumora::app::runJournalCommand(commandLine, lumora::app::executableDirectory());
     lumora::app::preferX11OnWayland();
-    lumora::app::FontConfigWarmUp fontConfig;
+    lumora::app::FontConfigWarmUp fontConfig(lumora::app::executableDirectory() / "fonts");
     const std::unique_ptr<QApplication> app = lumora::ui::makeApplication(argc, argv, "Lumora");
     if (const std::string note =
             lumora::app::platformFallbackNote(QApplication::platformName().toStdString());
         !note.empty())
         std::fprintf(stderr, "%s\n", note.c_str());
-    // Before Qt's first font lookup, which would otherwise load it a second time.
+    // Before Qt's first font lookup, which would otherwise load the system's
+    // configuration without Lumora's fonts folder.
     fontConfig.wait();
     std::future<std::vector<QImage>> iconPictures =
         std::async(std::launch::async | std::launch::deferred, programIconPictures);

@@ -90,10 +90,15 @@ QStringList songFamiliesFor(const std::function<bool(const QString&)>& installed
 
 bool loadDesignFonts(const std::filesystem::path& fontsDir)
 {
-    bool loaded = true;
-    for (const char* file : {"LumoraSong-Regular.otf", "LumoraSong-Bold.otf"}) {
-        const QString path = QString::fromStdString((fontsDir / file).string());
-        loaded = QFontDatabase::addApplicationFont(path) >= 0 && loaded;
+    // Already one of the font configuration's folders: fontconfig knows the
+    // faces from its cache, and Qt lists them with the system's.
+    bool loaded = installedFace(QString::fromUtf16(kLumoraSongFamily));
+    if (!loaded) {
+        loaded = true;
+        for (const char* file : {"LumoraSong-Regular.otf", "LumoraSong-Bold.otf"}) {
+            const QString path = QString::fromStdString((fontsDir / file).string());
+            loaded = QFontDatabase::addApplicationFont(path) >= 0 && loaded;
+        }
     }
     designFamilies() = songFamiliesFor(installedFace, loaded);
     if (loaded) {

@@ -28,7 +28,8 @@ QStringList songFamilies();
 QStringList songFamiliesFor(const std::function<bool(const QString&)>& installed,
                             bool lumoraSongLoaded);
 
-// Loads Lumora's Song face from fontsDir, settles songFamilies() for this
+// Loads Lumora's Song face from fontsDir unless the font configuration lists
+// it already (a folder of the configuration), settles songFamilies() for this
 // system and makes the face the fallback of the default GUI font, so that
 // Chinese text in default-font controls needs no system font either. Call
 // once, after the application object exists and before the first window.
