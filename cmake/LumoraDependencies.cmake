@@ -1,7 +1,7 @@
 # Every dependency is a Debian package (scripts/install-deps.sh installs them).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test WebEngineWidgets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Widgets PrintSupport Test WebEngineWidgets)
 find_package(pugixml REQUIRED)
 # Reads the texts of the shipped database at build time.
 find_package(nlohmann_json 3 REQUIRED)

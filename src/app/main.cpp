@@ -9,6 +9,7 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/JournalCommands.h"
 #include "app/PlatformChoice.h"
+#include "app/SessionBusWarmUp.h"
 #include "app/StallProbe.h"
 #include "app/StudyWiring.h"
 #include "app/TerminationSignal.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
             lumora::app::platformFallbackNote(QApplication::platformName().toStdString());
         !note.empty())
         std::fprintf(stderr, "%s\n", note.c_str());
+    const lumora::app::SessionBusWarmUp sessionBus(QApplication::platformName());
     // Before Qt's first font lookup, which would otherwise load the system's
     // configuration without Lumora's fonts folder.
     fontConfig.wait();
