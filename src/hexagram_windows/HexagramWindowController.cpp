@@ -28,7 +28,7 @@ std::vector<WindowKind> companionsOf(WindowKind source)
 {
     std::vector<WindowKind> companions;
     for (WindowKind kind : kAllWindowKinds) {
-        if (windowKindSpec(kind).source == source)
+        if (windowKindTraits(kind).source == source)
             companions.push_back(kind);
     }
     return companions;
@@ -148,10 +148,10 @@ void HexagramWindowController::doMovingLinesAction()
 // hexagram then refreshes its own open companions.
 void HexagramWindowController::fillDerived(WindowKind kind)
 {
-    const WindowKindSpec& spec = windowKindSpec(kind);
-    const model::HexagramLines& lines = linesOf(*spec.source);
+    const WindowKindTraits& traits = windowKindTraits(kind);
+    const model::HexagramLines& lines = linesOf(*traits.source);
     model::HexagramCode code;
-    switch (spec.derivation) {
+    switch (traits.derivation) {
     case Derivation::Inverse:
         code = model::inverseCode(lines);
         break;
@@ -171,8 +171,8 @@ void HexagramWindowController::fillDerived(WindowKind kind)
         return;
     }
     m_session.setCode(kind, code);
-    fillHexagramPanel(kind, code, spec.captionPrefix);
-    if (spec.derivation == Derivation::MovingLines)
+    fillHexagramPanel(kind, code, traits.captionPrefix);
+    if (traits.derivation == Derivation::MovingLines)
         refreshDependents(kind);
 }
 
@@ -183,7 +183,7 @@ void HexagramWindowController::refreshDependents(WindowKind source)
     for (WindowKind kind : companionsOf(source)) {
         if (!m_session.isOpen(kind))
             continue;
-        if (windowKindSpec(kind).derivation == Derivation::MovingLines)
+        if (windowKindTraits(kind).derivation == Derivation::MovingLines)
             doMovingLinesAction();
         else
             fillDerived(kind);
@@ -263,16 +263,16 @@ HexagramWindow* HexagramWindowController::createWindow(WindowKind kind)
 void HexagramWindowController::runCreationHandler(WindowKind kind)
 {
     HexagramWindow& self = *window(kind);
-    const WindowKindSpec& spec = windowKindSpec(kind);
-    if (!spec.source) {
+    const WindowKindTraits& traits = windowKindTraits(kind);
+    if (!traits.source) {
         // The primary window keeps the left it was created at, centred.
         ui::moveWindow(self, {.top = 360});
     } else {
         // Companions dock to their source's outer corner; sideways offsets may
         // leave the screen, a window above its source never goes above the top.
-        const HexagramWindow* source = window(*spec.source);
-        const QPoint corner = (source ? source->pos() : QPoint()) + spec.dockOffset;
-        const int top = spec.dockOffset.y() < 0 ? std::max(corner.y(), 0) : corner.y();
+        const HexagramWindow* source = window(*traits.source);
+        const QPoint corner = (source ? source->pos() : QPoint()) + traits.dockOffset;
+        const int top = traits.dockOffset.y() < 0 ? std::max(corner.y(), 0) : corner.y();
         ui::moveWindow(self, {.left = corner.x(), .top = top});
     }
     m_session.setOpen(kind, true);
@@ -303,11 +303,11 @@ void HexagramWindowController::resetMovingLines()
 void HexagramWindowController::followSource(WindowKind source, QPoint corner)
 {
     for (WindowKind kind : companionsOf(source)) {
-        const WindowKindSpec& spec = windowKindSpec(kind);
-        if (!spec.followsSource || !m_session.isOpen(kind))
+        const WindowKindTraits& traits = windowKindTraits(kind);
+        if (!traits.followsSource || !m_session.isOpen(kind))
             continue;
         if (HexagramWindow* w = window(kind)) {
-            const QPoint to = corner + spec.dockOffset;
+            const QPoint to = corner + traits.dockOffset;
             ui::moveWindow(*w, {.left = to.x(), .top = to.y()});
         }
     }

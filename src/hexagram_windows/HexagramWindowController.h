@@ -25,7 +25,7 @@ class PrimaryWindow;
 // The six hexagram windows and what they do: opening the chosen hexagram, the
 // moving lines, the companions that dock beside their source window and
 // follow it, and the refresh of every open companion. What each kind of window
-// is comes from one table (windowKindSpec). All on the user-interface thread;
+// is comes from one table (windowKindTraits). All on the user-interface thread;
 // the state lives in the session. A database field that is not text ends the
 // program (ui::stopProgram).
 class HexagramWindowController final : public QObject

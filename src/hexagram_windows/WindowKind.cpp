@@ -14,10 +14,10 @@ constexpr int kUpwards = HexagramWindow::kOuterHeight;
 
 } // namespace
 
-const WindowKindSpec& windowKindSpec(WindowKind kind)
+const WindowKindTraits& windowKindTraits(WindowKind kind)
 {
     using enum WindowKind;
-    static const std::array<WindowKindSpec, 6> table{{
+    static const std::array<WindowKindTraits, 6> table{{
         {u"PrimaryWindow"_s, u" 本卦"_s, u"本卦："_s, Derivation::Chosen, std::nullopt, {}, false},
         {u"InverseWindow"_s,
          u" 综卦"_s,
@@ -60,17 +60,17 @@ const WindowKindSpec& windowKindSpec(WindowKind kind)
 
 QString windowName(WindowKind kind)
 {
-    return windowKindSpec(kind).objectName;
+    return windowKindTraits(kind).objectName;
 }
 
 QString designTitle(WindowKind kind)
 {
-    return windowKindSpec(kind).designTitle;
+    return windowKindTraits(kind).designTitle;
 }
 
 QString captionPrefix(WindowKind kind)
 {
-    return windowKindSpec(kind).captionPrefix;
+    return windowKindTraits(kind).captionPrefix;
 }
 
 } // namespace lumora::hexagram_windows

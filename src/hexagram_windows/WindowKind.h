@@ -35,7 +35,7 @@ enum class Derivation
 
 // What a window kind is: its names, where its code comes from, and where it
 // docks when it is created.
-struct WindowKindSpec
+struct WindowKindTraits
 {
     QString objectName;    // "PrimaryWindow" …
     QString designTitle;   // " 本卦" …: the title fresh from the design
@@ -46,14 +46,14 @@ struct WindowKindSpec
     bool followsSource;               // moves along when its source moves
 };
 
-const WindowKindSpec& windowKindSpec(WindowKind kind);
+const WindowKindTraits& windowKindTraits(WindowKind kind);
 
 inline std::size_t kindIndex(WindowKind kind)
 {
     return static_cast<std::size_t>(kind);
 }
 
-// Shorthands for the spec's names.
+// Shorthands for the table's names.
 QString windowName(WindowKind kind);
 QString designTitle(WindowKind kind);
 QString captionPrefix(WindowKind kind);
