@@ -8,10 +8,12 @@ folder on a lower floor:
     windows (main_window, hexagram_windows, the reader's new windows, updater/gui)
     ui, banner, settings                 shared Qt layer
     services (updater/session)           plain C++ over several core folders
-    core (model, database, search, casting, journal, updater/core, updater/install)
+    core (database, search, casting, journal, updater/core, updater/install)
+    vocabulary (model)                   the words every core folder shares
+    base                                 what both programs' folders may use
 
-Windows never include one another: the app wires them together. Core and service
-folders use no Qt at all, and windows see the banner only through banner/Banner.h.
+Windows never include one another: the app wires them together. Base, vocabulary,
+core and service folders use no Qt at all, and windows see the banner only through banner/Banner.h.
 
 usage: check_includes.py [SRC_DIR]     exit 0 when every arrow points down
 """
@@ -19,11 +21,12 @@ import pathlib
 import re
 import sys
 
-CORE, SERVICES, SHARED, WINDOWS, APP = 0, 1, 2, 3, 4
+BASE, VOCABULARY, CORE, SERVICES, SHARED, WINDOWS, APP = range(7)
 # Floors whose code is plain C++: no Qt includes, no Qt libraries.
-WITHOUT_QT = (CORE, SERVICES)
+WITHOUT_QT = (BASE, VOCABULARY, CORE, SERVICES)
 FLOORS = {
-    "model": CORE,
+    "base": BASE,
+    "model": VOCABULARY,
     "database": CORE,
     "search": CORE,
     "casting": CORE,
