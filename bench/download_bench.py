@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Downloader throughput on loopback: lumora-download against aria2c, curl and the
 page-cache limit (five dd segments), served by nginx on 127.0.0.1.
 

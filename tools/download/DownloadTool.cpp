@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-download: fetches one address with the updater's downloader.
 //   lumora-download [-c connections] [-o output] [-l bytes-per-second] [-q] address
 // Exits 0 only when the whole file arrived; otherwise it tells why.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // update: checks for a newer Lumora, downloads and installs it.
 #include "lumora/BuildConfig.h"
 #include "lumora/UpdatePublicKey.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-download as a script sees it: its exit status and what it says.
 #include "PackageServer.h"
 #include "support/TestFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // https against local TLS servers: one whose certificate a test authority
 // signed (the test trusts that authority through the CA-file setting), one
 // self-signed, one signed for another name. Verification is never turned off.

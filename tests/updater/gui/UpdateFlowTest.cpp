@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update program's main line in process: a real HTTP server on 127.0.0.1,
 // a real run directory with a stand-in main program, the prompts answered
 // through the message-box interface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update program itself, started as Lumora starts it, on Qt's offscreen
 // platform: one updater per run directory, and the start after an
 // installation that was killed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real update program under Xvfb with a window manager, driven with
 // xdotool like a user at the keyboard; screenshots land in the test's
 // directory.

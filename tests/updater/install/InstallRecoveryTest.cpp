@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An installation stopped by SIGKILL at each of its steps, in a child process,
 // and the start after it: the run directory ends with one whole version and
 // nothing left over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update session without any widget: a real server on 127.0.0.1, a real
 // run directory with a stand-in main program, real signed packages.
 #include "updater/session/UpdateSession.h"
