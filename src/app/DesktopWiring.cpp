@@ -3,6 +3,7 @@
 
 #include "app/AfterFirstPaint.h"
 #include "app/AppContext.h"
+#include "banner/Banner.h"
 #include "hexagram_windows/HexagramWindow.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "lumora/BuildConfig.h"
@@ -13,7 +14,7 @@
 #include "ui/WindowActions.h"
 
 #include <QAction>
-#include <QFrame>
+#include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,7 +44,12 @@ void addSwitch(main_window::MainWindow& window, const QString& text, bool checke
 
 } // namespace
 
-void wireDesktop(const AppContext& context, UpdateSource updates)
+const char* bannerSwitchNote()
+{
+    return "广告默认不显示：在主窗口中单击右键，选中“显示广告”即可打开。";
+}
+
+void wireDesktop(const AppContext& context, UpdateSource updates, BannerSwitch banner)
 {
     main_window::MainWindow& mainWindow = context.mainWindow;
     settings::UserSettings& settings = context.settings;
@@ -55,24 +61,26 @@ void wireDesktop(const AppContext& context, UpdateSource updates)
             addProgramKeys(*window, mainWindow);
         });
 
-    // Turned off, the banner goes at once and the strip shows white; turned on,
-    // it loads at the next start.
-    addSwitch(
-        mainWindow, u"显示广告"_s, settings.bannerEnabled(), [&settings, &mainWindow](bool on) {
-            settings.setBannerEnabled(on);
-            if (!on) {
-                for (QWidget* shown :
-                     mainWindow.bannerFrame()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    shown->hide();
-            }
-        });
+    addSwitch(mainWindow, u"显示广告"_s, settings.bannerEnabled(),
+              [&settings, &mainWindow, start = std::move(banner.start)](bool on) {
+                  settings.setBannerEnabled(on);
+                  if (on && start)
+                      start();
+                  else if (!on && mainWindow.banner())
+                      mainWindow.banner()->stop();
+              });
+    QStringList aboutNotes;
     if (updates == UpdateSource::SelfUpdater) {
         addSwitch(mainWindow, u"启动时检查更新"_s, settings.updateCheckEnabled(),
                   [&settings](bool on) { settings.setUpdateCheckEnabled(on); });
     } else {
-        mainWindow.setAboutText(QString::fromUtf8(config::kAboutText) + u"\n\n"_s +
-                                QString::fromUtf8(packageManagerNote()));
+        aboutNotes << QString::fromUtf8(packageManagerNote());
     }
+    if (banner.offUntilChosen)
+        aboutNotes << QString::fromUtf8(bannerSwitchNote());
+    if (!aboutNotes.isEmpty())
+        mainWindow.setAboutText(QString::fromUtf8(config::kAboutText) + u"\n\n"_s +
+                                aboutNotes.join(u'\n'));
     ui::addWindowSeparator(mainWindow);
     addProgramKeys(mainWindow, mainWindow);
 }

@@ -121,7 +121,9 @@ int main(int argc, char** argv)
     // that the windows share, from entry to end.
     lumora::hexagram_windows::HexagramSession session;
     lumora::database::HexagramDatabase database;
-    lumora::settings::UserSettings settings;
+    // A build without the self-updater is a distribution's: no request goes out
+    // for the banner until the reader turns it on.
+    lumora::settings::UserSettings settings({.banner = lumora::config::kSelfUpdate});
 
     lumora::main_window::MainWindowSteps steps;
     // A copy the package manager updates writes nothing beside its programs.
@@ -176,7 +178,14 @@ int main(int argc, char** argv)
     lumora::ui::addWindowSeparator(*window);
     const std::unique_ptr<lumora::app::CastingFeature> casting = lumora::app::wireCasting(context);
     lumora::ui::addWindowSeparator(*window);
-    lumora::app::wireDesktop(context, updates);
+    lumora::app::wireDesktop(
+        context, updates,
+        {.start =
+             [&window] {
+                 if (const QUrl address = bannerAddress(); !address.isEmpty() && window->banner())
+                     lumora::app::startBannerTask(window->banner()->navigateRoutine(address));
+             },
+         .offUntilChosen = !lumora::config::kSelfUpdate});
     QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
                      &hexagramWindows, [&window, &hexagramWindows] {
                          hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),

@@ -22,6 +22,10 @@ public:
     // The banner task's routine: asks for the page from any thread while the
     // application exists.
     virtual std::function<void()> navigateRoutine(const QUrl& address) = 0;
+    // Ends the banner for the rest of the run, at once: its program ends, so no
+    // request of the page goes out any more; the strip shows white and a later
+    // navigate asks for nothing.
+    virtual void stop() = 0;
 };
 
 // Makes the banner inside host; the main window owns what it returns.

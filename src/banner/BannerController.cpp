@@ -58,12 +58,28 @@ std::function<void()> BannerController::navigateRoutine(const QUrl& address)
 
 void BannerController::navigate(const QUrl& address)
 {
+    if (m_stopped)
+        return;
     if (m_channel) {
         m_channel->send(BannerMessage::navigate(address));
         return;
     }
     m_pendingAddress = address;
     startWhenReady();
+}
+
+void BannerController::stop()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    m_pendingAddress.clear();
+    // Killed with its engine rather than told: a page keeps fetching until its
+    // process is gone.
+    delete m_channel;
+    m_channel = nullptr;
+    onEnded();
+    m_state = State::Hidden;
 }
 
 void BannerController::readProperty(const QString& name, QObject* context, TextCallback done)
@@ -96,7 +112,7 @@ bool BannerController::eventFilter(QObject* watched, QEvent* event)
 
 void BannerController::startWhenReady()
 {
-    if (!m_hostPainted || m_pendingAddress.isEmpty() || m_startQueued || m_channel)
+    if (m_stopped || !m_hostPainted || m_pendingAddress.isEmpty() || m_startQueued || m_channel)
         return;
     // After the paint that is under way has reached the screen.
     m_startQueued = true;
@@ -105,7 +121,7 @@ void BannerController::startWhenReady()
 
 void BannerController::start()
 {
-    if (!m_host)
+    if (!m_host || m_stopped)
         return;
     // The program draws into a window of ours on X11; offscreen (the tests) it
     // draws nowhere. Elsewhere its window could not be put inside ours.

@@ -62,8 +62,12 @@ public:
     // The banner task's routine: posts the navigate request to the user-interface
     // thread; safe to run on any thread while the application exists.
     std::function<void()> navigateRoutine(const QUrl& address) override;
-    // Loads address now, or as soon as the banner program runs.
+    // Loads address now, or as soon as the banner program runs; nothing once
+    // stopped.
     void navigate(const QUrl& address);
+    // Kills the program (the page's requests end with it); reads still pending
+    // are answered empty, the decision, when still to come, is hidden.
+    void stop() override;
     // The shown document's property as the program's HtmlDocumentReader reads
     // it. done runs once on this thread, with the empty text when there is no
     // program, on every failure and when no answer comes in kAnswerTime; never
@@ -103,6 +107,7 @@ private:
     QUrl m_pendingAddress;
     bool m_hostPainted = false;
     bool m_startQueued = false;
+    bool m_stopped = false;
     int m_bannerEventCount = 0;
     State m_state = State::Loading;
     qint64 m_lastReadId = 0;

@@ -16,14 +16,15 @@ const QString kStudyZoom = u"study/zoom"_s;
 
 } // namespace
 
-UserSettings::UserSettings()
+UserSettings::UserSettings(Defaults defaults)
     : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             u"Lumora"_s, u"Lumora"_s))
+                                             u"Lumora"_s, u"Lumora"_s)),
+      m_defaults(defaults)
 {
 }
 
-UserSettings::UserSettings(const QString& fileName)
-    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
+UserSettings::UserSettings(const QString& fileName, Defaults defaults)
+    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat)), m_defaults(defaults)
 {
 }
 
@@ -53,7 +54,7 @@ void UserSettings::setFlag(const QString& key, bool value)
 
 bool UserSettings::bannerEnabled() const
 {
-    return flag(kBanner, true);
+    return flag(kBanner, m_defaults.banner);
 }
 
 void UserSettings::setBannerEnabled(bool enabled)

@@ -9,6 +9,14 @@
 
 namespace lumora::settings {
 
+// What a value of UserSettings reads as while the user has not set it.
+struct SettingsDefaults
+{
+    // A build for a distribution asks the network for nothing until the reader
+    // turns the banner on.
+    bool banner = true;
+};
+
 // The user's own choices, kept with QSettings in the XDG config directory
 // ($XDG_CONFIG_HOME/Lumora/Lumora.ini), never in the run directory. Every
 // default keeps the program as it behaves without the file. An unreadable or
@@ -18,9 +26,11 @@ class UserSettings final : public QObject
     Q_OBJECT
 
 public:
-    UserSettings();
+    using Defaults = SettingsDefaults;
+
+    explicit UserSettings(Defaults defaults = {});
     // A file of its own, for tests.
-    explicit UserSettings(const QString& fileName);
+    explicit UserSettings(const QString& fileName, Defaults defaults = {});
     ~UserSettings() override;
 
     // The web banner at the bottom of the main window.
@@ -53,6 +63,7 @@ private:
     void setFlag(const QString& key, bool value);
 
     std::unique_ptr<QSettings> m_settings;
+    Defaults m_defaults;
 };
 
 } // namespace lumora::settings

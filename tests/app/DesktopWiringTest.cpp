@@ -6,6 +6,7 @@
 
 #include "WiringFixture.h"
 #include "app/AppContext.h"
+#include "banner/Banner.h"
 #include "database/HexagramDatabase.h"
 #include "database/HexagramLibrary.h"
 #include "hexagram_windows/HexagramSession.h"
@@ -65,6 +66,57 @@ TEST_F(DesktopWiringTest, SwitchesKeepTheUsersChoice)
     settings::UserSettings again(m_dir.filePath(u"settings.ini"_s));
     EXPECT_FALSE(again.bannerEnabled());
     EXPECT_FALSE(again.updateCheckEnabled());
+}
+
+// Stands in for the banner program's controller: counts what the switch asks.
+class RecordingBanner final : public banner::Banner
+{
+public:
+    explicit RecordingBanner(int& stops) : m_stops(stops) {}
+    void setBannerEventCount(int) override {}
+    int bannerEventCount() const override { return 1; }
+    std::function<void()> navigateRoutine(const QUrl&) override
+    {
+        return [] {};
+    }
+    void stop() override { ++m_stops; }
+
+private:
+    int& m_stops;
+};
+
+TEST_F(DesktopWiringTest, BannerSwitchStartsAndStopsTheBannerAtOnce)
+{
+    int stops = 0;
+    int starts = 0;
+    main_window::MainWindowSteps steps;
+    steps.makeBanner = [&stops](QFrame*) { return std::make_unique<RecordingBanner>(stops); };
+    m_context.reset();
+    m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database, std::move(steps));
+    // A distribution's build: off until the reader chooses it.
+    settings::UserSettings settings(m_dir.filePath(u"off-by-default.ini"_s), {.banner = false});
+    m_context.emplace(
+        AppContext{runDir(), m_database, m_controller, *m_window, settings, m_library});
+    wireDesktop(*m_context, UpdateSource::PackageManager,
+                {.start = [&starts] { ++starts; }, .offUntilChosen = true});
+    QAction* banner = entry(u"显示广告"_s);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isChecked());
+
+    banner->trigger();
+    EXPECT_TRUE(settings.bannerEnabled());
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(stops, 0);
+    banner->trigger();
+    EXPECT_FALSE(settings.bannerEnabled());
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(stops, 1);
+
+    // The about box says who updates and where the switch is.
+    entry(u"关于"_s)->trigger();
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_TRUE(m_boxes.shown[0].text.contains(QString::fromUtf8(packageManagerNote())));
+    EXPECT_TRUE(m_boxes.shown[0].text.endsWith(QString::fromUtf8(bannerSwitchNote())));
 }
 
 TEST_F(DesktopWiringTest, PackageManagedCopyHasNoUpdateSwitchAndSaysWhoUpdates)

@@ -252,6 +252,47 @@ TEST_F(BannerTest, NoPageAskedForStartsNoProgram)
     EXPECT_EQ(m_banner->state(), BannerController::State::Loading);
 }
 
+TEST_F(BannerTest, StopEndsTheRequestsOfAPageThatKeepsAsking)
+{
+    // A page that asks its server for more every 50 ms as long as it runs.
+    m_server.page("/gg", pageTitled("广告", "<script>setInterval(() => fetch('/more?' + "
+                                            "Date.now()), 50);</script>"));
+    showAndNavigate(m_server.url("/gg"));
+    ASSERT_TRUE(waitForDecision());
+    ASSERT_TRUE(decidedVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.requests("/more") >= 3; }, kEventWaitMs));
+
+    m_banner->stop();
+    const int atStop = m_server.requests("/more");
+    EXPECT_FALSE(m_banner->bannerWindow()->isVisible());
+    EXPECT_EQ(m_banner->state(), BannerController::State::Hidden);
+    EXPECT_EQ(m_decided->count(), 1);
+    // Twenty periods of the page's timer: one request may have been on its way.
+    QTest::qWait(1000);
+    EXPECT_LE(m_server.requests("/more"), atStop + 1);
+    EXPECT_EQ(readNow(u"title"_s), QString());
+    // A later navigate asks for nothing.
+    startBannerTask(m_server.url("/gg"));
+    QTest::qWait(300);
+    EXPECT_EQ(m_server.requests("/gg"), 1);
+}
+
+TEST_F(BannerTest, StoppedBeforeItsProgramStartedAsksForNothing)
+{
+    m_server.page("/gg", pageTitled("广告"));
+    QSignalSpy started(m_banner.get(), &BannerController::programStarted);
+    m_banner->navigate(m_server.url("/gg"));
+    m_banner->stop();
+    showWindow();
+    startBannerTask(m_server.url("/gg"));
+    QTest::qWait(300);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(m_banner->bannerWindow(), nullptr);
+    EXPECT_EQ(m_server.requests("/gg"), 0);
+    ASSERT_EQ(m_decided->count(), 1);
+    EXPECT_FALSE(decidedVisible());
+}
+
 // The X11 side of the banner, run by banner_x11_test under Xvfb: the program's
 // window lies inside a native window over the frame, 超文本浏览框1's place and
 // size; the main window keeps its one native window and everything in it.

@@ -17,6 +17,7 @@ BannerPageServer::BannerPageServer() : m_hanging(8, [this](int fd) { hang(fd); }
     routes.set_keep_alive_max_count(1);
     routes.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(m_mutex);
+        ++m_requests[request.path];
         const auto found = m_pages.find(request.path);
         if (found == m_pages.end()) {
             response.status = 404;
@@ -34,6 +35,13 @@ void BannerPageServer::page(const std::string& path, const std::string& html, in
 {
     std::lock_guard lock(m_mutex);
     m_pages[path] = Page{html, status};
+}
+
+int BannerPageServer::requests(const std::string& path)
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_requests.find(path);
+    return found == m_requests.end() ? 0 : found->second;
 }
 
 QUrl BannerPageServer::url(const std::string& path) const

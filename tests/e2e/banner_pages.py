@@ -3,8 +3,9 @@
 /gg titled 广告 and /news titled 新闻, both a blue strip that asks for /loaded
 once its load event has fired.
 
-As a program (banner_e2e.sh): banner_pages.py LOG prints its port, then serves,
-appending a line to LOG for each /loaded. As a module: BannerPages(on_loaded)."""
+As a program (banner_e2e.sh): banner_pages.py LOG [REQUESTS] prints its port,
+then serves, appending a line to LOG for each /loaded and the path of every
+request to REQUESTS. As a module: BannerPages(on_loaded)."""
 import http.server
 import sys
 import threading
@@ -21,9 +22,11 @@ class BannerPages:
     """Serves the pages from a thread of its own; on_loaded() runs on a server
     thread for every /loaded."""
 
-    def __init__(self, on_loaded):
+    def __init__(self, on_loaded, on_request=None):
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):
+                if on_request:
+                    on_request(self.path)
                 if self.path == "/loaded":
                     on_loaded()
                 title = TITLES.get(self.path)
@@ -57,7 +60,11 @@ def main():
         with open(log, "a") as f:
             f.write("loaded\n")
 
-    pages = BannerPages(loaded)
+    def requested(path):
+        with open(sys.argv[2], "a") as f:
+            f.write(path + "\n")
+
+    pages = BannerPages(loaded, requested if len(sys.argv) > 2 else None)
     print(pages.port, flush=True)
     pages.thread.join()
 

@@ -64,6 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"garbage", std::string("\x01\xff[[[\n=\n\0zz", 12), true, true, false, 100}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST(UserSettings, TheBuildsBannerDefaultHoldsUntilTheUserChooses)
+{
+    const UserSettings::Defaults off{.banner = false};
+    EXPECT_FALSE(UserSettings(q(settingsFile("banner_default_unset", "")), off).bannerEnabled());
+    EXPECT_FALSE(
+        UserSettings(q(settingsFile("banner_default_bad", "[banner]\nenabled=maybe\n")), off)
+            .bannerEnabled());
+    EXPECT_TRUE(
+        UserSettings(q(settingsFile("banner_default_chosen", "[banner]\nenabled=true\n")), off)
+            .bannerEnabled());
+}
+
 TEST(UserSettings, ValuesSurviveAReopenAndAnnounceTheirKey)
 {
     const fs::path file = settingsFile("round_trip", "");
