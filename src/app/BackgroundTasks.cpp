@@ -1,5 +1,7 @@
 #include "app/BackgroundTasks.h"
 
+#include "updater/install/RunDirectory.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -57,7 +59,7 @@ bool startUpdater(const std::filesystem::path& runDir)
 {
     // Everything the children need is prepared here: between fork and exec only
     // async-signal-safe calls are allowed.
-    const std::string program = (runDir / "update").string();
+    const std::string program = update::RunDirectory(runDir).updater().string();
     std::vector<std::string> environment = updaterEnvironment();
     std::vector<char*> envp;
     for (std::string& entry : environment)

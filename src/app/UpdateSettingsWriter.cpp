@@ -2,6 +2,7 @@
 
 #include "app/UpdateSettingsText.h"
 #include "lumora/BuildConfig.h"
+#include "updater/install/RunDirectory.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ void writeUpdateSettings(const fs::path& runDir)
 {
     // Every failure here is ignored on purpose: start-up goes on without the
     // settings, and the updater then finds no address.
-    const fs::path path = runDir / "update.ini";
+    const fs::path path = update::RunDirectory(runDir).settings();
     std::string text;
     mode_t mode = 0644;
     struct stat info

@@ -29,6 +29,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/QtTranslations.h"
 #include "ui/WindowActions.h"
+#include "updater/install/RunDirectory.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -91,7 +92,8 @@ int main(int argc, char** argv)
     if (commandLine.isJournalCommand())
         return lumora::app::runJournalCommand(commandLine, lumora::app::executableDirectory());
     lumora::app::preferX11OnWayland();
-    lumora::app::FontConfigWarmUp fontConfig(lumora::app::executableDirectory() / "fonts");
+    lumora::app::FontConfigWarmUp fontConfig(
+        lumora::update::RunDirectory(lumora::app::executableDirectory()).fonts());
     const std::unique_ptr<QApplication> app = lumora::ui::makeApplication(argc, argv, "Lumora");
     if (const std::string note =
             lumora::app::platformFallbackNote(QApplication::platformName().toStdString());
@@ -107,14 +109,15 @@ int main(int argc, char** argv)
     lumora::ui::loadQtTranslations(*app);
     lumora::ui::announceWindowsAsFrames();
     const std::filesystem::path runDir = QCoreApplication::applicationDirPath().toStdString();
+    const lumora::update::RunDirectory files(runDir);
     // The name, text and trigram tables load on a helper thread while the
     // windows are made.
     std::future<lumora::database::HexagramLibrary> libraryLoad =
-        std::async(std::launch::async, lumora::database::loadHexagramLibrary, runDir / "六十四.db");
+        std::async(std::launch::async, lumora::database::loadHexagramLibrary, files.database());
     const bool selfUpdating = updates == lumora::app::UpdateSource::SelfUpdater;
     // Lumora's own Song face, so that its texts show without the system's CJK
     // fonts, and faster than opening their collections.
-    lumora::ui::loadDesignFonts(runDir / "fonts");
+    lumora::ui::loadDesignFonts(files.fonts());
     QApplication::setWindowIcon(programIcon(iconPictures.get()));
 
     // Program-wide state of the hexagram windows and the database connection
@@ -130,9 +133,9 @@ int main(int argc, char** argv)
     if (selfUpdating)
         steps.writeUpdateSettings = [runDir](auto&) { lumora::app::writeUpdateSettings(runDir); };
     steps.clearCompanionFlags = [&session](auto&) { session.clearOpenFlags(); };
-    steps.makeBanner = [runDir](QFrame* host) {
+    steps.makeBanner = [program = files.banner()](QFrame* host) {
         return std::make_unique<lumora::banner::BannerController>(
-            host, QString::fromStdString((runDir / "LumoraBanner").string()));
+            host, QString::fromStdString(program.string()));
     };
     steps.setBannerCounter = [](lumora::main_window::MainWindow& window) {
         window.banner()->setBannerEventCount(1);

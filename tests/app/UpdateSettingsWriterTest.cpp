@@ -64,7 +64,7 @@ TEST_P(UpdateIniLayoutTest, OnlyOurValuesChange)
         writeUpdateSettings(dir);
     EXPECT_EQ(readFile(dir / "update.ini"), expand(GetParam().after)) << "after ten starts";
 
-    const auto settings = lumora::update::readUpdateSettings(dir);
+    const auto settings = lumora::update::readUpdateSettings(dir / "update.ini");
     EXPECT_EQ(settings.address, lumora::config::kUpdateAddress);
     EXPECT_EQ(settings.installedVersion, lumora::config::kVersion);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
@@ -142,7 +142,8 @@ TEST(UpdateSettingsWriter, FileKeepsItsPermissions)
     };
     ASSERT_EQ(::stat((dir / "update.ini").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_EQ(lumora::update::readUpdateSettings(dir).address, lumora::config::kUpdateAddress);
+    EXPECT_EQ(lumora::update::readUpdateSettings(dir / "update.ini").address,
+              lumora::config::kUpdateAddress);
 }
 
 TEST(UpdateSettingsWriter, ReadOnlyFileIsLeftAlone)

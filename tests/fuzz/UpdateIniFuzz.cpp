@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream file(runDir() / "update.ini", std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    const lumora::update::UpdateSettings settings = lumora::update::readUpdateSettings(runDir());
+    const lumora::update::UpdateSettings settings =
+        lumora::update::readUpdateSettings(runDir() / "update.ini");
     if (!trimmedAndBounded(settings.address) || !trimmedAndBounded(settings.installedVersion))
         std::abort();
     return 0;

@@ -36,9 +36,9 @@ std::string profileValue(const CSimpleIniA& ini, const char* section, const char
 
 } // namespace
 
-UpdateSettings readUpdateSettings(const std::filesystem::path& runDir)
+UpdateSettings readUpdateSettings(const std::filesystem::path& file)
 {
-    std::ifstream in(runDir / "update.ini", std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     if (!in)

@@ -14,10 +14,10 @@ struct UpdateSettings
     std::string installedVersion;
 };
 
-// Reads "地址" and "版本号" of section "更新" in runDir/update.ini. Values are
-// trimmed and cut to 10239 bytes (never inside a UTF-8 character); a missing
-// file, section or key reads as empty.
-UpdateSettings readUpdateSettings(const std::filesystem::path& runDir);
+// Reads "地址" and "版本号" of section "更新" in the settings file (the run
+// directory's update.ini). Values are trimmed and cut to 10239 bytes (never
+// inside a UTF-8 character); a missing file, section or key reads as empty.
+UpdateSettings readUpdateSettings(const std::filesystem::path& file);
 // The same from the file's text.
 UpdateSettings parseUpdateSettings(std::string_view text);
 

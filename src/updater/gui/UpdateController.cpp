@@ -11,6 +11,7 @@
 #include "updater/gui/UpdateProgressWindow.h"
 #include "updater/install/MainProgram.h"
 #include "updater/install/PackageInstaller.h"
+#include "updater/install/RunDirectory.h"
 #include "updater/session/UpdateSession.h"
 
 #include <unistd.h>
@@ -83,7 +84,7 @@ UpdateController::~UpdateController() = default;
 CheckOutcome UpdateController::checkForUpdate()
 {
     const std::filesystem::path& runDir = m_options.runDir;
-    const UpdateSettings settings = readUpdateSettings(runDir);
+    const UpdateSettings settings = readUpdateSettings(RunDirectory(runDir).settings());
     FetchLimits limits = m_options.manifestLimits;
     limits.caFile = m_options.caFile;
     const UpdateManifest manifest = parseManifest(fetchManifest(settings.address, limits));
@@ -92,7 +93,7 @@ CheckOutcome UpdateController::checkForUpdate()
         // nothing is newer; without an answer it stays.
         std::error_code ec;
         if (!manifest.version.empty())
-            std::filesystem::remove(runDir / "temp.zip", ec);
+            std::filesystem::remove(RunDirectory(runDir).package(), ec);
         return CheckOutcome::UpToDate;
     }
     if (!m_options.runDirWritable || !isWritableFolder(runDir)) {

@@ -11,6 +11,7 @@
 #include "updater/gui/UpdaterStartWindow.h"
 #include "updater/install/MainProgram.h"
 #include "updater/install/PackageInstaller.h"
+#include "updater/install/RunDirectory.h"
 #include "updater/install/RunDirectoryLock.h"
 
 #include <QApplication>
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
     lumora::ui::announceWindowsAsFrames();
     // Lumora's Song face: the prompts and the progress caption show without
     // the system's CJK fonts.
-    lumora::ui::loadDesignFonts(runDir / "fonts");
+    lumora::ui::loadDesignFonts(lumora::update::RunDirectory(runDir).fonts());
     QIcon icon;
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QStringLiteral(":/update/update-%1.png").arg(QLatin1String(size)));

@@ -2,7 +2,8 @@
 #include "updater/install/InstallJournal.h"
 
 #include "updater/install/DurableFiles.h"
-#include "updater/install/ZipExtractor.h"
+#include "updater/install/EntryName.h"
+#include "updater/install/RunDirectory.h"
 
 #include <fstream>
 #include <sstream>
@@ -72,11 +73,6 @@ bool isPlainName(const std::string& name)
 
 } // namespace
 
-fs::path journalPath(const fs::path& runDir)
-{
-    return runDir / "update.journal";
-}
-
 std::string formatJournal(const InstallJournal& journal)
 {
     std::string text(kHeader);
@@ -145,12 +141,12 @@ std::optional<InstallJournal> parseJournal(const std::string& text)
 
 bool writeJournal(const fs::path& runDir, const InstallJournal& journal)
 {
-    return writeFileDurably(journalPath(runDir), formatJournal(journal));
+    return writeFileDurably(RunDirectory(runDir).journal(), formatJournal(journal));
 }
 
 std::optional<InstallJournal> readJournal(const fs::path& runDir)
 {
-    std::ifstream in(journalPath(runDir), std::ios::binary);
+    std::ifstream in(RunDirectory(runDir).journal(), std::ios::binary);
     if (!in)
         return std::nullopt;
     std::ostringstream text;
@@ -161,7 +157,8 @@ std::optional<InstallJournal> readJournal(const fs::path& runDir)
 void removeJournal(const fs::path& runDir)
 {
     std::error_code ec;
-    fs::remove(journalPath(runDir), ec); // a journal that stays is read again at the next start
+    fs::remove(RunDirectory(runDir).journal(),
+               ec); // a journal that stays is read again at the next start
     syncToDisk(runDir);
 }
 

@@ -34,8 +34,6 @@ struct InstallJournal
     std::vector<JournalFile> files;                // in the order they are swapped in
 };
 
-std::filesystem::path journalPath(const std::filesystem::path& runDir);
-
 std::string formatJournal(const InstallJournal& journal);
 // nullopt for anything this program did not write: a truncated text, an
 // unknown line, a path that leaves the run directory.

@@ -3,6 +3,7 @@
 
 #include "updater/install/DurableFiles.h"
 #include "updater/install/ProgramFiles.h"
+#include "updater/install/RunDirectory.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -197,11 +198,11 @@ void removeLeftovers(const fs::path& runDir, const InstallJournal& journal,
         return;
     if (!journal.package.empty())
         fs::remove(runDir / journal.package, ec);
-    fs::remove(runDir / "temp.zip", ec);
+    fs::remove(RunDirectory(runDir).package(), ec);
     if (hooks.onStep)
         hooks.onStep(InstallStep::Cleaning, journal.files.size());
     removeJournal(runDir);
-    fs::remove(besidePath(journalPath(runDir)), ec);
+    fs::remove(besidePath(RunDirectory(runDir).journal()), ec);
 }
 
 } // namespace lumora::update

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "updater/install/MainProgram.h"
 
+#include "updater/install/RunDirectory.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,14 +22,9 @@ namespace lumora::update {
 
 namespace fs = std::filesystem;
 
-fs::path mainProgramPath(const fs::path& runDir)
-{
-    return runDir / "Lumora";
-}
-
 std::optional<pid_t> startMainProgram(const fs::path& runDir)
 {
-    const std::string program = mainProgramPath(runDir).string();
+    const std::string program = RunDirectory(runDir).mainProgram().string();
     // The new instance is not the one that started this updater.
     std::vector<char*> environment;
     const std::string prefix = std::string(kMainPidVariable) + "=";
@@ -86,7 +83,7 @@ bool isMainProgramProcess(pid_t pid, const fs::path& runDir)
     constexpr std::string_view deleted = " (deleted)";
     if (exe.ends_with(deleted))
         exe.resize(exe.size() - deleted.size());
-    const fs::path expected = fs::weakly_canonical(mainProgramPath(runDir), ec);
+    const fs::path expected = fs::weakly_canonical(RunDirectory(runDir).mainProgram(), ec);
     return !ec && fs::path(exe) == expected;
 }
 

@@ -13,9 +13,6 @@ namespace lumora::update {
 // started the updater passes its process id.
 inline constexpr const char* kMainPidVariable = "LUMORA_MAIN_PID";
 
-// The main program's file in the run directory.
-std::filesystem::path mainProgramPath(const std::filesystem::path& runDir);
-
 // Starts runDir/Lumora without arguments and without waiting for it; its
 // process id, or nullopt when it cannot be started.
 std::optional<pid_t> startMainProgram(const std::filesystem::path& runDir);

@@ -4,6 +4,7 @@
 #include "updater/install/DurableFiles.h"
 #include "updater/install/InstallPlan.h"
 #include "updater/install/PackageSignature.h"
+#include "updater/install/RunDirectory.h"
 #include "updater/install/ZipExtractor.h"
 
 #include <random>
@@ -170,7 +171,7 @@ void PackageInstaller::forget()
 {
     removeJournal(m_runDir);
     std::error_code ec;
-    fs::remove(besidePath(journalPath(m_runDir)), ec);
+    fs::remove(besidePath(RunDirectory(m_runDir).journal()), ec);
     m_active = false;
 }
 
@@ -186,35 +187,8 @@ InstallResult installPackage(const InstallRequest& request, const InstallHooks& 
     // Removed whatever the outcome: a refused package is of no further use.
     std::error_code ec;
     fs::remove(request.package, ec);
-    fs::remove(request.runDir / "temp.zip", ec);
+    fs::remove(RunDirectory(request.runDir).package(), ec);
     return result;
-}
-
-Recovery recoverInterruptedInstall(const fs::path& runDir)
-{
-    std::error_code ec;
-    if (!fs::exists(journalPath(runDir), ec))
-        return Recovery::NothingToDo;
-    std::optional<InstallJournal> journal = readJournal(runDir);
-    if (!journal) {
-        // Not a journal this program wrote: nothing in it can be acted on.
-        removeJournal(runDir);
-        return Recovery::NothingToDo;
-    }
-    switch (journal->state) {
-    case JournalState::Preparing:
-        removeLeftovers(runDir, *journal);
-        return Recovery::NothingToDo;
-    case JournalState::Installed:
-        removeLeftovers(runDir, *journal);
-        return Recovery::Finished;
-    case JournalState::Swapping:
-    case JournalState::RollingBack:
-        break;
-    }
-    if (restoreBackups(runDir, *journal))
-        removeLeftovers(runDir, *journal);
-    return Recovery::RolledBack;
 }
 
 } // namespace lumora::update

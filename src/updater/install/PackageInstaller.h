@@ -2,6 +2,7 @@
 #pragma once
 
 #include "updater/install/InstallJournal.h"
+#include "updater/install/InstallRecovery.h"
 #include "updater/install/InstallSteps.h"
 
 #include <filesystem>
@@ -34,7 +35,7 @@ struct InstallRequest
 // cannot leave half done: the package is checked and unpacked into a scratch
 // folder of its own and the replacements are written to a journal before the
 // first file of the run directory changes; the next start of the updater
-// finishes or undoes what the journal records (recoverInterruptedInstall).
+// finishes or undoes what the journal records (InstallRecovery.h).
 class PackageInstaller
 {
 public:
@@ -75,17 +76,5 @@ private:
 // Installed leaves the run directory as it was. The package and
 // runDir/temp.zip are removed in every case.
 InstallResult installPackage(const InstallRequest& request, const InstallHooks& hooks = {});
-
-enum class Recovery
-{
-    NothingToDo,
-    RolledBack, // an installation was undone: the old version is complete
-    Finished,   // an installation was complete: the new version stays
-};
-
-// Run at every start of the updater, before anything else: completes or undoes
-// an installation that a crash interrupted, then removes its backups, scratch
-// folder and package.
-Recovery recoverInterruptedInstall(const std::filesystem::path& runDir);
 
 } // namespace lumora::update

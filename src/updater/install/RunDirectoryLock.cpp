@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "updater/install/RunDirectoryLock.h"
 
+#include "updater/install/RunDirectory.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -9,7 +11,7 @@ namespace lumora::update {
 
 RunDirectoryLock::RunDirectoryLock(const std::filesystem::path& runDir)
 {
-    const std::filesystem::path file = runDir / "update.lock";
+    const std::filesystem::path file = RunDirectory(runDir).lock();
     m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (m_fd < 0)
         return;

@@ -109,19 +109,6 @@ ExtractResult writeEntry(unzFile zip, const Entry& entry, const fs::path& target
 
 } // namespace
 
-bool isSafeEntryName(const std::string& name)
-{
-    if (name.empty() || name.front() == '/')
-        return false;
-    const fs::path path(name);
-    if (path.has_root_name() || path.has_root_directory())
-        return false;
-    for (const auto& part : path)
-        if (part == "..")
-            return false;
-    return true;
-}
-
 ExtractReport extractArchive(const fs::path& archive, const fs::path& destination,
                              WriteBack writeBack)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "updater/install/EntryName.h"
+
 #include <filesystem>
 #include <string>
 
@@ -36,9 +38,5 @@ enum class WriteBack
 ExtractReport extractArchive(const std::filesystem::path& archive,
                              const std::filesystem::path& destination,
                              WriteBack writeBack = WriteBack::Later);
-
-// True when the entry name stays below the directory it is unpacked into:
-// relative, and no ".." component.
-bool isSafeEntryName(const std::string& name);
 
 } // namespace lumora::update

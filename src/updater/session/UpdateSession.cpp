@@ -3,6 +3,7 @@
 
 #include "updater/install/MainProgram.h"
 #include "updater/install/PackageSignature.h"
+#include "updater/install/RunDirectory.h"
 #include "updater/session/PackageAddress.h"
 #include "updater/session/UpdateSessionObserver.h"
 
@@ -30,7 +31,7 @@ UpdateSession::~UpdateSession()
 
 fs::path UpdateSession::packagePath() const
 {
-    return m_options.runDir / "temp.zip";
+    return RunDirectory(m_options.runDir).package();
 }
 
 void UpdateSession::start(UpdateSessionObserver& observer)

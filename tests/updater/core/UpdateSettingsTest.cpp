@@ -37,7 +37,7 @@ TEST_P(UpdateSettingsTest, ReadsWhatTheProfileReaderWould)
     const fs::path dir = runDir();
     if (c.content != nullptr)
         std::ofstream(dir / "update.ini", std::ios::binary) << c.content;
-    const auto settings = readUpdateSettings(dir);
+    const auto settings = readUpdateSettings(dir / "update.ini");
     EXPECT_EQ(settings.address, c.address);
     EXPECT_EQ(settings.installedVersion, c.version);
 }
@@ -66,7 +66,7 @@ TEST(UpdateSettingsLimit, LongValueIsCutWithoutSplittingACharacter)
     for (int i = 0; i < 5000; ++i)
         value += "中"; // three bytes each
     std::ofstream(dir / "update.ini", std::ios::binary) << "[更新]\n地址=" << value << "\n";
-    const std::string address = readUpdateSettings(dir).address;
+    const std::string address = readUpdateSettings(dir / "update.ini").address;
     // 10239 bytes fit; 1 + 3 * 3412 = 10237 is the last whole character.
     EXPECT_EQ(address.size(), 10237u);
     EXPECT_EQ(address, value.substr(0, 10237));
