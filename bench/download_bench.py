@@ -6,10 +6,15 @@ page-cache limit (five dd segments), served by nginx on 127.0.0.1.
     bench/download_bench.py --tool build/tools/download/lumora-download [--target /dev/shm]
                             [--before other/lumora-download]
 
-The programs of one size run interleaved, round after round, and each figure is the
-median of its rounds; every output is hashed against its source. The summary puts
-Lumora's figures beside the anchors of the same run: its throughput as a share of
-the dd limit, and its CPU time against aria2c's on the throttled download.
+Three kinds of run: unthrottled; 4 MB/s per connection (nginx's limit_rate); and
+cut, from a server of this script's own on 127.0.0.1 that cuts every second GET
+(the first, the third, ...) at half of what it asked for by closing the
+connection. The programs of one size run interleaved, round after round, and
+each figure is the median of its rounds; every output is hashed against its
+source. The summary puts Lumora's figures beside the anchors of the same run:
+its throughput as a share of the dd limit, its time and CPU time against
+aria2c's on the throttled download, and its time against curl's (which waits
+a second before it resumes) on the cut one.
 Not run by ctest.
 """
 import argparse
@@ -21,11 +26,15 @@ import socket
 import statistics
 import subprocess
 import tempfile
+import threading
 import time
 
 MIB = 1024 * 1024
 SEGMENTS = 5
 DD = "dd x5 from page cache"
+# aria2c on five connections at any size: its 20 MiB least split would leave
+# a 64 MiB file on three.
+ARIA = "aria2c -x5 -s5 -k1M"
 
 
 def free_port():
@@ -119,14 +128,93 @@ http {{
     raise RuntimeError("nginx did not start")
 
 
+class CutServer:
+    """HTTP/1.1 file server that cuts every second GET at half: the first, the
+    third, ... send half of the bytes asked for and close the connection; the
+    others are whole and keep it open."""
+
+    def __init__(self, root, port):
+        self.root = root
+        self.count = 0
+        self.lock = threading.Lock()
+        self.listener = socket.socket()
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind(("127.0.0.1", port))
+        self.listener.listen(64)
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            try:
+                conn, _ = self.listener.accept()
+            except OSError:
+                return
+            threading.Thread(target=self.serve, args=(conn,), daemon=True).start()
+
+    def serve(self, conn):
+        pending = b""
+        try:
+            while True:
+                while b"\r\n\r\n" not in pending:
+                    data = conn.recv(65536)
+                    if not data:
+                        return
+                    pending += data
+                head, pending = pending.split(b"\r\n\r\n", 1)
+                lines = head.decode("latin-1").split("\r\n")
+                path = lines[0].split()[1]
+                asked = None
+                for line in lines[1:]:
+                    name, _, value = line.partition(":")
+                    if name.strip().lower() == "range":
+                        asked = value.strip()[len("bytes="):]
+                file = os.path.join(self.root, path.lstrip("/"))
+                size = os.path.getsize(file)
+                first, last = 0, size - 1
+                if asked:
+                    a, _, b = asked.partition("-")
+                    first = int(a)
+                    last = min(int(b), size - 1) if b else size - 1
+                    reply = (f"HTTP/1.1 206 Partial Content\r\n"
+                             f"Content-Range: bytes {first}-{last}/{size}\r\n")
+                else:
+                    reply = "HTTP/1.1 200 OK\r\n"
+                length = last - first + 1
+                reply += (f"Content-Length: {length}\r\nContent-Type: application/octet-stream"
+                          f"\r\nAccept-Ranges: bytes\r\n\r\n")
+                with self.lock:
+                    self.count += 1
+                    cut = self.count % 2 == 1
+                conn.sendall(reply.encode())
+                send = length // 2 if cut else length
+                with open(file, "rb") as f:
+                    if send > 0:
+                        conn.sendfile(f, first, send)
+                if cut:
+                    return
+        except OSError:
+            return
+        finally:
+            try:
+                conn.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            conn.close()
+
+    def close(self):
+        self.listener.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tool", required=True, help="path of lumora-download")
     parser.add_argument("--target", default="/dev/shm", help="folder the files are written to")
     parser.add_argument("--sizes", default="64,512", help="file sizes in MiB")
-    parser.add_argument("--limited-sizes", default="512", help="sizes for the 4 MB/s runs")
+    parser.add_argument("--limited-sizes", default="64,512", help="sizes for the 4 MB/s runs")
+    parser.add_argument("--cut-sizes", default="64", help="sizes for the cut runs")
     parser.add_argument("--repeat", type=int, default=7, help="rounds unthrottled")
     parser.add_argument("--limited-repeat", type=int, default=3, help="rounds throttled")
+    parser.add_argument("--cut-repeat", type=int, default=5, help="rounds cut")
     parser.add_argument("--before", help="another lumora-download to run beside it")
     args = parser.parse_args()
     tool = os.path.abspath(args.tool)
@@ -139,11 +227,14 @@ def main():
     os.makedirs(www)
     os.chmod(www, 0o755)
     port = free_port()
+    cut_port = free_port()
     nginx = None
+    cutter = None
     try:
         unlimited = sorted(int(s) for s in args.sizes.split(",") if s)
         limited = sorted(int(s) for s in args.limited_sizes.split(",") if s)
-        sizes = sorted(set(unlimited) | set(limited))
+        cut = sorted(int(s) for s in args.cut_sizes.split(",") if s)
+        sizes = sorted(set(unlimited) | set(limited) | set(cut))
         sources = {}
         for size in sizes:
             path = os.path.join(www, f"f{size}.bin")
@@ -153,9 +244,12 @@ def main():
             os.chmod(path, 0o644)
             sources[size] = (path, sha256(path))
         nginx = start_nginx(root, port)
+        cutter = CutServer(www, cut_port)
 
         def cases(size, location):
             url = f"http://127.0.0.1:{port}/{location}f{size}.bin"
+            if location == "cut/":
+                url = f"http://127.0.0.1:{cut_port}/f{size}.bin"
             out = os.path.join(target, "out.bin")
             parts = [os.path.join(target, f"part{i}") for i in range(SEGMENTS)]
             src = sources[size][0]
@@ -164,9 +258,15 @@ def main():
                 lumora.append(("lumora-download -c5 before", before))
             one = [(name, [[path, "-q", "-c", "5", "-o", out, url]], [out])
                    for name, path in lumora]
-            one.append(("aria2c -x5 -s5", [["aria2c", "-q", "-x5", "-s5",
+            one.append((ARIA, [["aria2c", "-q", "-x5", "-s5", "-k1M",
                                             "--allow-overwrite=true", "--file-allocation=none",
                                             "-d", target, "-o", "out.bin", url]], [out]))
+            if location == "cut/":
+                # curl resumes where the cut left off, after its retry delay.
+                one.append(("curl (resumes)", [["curl", "-sS", "--retry", "5", "--retry-delay",
+                                                "1", "--retry-all-errors", "-C", "-", "-o", out,
+                                                url]], [out]))
+                return one
             if location != "":
                 return one  # throttled: Lumora's CPU time against aria2c's
             one += [("lumora-download -c1", [[tool, "-q", "-c", "1", "-o", out, url]], [out]),
@@ -223,18 +323,29 @@ def main():
             ours = rows["lumora-download -c5"]
             summary.append(f"{size:>5}MiB unthrottled: lumora-download -c5 {ours[1]:.0f} MiB/s = "
                            f"{ours[1] / rows[DD][1]:.2f} of the dd limit {rows[DD][1]:.0f} MiB/s"
-                           f" (goal >= 0.9); {ours[1] / rows['aria2c -x5 -s5'][1]:.2f} x aria2c")
+                           f" (goal >= 0.95); {ours[1] / rows[ARIA][1]:.2f} x aria2c")
         for size in limited:
             rows = run(size, "slow/", args.limited_repeat)
             show(size, "4m/conn", rows)
-            ours, aria = rows["lumora-download -c5"], rows["aria2c -x5 -s5"]
-            summary.append(f"{size:>5}MiB at 4 MB/s per connection: CPU lumora-download -c5 "
-                           f"{ours[2]:.3f} s, aria2c -x5 {aria[2]:.3f} s = {ours[2] / aria[2]:.2f}"
-                           f" (goal <= 1)")
+            ours, aria = rows["lumora-download -c5"], rows[ARIA]
+            summary.append(f"{size:>5}MiB at 4 MB/s per connection: lumora-download -c5 "
+                           f"{ours[0]:.2f} s, aria2c {aria[0]:.2f} s = {ours[0] / aria[0]:.2f}"
+                           f" (goal <= 1); CPU {ours[2]:.3f} s against {aria[2]:.3f} s = "
+                           f"{ours[2] / aria[2]:.2f} (goal <= 1)")
+        for size in cut:
+            rows = run(size, "cut/", args.cut_repeat)
+            show(size, "cut", rows)
+            ours, aria, curl = (rows["lumora-download -c5"], rows[ARIA],
+                                rows["curl (resumes)"])
+            summary.append(f"{size:>5}MiB every second GET cut at half: lumora-download -c5 "
+                           f"{ours[0]:.2f} s, curl {curl[0]:.2f} s = {ours[0] / curl[0]:.2f} "
+                           f"(goal <= 1), aria2c {aria[0]:.2f} s = {ours[0] / aria[0]:.1f}")
         print()
         for line in summary:
             print(line)
     finally:
+        if cutter is not None:
+            cutter.close()
         if nginx is not None:
             nginx.send_signal(signal.SIGQUIT)
             try:
