@@ -1,7 +1,7 @@
 #include "app/UpdateSettingsWriter.h"
 
-#include "app/UpdateSettingsText.h"
 #include "lumora/BuildConfig.h"
+#include "updater/core/UpdateSettingsText.h"
 #include "updater/install/RunDirectory.h"
 
 #include <sys/stat.h>
@@ -48,7 +48,7 @@ void writeUpdateSettings(const fs::path& runDir)
         mode = info.st_mode & 07777;
     }
     const std::optional<std::string> rewritten =
-        rewriteUpdateSettings(text, config::kUpdateAddress, config::kVersion);
+        update::rewriteUpdateSettings(text, config::kUpdateAddress, config::kVersion);
     if (!rewritten || *rewritten == text)
         return;
     const std::string& updated = *rewritten;

@@ -1,8 +1,9 @@
-#include "app/ProfileText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "updater/core/ProfileText.h"
 
 #include <optional>
 
-namespace lumora::app {
+namespace lumora::update {
 
 namespace {
 
@@ -149,4 +150,4 @@ std::string setProfileValues(std::string_view text, std::string_view section,
     return result;
 }
 
-} // namespace lumora::app
+} // namespace lumora::update

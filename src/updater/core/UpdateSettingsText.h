@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace lumora::app {
+namespace lumora::update {
 
 // update.ini's text with "地址" and "版本号" of section "更新" set and every
 // other byte kept; nullopt where the file is to be left alone: a text with a
@@ -13,4 +14,4 @@ namespace lumora::app {
 std::optional<std::string> rewriteUpdateSettings(std::string_view text, const std::string& address,
                                                  const std::string& version);
 
-} // namespace lumora::app
+} // namespace lumora::update

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace lumora::app {
+namespace lumora::update {
 
 struct ProfileValue
 {
@@ -21,4 +22,4 @@ struct ProfileValue
 std::string setProfileValues(std::string_view text, std::string_view section,
                              const std::vector<ProfileValue>& values);
 
-} // namespace lumora::app
+} // namespace lumora::update
