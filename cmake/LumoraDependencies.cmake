@@ -12,7 +12,15 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(SIMPLEINI REQUIRED IMPORTED_TARGET simpleini)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
+# The calendar: ERFA (the Sun, precession-nutation), libnova (the Moon), the
+# zone database through the date library.
+pkg_check_modules(ERFA REQUIRED IMPORTED_TARGET erfa)
+find_path(NOVA_INCLUDE_DIR libnova/libnova.h REQUIRED)
+find_library(NOVA_LIBRARY nova REQUIRED)
+add_library(Lumora::Nova UNKNOWN IMPORTED)
+set_target_properties(Lumora::Nova PROPERTIES IMPORTED_LOCATION "${NOVA_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${NOVA_INCLUDE_DIR}")
+find_package(date 3 REQUIRED CONFIG)
 
 if(LUMORA_BUILD_TESTS)
     find_package(GTest REQUIRED)

@@ -11,7 +11,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
     libqt6webenginecore6-bin libgl-dev
     libsqlite3-dev libcurl4-openssl-dev libssl-dev libpugixml-dev libminizip-dev zlib1g-dev
-    libsodium-dev libsimpleini-dev libxcb1-dev libfontconfig-dev libicu-dev nlohmann-json3-dev
+    libsodium-dev libsimpleini-dev libxcb1-dev libfontconfig-dev nlohmann-json3-dev
+    liberfa-dev libnova-dev libhowardhinnant-date-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     xvfb xauth xdotool openbox x11-utils imagemagick

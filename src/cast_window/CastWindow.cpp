@@ -270,7 +270,7 @@ void CastWindow::castByTime()
     if (m_finished)
         return;
     const std::int64_t now = m_services.now();
-    const casting::LunarDate lunar = casting::lunarDateAt(now, m_services.timeZone);
+    const casting::LunarDate lunar = casting::lunarDateAt(now);
     finish(casting::plumBlossomByTime(lunar), casting::lunarDateText(lunar), now);
 }
 
@@ -388,7 +388,7 @@ void CastWindow::showLines()
 
 void CastWindow::showTimeNow()
 {
-    const casting::LunarDate lunar = casting::lunarDateAt(m_services.now(), m_services.timeZone);
+    const casting::LunarDate lunar = casting::lunarDateAt(m_services.now());
     m_timeNow->setText(u"此时：农历"_s + text(casting::lunarDateText(lunar)));
 }
 

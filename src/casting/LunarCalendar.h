@@ -1,14 +1,17 @@
 #pragma once
 
+#include "calendar/CalendarMoment.h"
+#include "calendar/TimeZones.h"
+
 #include <cstdint>
 #include <string>
 
 namespace lumora::casting {
 
-// A moment in the Chinese calendar, as ICU's Chinese calendar reckons it.
+// A moment in the Chinese calendar as 梅花易数 counts it.
 struct LunarDate
 {
-    int cyclicYear = 1; // 1 (甲子) … 60 (癸亥)
+    int cyclicYear = 1; // 1 (甲子) … 60 (癸亥), changing at 正月初一
     int month = 1;      // 1 … 12
     bool leapMonth = false;
     int day = 1;        // 1 … 30
@@ -19,20 +22,16 @@ struct LunarDate
     bool operator==(const LunarDate&) const = default;
 };
 
-// The wall-clock time of a moment in a time zone, for the journal.
-struct LocalTime
-{
-    std::string iso8601;  // "2024-02-10T12:00:00+08:00"
-    std::string timeZone; // IANA name, "Asia/Shanghai"
-};
+using calendar::LocalTime;
+using calendar::localTimeAt;
+using calendar::systemTimeZone;
 
-// The system's time zone (TZ, else the machine's setting).
-std::string systemTimeZone();
-
-// The moment (milliseconds since 1970 UTC) in the zone; an unknown zone name
-// is read as the system's zone.
-LunarDate lunarDateAt(std::int64_t epochMilliseconds, const std::string& timeZone);
-LocalTime localTimeAt(std::int64_t epochMilliseconds, const std::string& timeZone);
+// The moment (milliseconds since 1970 UTC) read in Beijing time, whatever the
+// reader's zone; from 23:00 the day is the next one when the day begins with
+// the 子 hour. Outside 1901–2100 the cyclic year is 0 and nothing is valid.
+LunarDate lunarDateAt(std::int64_t epochMilliseconds,
+                      calendar::DayBoundary boundary = calendar::DayBoundary::Midnight);
+LunarDate lunarDateOf(const calendar::CalendarMoment& moment);
 
 // "甲辰年正月初一 午时"; a leap month reads "闰二月".
 std::string lunarDateText(const LunarDate& date);

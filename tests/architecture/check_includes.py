@@ -9,7 +9,7 @@ folder on a lower floor:
     ui, banner, settings                 shared Qt layer
     services (updater/session)           plain C++ over several core folders
     core (database, search, casting, journal, updater/core, updater/install)
-    vocabulary (model)                   the words every core folder shares
+    vocabulary (model, calendar)         the words every core folder shares
     base                                 what both programs' folders may use
 
 Windows never include one another: the app wires them together. Base, vocabulary,
@@ -27,6 +27,7 @@ WITHOUT_QT = (BASE, VOCABULARY, CORE, SERVICES)
 FLOORS = {
     "base": BASE,
     "model": VOCABULARY,
+    "calendar": VOCABULARY,
     "database": CORE,
     "search": CORE,
     "casting": CORE,

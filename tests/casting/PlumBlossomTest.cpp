@@ -25,7 +25,6 @@ struct TimeCase
 {
     const char* when; // for the failure message
     std::int64_t epochMs;
-    const char* zone;
     LunarDate lunar;
     const char* lunarText;
     const char* primary; // bottom line first
@@ -43,7 +42,7 @@ class PlumBlossomByTime : public ::testing::TestWithParam<TimeCase>
 TEST_P(PlumBlossomByTime, TheLunarDateGivesTheTrigramsAndTheMovingLine)
 {
     const TimeCase& c = GetParam();
-    const LunarDate lunar = lunarDateAt(c.epochMs, c.zone);
+    const LunarDate lunar = lunarDateAt(c.epochMs);
     EXPECT_EQ(lunar, c.lunar) << c.when;
     EXPECT_EQ(lunarDateText(lunar), c.lunarText) << c.when;
     const CastLines lines = plumBlossomByTime(lunar);
@@ -60,7 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
         // 辰5 + 1 + 1 = 7 艮 above; + 午7 = 14: 坎 below, line 2 moves. 蒙 → 剥.
         TimeCase{"2024-02-10 12:00 +08",
                  epochMs(2024, 2, 10, 12, 0, 8),
-                 "Asia/Shanghai",
                  {41, 1, false, 1, 7},
                  "甲辰年正月初一 午时",
                  "010001",
@@ -68,7 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         // 巳6 + 1 + 1 = 8: remainder 0 is 坤 above; + 子1 = 9: 乾 below, line 3. 泰 → 临.
         TimeCase{"2025-01-29 00:30 +08",
                  epochMs(2025, 1, 29, 0, 30, 8),
-                 "Asia/Shanghai",
                  {42, 1, false, 1, 1},
                  "乙巳年正月初一 子时",
                  "111000",
@@ -76,7 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
         // 8 + 卯4 = 12: 震 below, remainder 0 of 6 moves line 6. 复 → 颐.
         TimeCase{"2025-01-29 06:00 +08",
                  epochMs(2025, 1, 29, 6, 0, 8),
-                 "Asia/Shanghai",
                  {42, 1, false, 1, 4},
                  "乙巳年正月初一 卯时",
                  "100000",
@@ -85,25 +81,22 @@ INSTANTIATE_TEST_SUITE_P(
         // 卯4 + 12 + 30 = 46 坎; + 1 = 47 艮, line 5. 蹇 → 谦.
         TimeCase{"2024-02-09 23:30 +08",
                  epochMs(2024, 2, 9, 23, 30, 8),
-                 "Asia/Shanghai",
                  {40, 12, false, 30, 1},
                  "癸卯年十二月三十 子时",
                  "001010",
                  "001000"},
-        // The same moment in UTC is still the last day of 癸卯, in the 申 hour:
-        // 46 坎; + 9 = 55 艮, line 1. 蹇 → 既济.
+        // The calendar reckons in Beijing time: 15:30 in London is 23:30 in
+        // Beijing, the same 子 hour as above.
         TimeCase{"2024-02-09 15:30 UTC",
                  epochMs(2024, 2, 9, 15, 30, 0),
-                 "UTC",
-                 {40, 12, false, 30, 9},
-                 "癸卯年十二月三十 申时",
+                 {40, 12, false, 30, 1},
+                 "癸卯年十二月三十 子时",
                  "001010",
-                 "101010"},
+                 "001000"},
         // 闰二月 counts as the second month: 卯4 + 2 + 1 = 7 艮; + 巳6 = 13 巽, line 1.
         // 蛊 → 大畜.
         TimeCase{"2023-03-22 10:00 +08",
                  epochMs(2023, 3, 22, 10, 0, 8),
-                 "Asia/Shanghai",
                  {40, 2, true, 1, 6},
                  "癸卯年闰二月初一 巳时",
                  "011001",
@@ -111,7 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
         // 辰5 + 8 + 15 = 28 震; + 戌11 = 39 艮, line 3. 小过 → 豫.
         TimeCase{"2024-09-17 20:00 +08",
                  epochMs(2024, 9, 17, 20, 0, 8),
-                 "Asia/Shanghai",
                  {41, 8, false, 15, 11},
                  "甲辰年八月十五 戌时",
                  "001100",
