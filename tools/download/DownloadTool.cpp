@@ -3,6 +3,7 @@
 //   lumora-download [-c connections] [-o output] [-l bytes-per-second] [-q] address
 // Exits 0 only when the whole file arrived; otherwise it tells why.
 
+#include "updater/core/DownloadProfile.h"
 #include "updater/core/Downloader.h"
 
 #include <chrono>
@@ -28,12 +29,7 @@ int usage()
 int main(int argc, char** argv)
 {
     using namespace lumora::update;
-    TaskParam param;
-    param.connectionCount = 5;
-    param.connectTimeout = 5000;
-    param.sendTimeout = 5000;
-    param.receiveTimeout = 10000;
-    param.receiveBlockSize = 10240;
+    TaskParam param = packageDownload({}, {});
     bool quiet = false;
     for (int option; (option = getopt(argc, argv, "c:o:l:q")) != -1;) {
         switch (option) {

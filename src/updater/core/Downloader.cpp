@@ -81,11 +81,9 @@ bool Downloader::addTask(const TaskParam& param)
     std::lock_guard lock(m_shared->mutex);
     if (m_shared->task)
         return false;
-    TaskParam copy = param;
-    copy.flags |= kDownloadFlag;
     const std::weak_ptr<Shared> weak = m_shared;
     auto task = std::make_shared<DownloadTask>(
-        std::move(copy), m_shared->retry, this,
+        param, m_shared->retry, this,
         [weak](const DownloadOutcome& outcome) {
             if (const auto shared = weak.lock()) {
                 std::lock_guard guard(shared->mutex);

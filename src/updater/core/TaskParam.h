@@ -8,13 +8,11 @@
 
 namespace lumora::update {
 
-inline constexpr std::int32_t kDownloadFlag = 4096;
 inline constexpr std::int64_t kDefaultMaxLength = std::int64_t(2) << 30;
 
 // One download task. Times in milliseconds, sizes in bytes.
 struct TaskParam
 {
-    std::int32_t flags = 1;
     std::string url;
     std::string savePath;
     std::string ftpUser = "anonymous";
@@ -27,9 +25,6 @@ struct TaskParam
     std::int32_t stopWait = 1000;
     std::int32_t receiveBlockSize = 20480;
     DownloadEventCallback eventCallback;
-    std::string ftpName;
-    std::int32_t ftpTransferType = 1;
-    std::string ftpTypeExtensions = ".exe|.rar|.zip|.gif|.jpg|.mp3|.rm";
     std::string proxy;
     std::string referer; // empty: derived from the address
     // A file announced longer than this is refused before anything is stored.

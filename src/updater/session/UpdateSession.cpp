@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "updater/session/UpdateSession.h"
 
+#include "updater/core/DownloadProfile.h"
 #include "updater/install/MainProgram.h"
 #include "updater/install/PackageSignature.h"
 #include "updater/install/RunDirectory.h"
@@ -52,16 +53,8 @@ void UpdateSession::start(UpdateSessionObserver& observer)
         fs::remove(package, ec);
     }
 
-    TaskParam param;
-    param.flags = kDownloadFlag;
-    param.url = trimPackageAddress(m_manifest.downloadAddress);
-    param.connectionCount = 5;
-    param.savePath = package.string();
-    param.connectTimeout = 5000;
-    param.sendTimeout = 5000;
-    param.receiveTimeout = 10000;
-    param.stopWait = 1000;
-    param.receiveBlockSize = 10240;
+    TaskParam param =
+        packageDownload(trimPackageAddress(m_manifest.downloadAddress), package.string());
     param.caFile = m_options.caFile;
     param.eventCallback = [this](const DownloadEvent& event, Downloader&) {
         return onDownloadEvent(event);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "updater/core/Downloader.h"
+#include "updater/core/DownloadProfile.h"
 #include "updater/core/SaveFile.h"
 
 #include "FtpPackageServer.h"
@@ -102,14 +103,11 @@ fs::path freshDir(const std::string& name)
 
 TaskParam packageTask(const std::string& url, const fs::path& savePath, Recorder& recorder)
 {
-    TaskParam param;
-    param.url = url;
-    param.savePath = savePath.string();
-    param.connectionCount = 5;
+    // The updater's own task, with shorter time limits than a real network needs.
+    TaskParam param = packageDownload(url, savePath.string());
     param.connectTimeout = 2000;
     param.sendTimeout = 2000;
     param.receiveTimeout = 2000;
-    param.receiveBlockSize = 10240;
     param.eventCallback = recorder.callback();
     return param;
 }

@@ -2,6 +2,7 @@
 // https against local TLS servers: one whose certificate a test authority
 // signed (the test trusts that authority through the CA-file setting), one
 // self-signed, one signed for another name. Verification is never turned off.
+#include "updater/core/DownloadProfile.h"
 #include "updater/core/Downloader.h"
 #include "updater/core/ManifestFetcher.h"
 
@@ -74,10 +75,7 @@ protected:
         std::mutex mutex;
         std::condition_variable ended;
         bool done = false;
-        TaskParam param;
-        param.url = url;
-        param.savePath = save.string();
-        param.connectionCount = 5;
+        TaskParam param = packageDownload(url, save.string());
         param.caFile = s_caFile;
         param.eventCallback = [&](const DownloadEvent& event, Downloader&) {
             std::lock_guard lock(mutex);
