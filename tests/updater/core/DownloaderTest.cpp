@@ -5,6 +5,7 @@
 
 #include "FtpPackageServer.h"
 #include "PackageServer.h"
+#include "SmallFileSystem.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -426,6 +427,63 @@ TEST(Downloader, ThreeGiBPackageMovesAndTakesOnlyTheRoomOfWhatArrived)
         expected += big.body[static_cast<std::size_t>((lastPart + static_cast<std::int64_t>(i)) %
                                                       static_cast<std::int64_t>(big.body.size()))];
     EXPECT_EQ(head, expected);
+}
+
+// 64 MiB of the target's free space are kept back: a package that would leave
+// less is refused before anything is stored, one that leaves more arrives.
+TEST(Downloader, FreeSpaceKeepsItsMarginBack)
+{
+    const lumora::test::SmallFileSystem disk(freshDir("margin") / "disk", 112 << 20);
+    if (!disk.ok())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    const struct
+    {
+        std::int64_t length;
+        DownloadError error;
+    } cases[] = {{40 << 20, DownloadError::None}, {56 << 20, DownloadError::NoSpace}};
+    for (const auto& c : cases) {
+        PackageServer server(served(100003, [&](auto& o) { o.announcedLength = c.length; }));
+        Recorder recorder;
+        Downloader downloader;
+        ASSERT_TRUE(
+            downloader.addTask(packageTask(server.url(), disk.path() / "temp.zip", recorder)));
+        ASSERT_TRUE(recorder.waitEnded());
+        downloader.release();
+        EXPECT_EQ(downloader.outcome().error, c.error)
+            << c.length << ": " << downloader.outcome().message;
+        EXPECT_EQ(downloader.outcome().complete, c.error == DownloadError::None) << c.length;
+        fs::remove(disk.path() / "temp.zip");
+    }
+}
+
+// The disk fills up while the package arrives: the task ends with the cause
+// told for the user, never with a signal.
+TEST(Downloader, DiskFillingUpEndsTheTaskWithItsCause)
+{
+    const lumora::test::SmallFileSystem disk(freshDir("full-disk") / "disk", 96 << 20);
+    if (!disk.ok())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    PackageServer server(served(100003, [](auto& o) {
+        o.announcedLength = 16 << 20;
+        o.bytesPerSecond = 2 << 20;
+    }));
+    Recorder recorder;
+    Downloader downloader;
+    ASSERT_TRUE(downloader.addTask(packageTask(server.url(), disk.path() / "temp.zip", recorder)));
+    ASSERT_TRUE(recorder.waitFor(
+        [](const DownloadEvent& e) {
+            return e.type == DownloadEventType::ConnectionProgress && e.value > 0;
+        },
+        1));
+    disk.fill();
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+
+    const DownloadOutcome outcome = downloader.outcome();
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.error, DownloadError::WriteFailed);
+    EXPECT_NE(outcome.message.find("磁盘空间不足"), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.find("temp.zip"), std::string::npos) << outcome.message;
 }
 
 TEST(Downloader, ExistingFileIsKeptAndTheNewOneNumbered)

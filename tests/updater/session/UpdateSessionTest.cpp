@@ -3,6 +3,7 @@
 // run directory with a stand-in main program, real signed packages.
 #include "updater/session/UpdateSession.h"
 #include "PackageFixture.h"
+#include "SmallFileSystem.h"
 #include "UpdateRunDirectory.h"
 #include "updater/install/MainProgram.h"
 #include "updater/session/PackageAddress.h"
@@ -329,6 +330,35 @@ TEST_F(UpdateSessionTest, LeftoverOfAnotherDownloadIsReplacedByTheRealPackage)
 
     EXPECT_EQ(result.end, SessionEnd::Installed);
     EXPECT_EQ(m_dir.files(), newFiles());
+}
+
+// The run directory's disk fills up while the package arrives: the user is
+// told why, and the old version stays as it was, without the partial package.
+TEST(UpdateSessionOnASmallDisk, DiskFillingUpDuringTheDownloadIsToldAndTheOldFilesStay)
+{
+    const test::SmallFileSystem disk(folderOfThisTest() / "disk", 80 << 20);
+    if (!disk.ok())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    UpdateRunDirectory dir(disk.path() / "update");
+    dir.setPackage({{"readme.txt", "new readme"}, {"data/big.bin", std::string(512 << 10, 'b')}});
+    UpdateManifest manifest;
+    manifest.version = "1.0.0.2";
+    manifest.downloadAddress = dir.server().address("/slow.zip");
+    manifest.signature = dir.signature();
+    UpdateSession session(dir.options(), manifest);
+    EndRecorder recorder;
+    session.start(recorder);
+    ASSERT_TRUE(waitUntil([&] { return session.progress().done > 0; }));
+
+    disk.fill();
+
+    const auto result = recorder.wait();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->end, SessionEnd::DownloadFailed);
+    EXPECT_EQ(result->download.error, DownloadError::WriteFailed);
+    EXPECT_NE(result->download.message.find("磁盘空间不足"), std::string::npos)
+        << result->download.message;
+    EXPECT_EQ(dir.files(), dir.oldFiles());
 }
 
 TEST(PackageAddress, TrimsSpacesAndIdeographicSpacesOnly)
