@@ -84,7 +84,8 @@ protected:
     void servePackage(const std::string& path)
     {
         const fs::path zip = m_dir / "package.zip";
-        // Large enough that the download window stays up for a screenshot.
+        // Its second half waits for the test: the download window stays up
+        // for a screenshot, and for Escape.
         test::writeZip(
             zip, {{"readme.txt", "new readme"}, {"data/big.bin", std::string(1200 * 1024, 'b')}});
         std::ifstream key(LUMORA_DEMO_SECRET_KEY);
@@ -179,7 +180,7 @@ protected:
 
 TEST_F(UpdaterXvfbTest, AcceptedUpdateIsDownloadedInstalledAndStarted)
 {
-    servePackage("/slow.zip");
+    servePackage("/held.zip");
     auto updater = startUpdater();
 
     ASSERT_TRUE(waitForWindow("更新信息:")) << test::readFile(m_dir / "update.log");
@@ -188,6 +189,7 @@ TEST_F(UpdaterXvfbTest, AcceptedUpdateIsDownloadedInstalledAndStarted)
     // A caption with a speed above 0: the bar has moved by then.
     ASSERT_TRUE(waitForWindow("下载速度：[1-9][0-9]*KB/秒 "));
     screenshot("2-download");
+    m_server.releaseHeldPackage();
 
     EXPECT_EQ(updater->wait(30s), 0);
     EXPECT_EQ(test::readFile(m_runDir / "readme.txt"), "new readme");
@@ -203,7 +205,7 @@ TEST_F(UpdaterXvfbTest, AcceptedUpdateIsDownloadedInstalledAndStarted)
 
 TEST_F(UpdaterXvfbTest, EscapeOnTheDownloadWindowKeepsTheOldVersion)
 {
-    servePackage("/slow.zip");
+    servePackage("/held.zip");
     auto updater = startUpdater();
 
     ASSERT_TRUE(waitForWindow("更新信息:")) << test::readFile(m_dir / "update.log");
