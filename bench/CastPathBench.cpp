@@ -69,11 +69,10 @@ Program& program()
 void BM_OkOpensThePrimary(benchmark::State& state)
 {
     Program& p = program();
-    const int values[] = {100010, 10001};
+    const model::HexagramCode codes[] = {"100010", "010001"};
     std::size_t i = 0;
     for (auto _ : state) {
-        p.controller->openChosenHexagram(*p.mainWindow, *p.mainWindow->suggestionList(),
-                                         values[i++ % 2]);
+        p.context->openAsPrimary(codes[i++ % 2]);
         QApplication::processEvents();
     }
 }

@@ -3,9 +3,9 @@
 // hits each). Beside it, from the same run, the limit: a plain scan of every
 // passage's text in memory for the same character. Painting is left to the
 // event loop and not counted.
-#include "app/SearchSources.h"
 #include "concordance_window/ConcordanceWindow.h"
 #include "concordance_window/HitListModel.h"
+#include "search/SearchSources.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -33,7 +33,7 @@ void BM_ConcordanceKeystroke(benchmark::State& state, const QString& query)
         state.SkipWithError("no shipped database");
         return;
     }
-    const search::Concordance concordance(app::concordanceTexts(shipped()));
+    const search::Concordance concordance(search::concordanceTexts(shipped()));
     concordance_window::ConcordanceWindow window(concordance);
     window.show();
     QCoreApplication::processEvents();

@@ -31,12 +31,8 @@ const char* kQuestions[] = {"问事业前程", "问婚姻", "出行是否顺利"
 journal::EntryNames names()
 {
     journal::EntryNames made;
-    made.hexagram = [](const std::string& code) {
-        return journal::HexagramLabel{"卦" + code.substr(0, 2), 1 + (code[0] - '0')};
-    };
-    made.method = [](const std::string& key) { return key; };
-    made.line = [](int position, bool yang) {
-        return std::string(yang ? "九" : "六") + std::to_string(position);
+    made.hexagram = [](const model::HexagramCode& code) {
+        return journal::HexagramLabel{"卦" + code.text().substr(0, 2), 1 + code.isYang(1)};
     };
     return made;
 }
@@ -65,8 +61,8 @@ const fs::path& journalFile()
                 for (int coin = 0; coin < 3; ++coin)
                     entry.lines[std::size_t(line)].tosses.push_back(coin < heads ? 3 : 2);
             }
-            entry.primaryCode = journal::primaryCodeOfLines(entry.lines);
-            entry.changedCode = journal::changedCodeOfLines(entry.lines);
+            entry.primaryCode = model::primaryCodeOf(entry.lines);
+            entry.changedCode = model::changedCodeOf(entry.lines);
             entry.notes = i % 3 == 0 ? "后来应验，事业有成" : "";
             entries.push_back(std::move(entry));
         }
@@ -79,7 +75,8 @@ const fs::path& journalFile()
 
 journal_window::JournalWindowServices services(journal::Journal& journal)
 {
-    return {journal, names(), [](const journal::JournalEntry& entry) { return entry.primaryCode; }};
+    return {journal, names(),
+            [](const journal::JournalEntry& entry) { return entry.primaryCode.text(); }};
 }
 
 void BM_JournalWindowOpens(benchmark::State& state)

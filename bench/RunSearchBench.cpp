@@ -4,9 +4,9 @@
 // running the search of all 64 names and closing it, and the query alone on
 // an open connection. The texts alternate so every run really changes the
 // list. Painting is left to the event loop and not counted.
-#include "app/SearchSources.h"
 #include "main_window/MainWindow.h"
 #include "search/HexagramFinder.h"
+#include "search/SearchSources.h"
 #include "ui/TextBox.h"
 
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ void runKeystrokes(benchmark::State& state, const QString& first, const QString&
         return;
     }
     const search::HexagramFinder finder(
-        app::hexagramNames(database::loadHexagramLibrary(kDatabase)));
+        search::hexagramNames(database::loadHexagramLibrary(kDatabase)));
     database::HexagramDatabase database;
     main_window::MainWindow window(LUMORA_RUN_DIR, database, {});
     window.setHexagramFinder(&finder);

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/HexagramCode.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace lumora::database {
 class HexagramDatabase;
@@ -33,7 +35,14 @@ struct AppContext
     // The name, text and trigram tables, read once at start.
     const database::HexagramLibrary& library;
 
-    // Opens code as the primary hexagram by the path of the main window's 确定.
+    // The hexagram chosen in the main window's list: its item value read back
+    // as a code; nothing when no item is selected.
+    std::optional<model::HexagramCode> chosenHexagram() const;
+    // The main window's 确定: opens the chosen hexagram; does nothing when
+    // nothing is chosen.
+    void openChosen() const;
+    // Opens code as the primary hexagram by the path of 确定: the list hides,
+    // the main window goes to the top left corner, the hexagram windows fill.
     void openAsPrimary(const model::HexagramCode& code) const;
 };
 

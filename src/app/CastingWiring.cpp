@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CastingWiring.h"
 
-#include "app/JournalNames.h"
 #include "cast_window/CastWindow.h"
 #include "casting/LunarCalendar.h"
 #include "casting/RandomSource.h"
@@ -8,8 +8,10 @@
 #include "hexagram_windows/ChangedWindow.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "journal/Journal.h"
+#include "journal/JournalExport.h"
 #include "journal_window/JournalWindow.h"
 #include "main_window/MainWindow.h"
+#include "reading/ReadingPresentation.h"
 #include "ui/WindowActions.h"
 #include "ui/WindowOpen.h"
 
@@ -69,7 +71,7 @@ cast_window::CastWindow& CastingFeature::openCastWindow()
                                        casting::systemTimeZone()};
     auto* window = new cast_window::CastWindow(std::move(services));
     connect(window, &cast_window::CastWindow::readingFinished, this,
-            [this](const std::string& code, const model::MovingLines& marks) {
+            [this](const model::HexagramCode& code, const model::MovingLines& marks) {
                 openReading(code, marks);
             });
     connect(window, &cast_window::CastWindow::readingSaved, this, [this] {
@@ -87,11 +89,12 @@ journal_window::JournalWindow& CastingFeature::openJournalWindow()
     }
     const database::HexagramLibrary& texts = m_context.library;
     journal_window::JournalWindowServices services{
-        journal(), journalEntryNames(texts),
-        [&texts](const journal::JournalEntry& entry) { return readingTextsOf(entry, texts); }};
+        journal(), journal::entryNamesOf(texts), [&texts](const journal::JournalEntry& entry) {
+            return reading::presentationText(reading::presentReading(entry.lines, texts));
+        }};
     auto* window = new journal_window::JournalWindow(std::move(services));
     connect(window, &journal_window::JournalWindow::openRequested, this,
-            [this](const std::string& code, const model::MovingLines& marks) {
+            [this](const model::HexagramCode& code, const model::MovingLines& marks) {
                 openReading(code, marks);
             });
     return shownNew(m_journalWindow, window);
@@ -106,7 +109,8 @@ void CastingFeature::castNow(const casting::CastRequest& request, const QString&
         std::cerr << "Lumora: 这一卦未能存入占卜记录：" << window.saveProblem() << "\n";
 }
 
-void CastingFeature::openReading(const std::string& primaryCode, const model::MovingLines& marks)
+void CastingFeature::openReading(const model::HexagramCode& primaryCode,
+                                 const model::MovingLines& marks)
 {
     hexagram_windows::HexagramWindowController& windows = m_context.hexagramWindows;
     const bool moving = std::any_of(marks.begin(), marks.end(), [](bool mark) { return mark; });

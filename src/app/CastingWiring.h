@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/AppContext.h"
 #include "casting/CastInput.h"
-#include "model/DerivedHexagrams.h"
+#include "model/HexagramCode.h"
 
 #include <QObject>
 #include <QPointer>
@@ -45,7 +46,7 @@ public:
     // The primary hexagram by the path of 确定, with its moving lines checked
     // and the changed hexagram opened from them; without a moving line the
     // primary only.
-    void openReading(const std::string& primaryCode, const model::MovingLines& marks);
+    void openReading(const model::HexagramCode& primaryCode, const model::MovingLines& marks);
 
 private:
     journal::Journal& journal();

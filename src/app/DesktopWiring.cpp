@@ -88,15 +88,12 @@ void wireDesktop(const AppContext& context, UpdateSource updates, BannerSwitch b
 void openSearchText(const AppContext& context, const QString& text)
 {
     main_window::MainWindow& mainWindow = context.mainWindow;
-    hexagram_windows::HexagramWindowController& hexagramWindows = context.hexagramWindows;
-    new AfterFirstPaint(mainWindow, [&mainWindow, &hexagramWindows, text] {
+    new AfterFirstPaint(mainWindow, [&context, &mainWindow, text] {
         mainWindow.searchBox()->writeText(text);
-        const int value = mainWindow.selectedItemValue();
-        if (value == -1) {
+        if (const std::optional<model::HexagramCode> code = context.chosenHexagram())
+            context.openAsPrimary(*code);
+        else
             mainWindow.suggestionList()->hide();
-            return;
-        }
-        hexagramWindows.openChosenHexagram(mainWindow, *mainWindow.suggestionList(), value);
     });
 }
 

@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FindWiring.h"
 
 #include "app/AppContext.h"
-#include "app/SearchSources.h"
 #include "concordance_window/ConcordanceWindow.h"
 #include "database/HexagramLibrary.h"
 #include "hexagram_windows/HexagramWindow.h"
@@ -9,6 +9,7 @@
 #include "hexagram_windows/PrimaryWindow.h"
 #include "main_window/MainWindow.h"
 #include "search/HexagramFinder.h"
+#include "search/SearchSources.h"
 #include "table_window/HexagramCell.h"
 #include "table_window/HexagramTableWindow.h"
 #include "ui/WindowActions.h"
@@ -48,7 +49,8 @@ class FindingState : public QObject
 {
 public:
     FindingState(const AppContext& context)
-        : QObject(&context.mainWindow), m_context(context), m_finder(hexagramNames(context.library))
+        : QObject(&context.mainWindow), m_context(context),
+          m_finder(search::hexagramNames(context.library))
     {
         context.mainWindow.setHexagramFinder(&m_finder);
     }
@@ -63,10 +65,10 @@ public:
         if (!m_concordanceWindow) {
             // Indexed the first time it is asked for, not at start.
             if (!m_concordance)
-                m_concordance.emplace(concordanceTexts(m_context.library));
+                m_concordance.emplace(search::concordanceTexts(m_context.library));
             m_concordanceWindow = new concordance_window::ConcordanceWindow(*m_concordance);
             connect(m_concordanceWindow, &concordance_window::ConcordanceWindow::hitChosen, this,
-                    [this](const std::string& code, int kind, int line) {
+                    [this](const model::HexagramCode& code, int kind, int line) {
                         openHit(code, database::PassageKind(kind), line);
                     });
             connect(m_concordanceWindow, &concordance_window::ConcordanceWindow::studyRequested,
@@ -89,7 +91,7 @@ public:
         if (!m_tableWindow) {
             m_tableWindow = new table_window::HexagramTableWindow(m_context.library);
             connect(m_tableWindow, &table_window::HexagramTableWindow::hexagramChosen, this,
-                    [this](const std::string& code) { m_context.openAsPrimary(code); });
+                    [this](const model::HexagramCode& code) { m_context.openAsPrimary(code); });
             // The keys walk the cells from the first.
             m_tableWindow->cell(0, 0)->setFocus();
         }
@@ -101,7 +103,7 @@ public:
     FindingHooks hooks;
 
 private:
-    void openHit(const std::string& code, database::PassageKind kind, int line)
+    void openHit(const model::HexagramCode& code, database::PassageKind kind, int line)
     {
         m_context.openAsPrimary(code);
         if (hexagram_windows::PrimaryWindow* primary = m_context.hexagramWindows.primaryWindow())

@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/JournalCommands.h"
 
 #include "app/CommandLine.h"
-#include "app/JournalNames.h"
 #include "database/HexagramLibrary.h"
 #include "journal/Journal.h"
 #include "journal/JournalExport.h"
@@ -26,7 +26,7 @@ int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
     const database::HexagramLibrary library = database::loadHexagramLibrary(runDir / "六十四.db");
     const std::vector<journal::JournalEntry> entries = journal.entries();
     const journal::Outcome written =
-        journal::writeExport(file, format, entries, journalEntryNames(library));
+        journal::writeExport(file, format, entries, journal::entryNamesOf(library));
     if (!written.ok) {
         std::cerr << "Lumora: " << written.message << "\n";
         return kExitFailed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StudyWiring.h"
 
 #include "app/AppContext.h"
@@ -98,10 +99,10 @@ void wireStudy(const AppContext& context, FindingHooks& finding)
                      });
 
     main_window::MainWindow& main = context.mainWindow;
-    ui::addWindowAction(main, kStudyEntry, kStudyShortcut, [&main, feature] {
+    ui::addWindowAction(main, kStudyEntry, kStudyShortcut, [feature] {
         // Nothing chosen in the list: no hexagram to study.
-        if (const int value = main.selectedItemValue(); value != -1)
-            feature->open(model::codeFromItemValue(value));
+        if (const std::optional<model::HexagramCode> code = feature->context().chosenHexagram())
+            feature->open(*code);
     });
     settings::UserSettings& settings = context.settings;
     QAction* traditional = ui::addWindowAction(main, u"繁體/简体"_s, QKeySequence(), [&settings] {

@@ -190,10 +190,7 @@ int main(int argc, char** argv)
              },
          .offUntilChosen = !lumora::config::kSelfUpdate});
     QObject::connect(window.get(), &lumora::main_window::MainWindow::openChosenHexagramRequested,
-                     &hexagramWindows, [&window, &hexagramWindows] {
-                         hexagramWindows.openChosenHexagram(*window, *window->suggestionList(),
-                                                            window->selectedItemValue());
-                     });
+                     &hexagramWindows, [&context] { context.openChosen(); });
     lumora::app::StallProbe::watchIfAsked(*window);
     window->show();
     if (!commandLine.searchText.isEmpty())

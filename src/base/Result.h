@@ -22,22 +22,20 @@ inline Failure<std::string> fail(std::string message)
     return {std::move(message)};
 }
 
-// What a Result<T> is made from as its value: anything T is made from, other
-// than a Result or a Failure.
-template <typename U, typename T, typename ResultType, typename FailureType>
-concept ValueOf =
-    std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, ResultType> &&
-    !std::is_same_v<std::remove_cvref_t<U>, FailureType>;
-
 // The value of an operation that can fail, or why it failed: E is a message
 // for the user unless the operation names a richer error. Reading the side
 // that is not there is a programming error and throws std::logic_error.
 template <typename T, typename E = std::string> class [[nodiscard]] Result
 {
 public:
-    template <typename U = T>
-    requires ValueOf<U, T, Result, Failure<E>> Result(U&& value)
-        : m_state(std::in_place_index<0>, std::forward<U>(value))
+    // Anything T is made from, other than a Result or a Failure. (No concept:
+    // the headers of windows go through moc, which reads none.)
+    template <typename U = T,
+              std::enable_if_t<std::is_constructible_v<T, U&&> &&
+                                   !std::is_same_v<std::remove_cvref_t<U>, Result> &&
+                                   !std::is_same_v<std::remove_cvref_t<U>, Failure<E>>,
+                               int> = 0>
+    Result(U&& value) : m_state(std::in_place_index<0>, std::forward<U>(value))
     {
     }
     Result(Failure<E> failure) : m_state(std::in_place_index<1>, std::move(failure.error)) {}

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cast_window/CastWindow.h"
 
-#include "cast_window/CastRecord.h"
-#include "cast_window/ReadingPresentation.h"
 #include "casting/LineCasting.h"
 #include "casting/LunarCalendar.h"
 #include "casting/PlumBlossom.h"
+#include "journal/CastRecord.h"
 #include "journal/Journal.h"
-#include "model/HexagramCode.h"
+#include "model/CastLines.h"
+#include "reading/ReadingPresentation.h"
 #include "ui/WindowActions.h"
 
 #include <QComboBox>
@@ -41,37 +42,24 @@ QString escaped(const std::string& utf8)
     return text(utf8).toHtmlEscaped();
 }
 
-const char* valueName(int value)
-{
-    switch (value) {
-    case 6:
-        return "老阴 ×";
-    case 7:
-        return "少阳";
-    case 8:
-        return "少阴";
-    default:
-        return "老阳 ○";
-    }
-}
-
 // One row of the lines as they come: name, picture, value and tosses.
 QString lineRow(int position, const casting::CastLine* line)
 {
     if (!line)
         return u"<tr><td>%1</td><td style='color:#999'>　……</td></tr>"_s.arg(
             QString(u"初二三四五上"[position - 1]) + u"爻"_s);
-    const bool yang = casting::isYangValue(line->value);
+    const bool yang = model::isYangValue(line->value);
     QString tosses;
     for (const int toss : line->tosses)
         tosses += (tosses.isEmpty() ? u""_s : u" "_s) + QString::number(toss);
     return u"<tr><td>%1</td><td><b>%2</b></td><td>%3 %4</td><td style='color:#666'>%5</td></tr>"_s
-        .arg(text(model::lineName(position, yang ? "1" : "0")), yang ? u"━━━━━━"_s : u"━━　━━"_s,
-             QString::number(line->value), QString::fromUtf8(valueName(line->value)),
+        .arg(text(model::lineName(position, yang)), yang ? u"━━━━━━"_s : u"━━　━━"_s,
+             QString::number(line->value), text(std::string(model::lineValueName(line->value))),
              tosses.isEmpty() ? QString() : u"（%1）"_s.arg(tosses));
 }
 
-QString presentationHtml(const ReadingPresentation& presentation, const std::string& lunarDate)
+QString presentationHtml(const reading::ReadingPresentation& presentation,
+                         const std::string& lunarDate)
 {
     QString html = u"<h3>本卦 %1 → 之卦 %2</h3>"_s.arg(escaped(presentation.primaryTitle),
                                                        escaped(presentation.changedTitle));
@@ -79,7 +67,7 @@ QString presentationHtml(const ReadingPresentation& presentation, const std::str
         html += u"<p>农历：%1</p>"_s.arg(escaped(lunarDate));
     html += u"<p>动爻：%1</p><p><i>%2</i></p>"_s.arg(escaped(presentation.movingLines),
                                                      escaped(presentation.rule));
-    for (const PresentedText& read : presentation.texts) {
+    for (const reading::PresentedText& read : presentation.texts) {
         html += u"<p><b>%1</b>%2<br>%3</p>"_s.arg(
             escaped(read.title),
             read.governs && presentation.texts.size() > 1 ? u"（为主）"_s : QString(),
@@ -335,7 +323,7 @@ void CastWindow::cast(const casting::CastRequest& request, const QString& questi
         castByNumbers();
         break;
     case Method::Hand:
-        m_hand->setText(text(casting::valuesTextOf(request.handLines)));
+        m_hand->setText(text(model::valuesTextOf(request.handLines)));
         castByHand();
         break;
     }
@@ -352,8 +340,8 @@ void CastWindow::finish(const casting::CastLines& lines, const std::string& luna
     checkForms();
     showLines();
 
-    journal::JournalEntry entry = journalEntryOf(method(), lines, m_question->text().toStdString(),
-                                                 epochMs, m_services.timeZone, lunarDate);
+    journal::JournalEntry entry = journal::journalEntryOf(
+        method(), lines, m_question->text().toStdString(), epochMs, m_services.timeZone, lunarDate);
     const journal::Outcome saved = m_services.journal.save(entry);
     m_saveProblem = saved.message;
     if (saved.ok) {
@@ -363,15 +351,13 @@ void CastWindow::finish(const casting::CastLines& lines, const std::string& luna
         m_status->setStyleSheet(u"color: #b00000"_s);
         m_status->setText(u"这一卦未能存入占卜记录：%1"_s.arg(text(saved.message)));
     }
-    const ReadingPresentation presentation = presentReading(lines, m_services.library);
+    const reading::ReadingPresentation presentation =
+        reading::presentReading(lines, m_services.library);
     m_result->setHtml(presentationHtml(presentation, lunarDate));
     m_readingText = (lunarDate.empty() ? std::string() : "农历：" + lunarDate + "\n") +
-                    presentationText(presentation);
+                    reading::presentationText(presentation);
 
-    model::MovingLines marks{};
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        marks[i] = casting::isMovingValue(lines[i].value);
-    emit readingFinished(casting::primaryCodeOf(lines), marks);
+    emit readingFinished(model::primaryCodeOf(lines), model::movingLinesOf(lines));
     if (saved.ok)
         emit readingSaved();
 }

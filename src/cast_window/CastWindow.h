@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "casting/Cast.h"
 #include "casting/CastInput.h"
-#include "model/DerivedHexagrams.h"
+#include "model/HexagramCode.h"
 
 #include <QWidget>
 
@@ -67,7 +68,7 @@ public:
 
 signals:
     // A cast is finished: its primary code and its moving lines (bottom first).
-    void readingFinished(const std::string& primaryCode, const model::MovingLines& marks);
+    void readingFinished(const model::HexagramCode& primaryCode, const model::MovingLines& marks);
     // The finished cast is in the journal.
     void readingSaved();
 

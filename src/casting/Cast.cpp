@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "casting/Cast.h"
 
 namespace lumora::casting {
@@ -50,55 +51,6 @@ std::string_view methodName(Method method)
 bool isRandomMethod(Method method)
 {
     return method == Method::Coins || method == Method::Yarrow;
-}
-
-bool isValidLineValue(int value)
-{
-    return value >= 6 && value <= 9;
-}
-
-bool isMovingValue(int value)
-{
-    return value == 6 || value == 9;
-}
-
-bool isYangValue(int value)
-{
-    return value == 7 || value == 9;
-}
-
-std::string primaryCodeOf(const CastLines& lines)
-{
-    std::string code;
-    for (const CastLine& line : lines)
-        code += isYangValue(line.value) ? '1' : '0';
-    return code;
-}
-
-std::string changedCodeOf(const CastLines& lines)
-{
-    std::string code;
-    for (const CastLine& line : lines)
-        code += isYangValue(line.value) != isMovingValue(line.value) ? '1' : '0';
-    return code;
-}
-
-std::vector<int> movingPositionsOf(const CastLines& lines)
-{
-    std::vector<int> positions;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (isMovingValue(lines[i].value))
-            positions.push_back(static_cast<int>(i) + 1);
-    }
-    return positions;
-}
-
-std::string valuesTextOf(const CastLines& lines)
-{
-    std::string text;
-    for (const CastLine& line : lines)
-        text += static_cast<char>('0' + line.value);
-    return text;
 }
 
 } // namespace lumora::casting

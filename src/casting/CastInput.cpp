@@ -35,7 +35,7 @@ Checked<CastLines> checkHandValues(std::string_view text)
     if (digits.empty())
         return {std::nullopt, "请输入六爻之数，自初爻起，如 789968"};
     for (std::size_t i = 0; i < digits.size() && i < 6; ++i) {
-        if (!isValidLineValue(digits[i] - '0'))
+        if (!model::isLineValue(digits[i] - '0'))
             return {std::nullopt,
                     "第" + std::to_string(i + 1) + "爻为 " + digits[i] + "：每爻只能是 6、7、8、9"};
     }

@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "casting/PlumBlossom.h"
+
+#include "model/Trigrams.h"
 
 namespace lumora::casting {
 
 namespace {
-
-// 先天 order, bottom line first.
-constexpr const char* kTrigramKeys[8] = {"111", "110", "101", "100", "011", "010", "001", "000"};
 
 // Remainder in 1 … divisor, never 0 (0 counts as the divisor itself).
 int countedRemainder(std::int64_t number, int divisor)
@@ -18,18 +18,19 @@ int countedRemainder(std::int64_t number, int divisor)
 
 std::string trigramKeyOfNumber(std::int64_t number)
 {
-    return kTrigramKeys[countedRemainder(number, 8) - 1];
+    return std::string(model::kEarlierHeavenTrigrams[std::size_t(countedRemainder(number, 8) - 1)]);
 }
 
 CastLines plumBlossomLines(std::int64_t upper, std::int64_t lower, std::int64_t moving)
 {
-    const std::string code = trigramKeyOfNumber(lower) + trigramKeyOfNumber(upper);
+    const model::HexagramCode code =
+        model::HexagramCode::fromTrigrams(trigramKeyOfNumber(lower), trigramKeyOfNumber(upper));
     const int movingLine = countedRemainder(moving, 6);
     CastLines lines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool yang = code[i] == '1';
-        const bool moves = static_cast<int>(i) + 1 == movingLine;
-        lines[i].value = yang ? (moves ? 9 : 7) : (moves ? 6 : 8);
+    for (int line = 1; line <= 6; ++line) {
+        const bool yang = code.isYang(line);
+        const bool moves = line == movingLine;
+        lines[std::size_t(line - 1)].value = yang ? (moves ? 9 : 7) : (moves ? 6 : 8);
     }
     return lines;
 }

@@ -26,7 +26,7 @@ std::vector<TextToRead> linesOf(TextSource source, const std::vector<int>& lines
 
 } // namespace
 
-ReadingGuide readingGuide(const std::string& primaryCode, const std::vector<int>& moving)
+ReadingGuide readingGuide(const model::HexagramCode& primaryCode, const std::vector<int>& moving)
 {
     ReadingGuide guide;
     switch (moving.size()) {

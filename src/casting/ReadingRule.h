@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/HexagramCode.h"
+
 #include <string>
 #include <vector>
 
@@ -31,8 +33,7 @@ struct ReadingGuide
 };
 
 // 朱熹《易学启蒙》's rule for reading a cast by the number of its moving lines.
-// primaryCode is six "0"/"1" characters, bottom line first; moving holds the
-// positions 1 … 6 of the moving lines, ascending.
-ReadingGuide readingGuide(const std::string& primaryCode, const std::vector<int>& moving);
+// moving holds the positions 1 … 6 of the moving lines, ascending.
+ReadingGuide readingGuide(const model::HexagramCode& primaryCode, const std::vector<int>& moving);
 
 } // namespace lumora::casting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "search/Concordance.h"
@@ -43,7 +44,7 @@ public:
 
 signals:
     // A hit chosen: its hexagram, and where in it the text lies.
-    void hitChosen(const std::string& code, int kind, int line);
+    void hitChosen(const model::HexagramCode& code, int kind, int line);
     // 研读 on a hit: the study of its hexagram.
     void studyRequested(int number);
 

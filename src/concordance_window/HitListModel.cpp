@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "concordance_window/HitListModel.h"
 
 #include "database/HexagramLibrary.h"
@@ -12,10 +13,7 @@ constexpr std::size_t kContext = 18;
 
 QString lineLabel(const search::ConcordanceText& text)
 {
-    const std::string lineText = text.line >= 1 && text.line <= int(text.code.size())
-                                     ? text.code.substr(std::size_t(text.line - 1), 1)
-                                     : "";
-    return QString::fromStdString(model::lineName(text.line, lineText));
+    return QString::fromStdString(text.code.lineName(text.line));
 }
 
 QString headOf(const search::ConcordanceText& text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/HexagramDatabase.h"
 
 #include "database/SqliteFile.h"
@@ -85,8 +86,9 @@ std::string readField(sqlite3_stmt* stmt, const char* column)
     return readColumn(stmt, columnIndex(stmt, column), column);
 }
 
-constexpr const char* kLineColumns[6] = {"上爻爻辞", "五爻爻辞", "四爻爻辞",
-                                         "三爻爻辞", "二爻爻辞", "初爻爻辞"};
+// Bottom line first, as the record keeps them.
+constexpr const char* kLineColumns[6] = {"初爻爻辞", "二爻爻辞", "三爻爻辞",
+                                         "四爻爻辞", "五爻爻辞", "上爻爻辞"};
 
 } // namespace
 
@@ -187,36 +189,37 @@ std::vector<SearchRow> HexagramDatabase::searchHexagrams(const std::string& sear
     while (nextRow(stmt.get())) {
         SearchRow row;
         row.name = readColumn(stmt.get(), nameColumn, "名称");
-        row.code = readColumn(stmt.get(), codeColumn, "编码");
+        row.code = model::HexagramCode(readColumn(stmt.get(), codeColumn, "编码"));
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-HexagramRecord HexagramDatabase::lookupLineTexts(const std::string& code)
+HexagramRecord HexagramDatabase::lookupLineTexts(const model::HexagramCode& code)
 {
     Statement stmt = prepare(m_db, "SELECT 名称, 上爻爻辞, 五爻爻辞, 四爻爻辞, 三爻爻辞, 二爻爻辞, "
                                    "初爻爻辞 FROM 卦象 WHERE 编码 = ?1 ORDER BY id LIMIT 1");
     HexagramRecord record;
     if (!stmt)
         return record;
-    bindText(stmt.get(), 1, code);
+    bindText(stmt.get(), 1, code.text());
     if (!nextRow(stmt.get()))
         return record;
     record.name = readField(stmt.get(), "名称");
-    for (std::size_t i = 0; i < record.lineTexts.size(); ++i)
-        record.lineTexts[i] = readField(stmt.get(), kLineColumns[i]);
+    // Read in the table's order, top line first.
+    for (std::size_t i = record.statements.size(); i-- > 0;)
+        record.statements[i] = readField(stmt.get(), kLineColumns[i]);
     return record;
 }
 
-std::string HexagramDatabase::lookupJudgementAndImage(const std::string& code)
+std::string HexagramDatabase::lookupJudgementAndImage(const model::HexagramCode& code)
 {
     Statement stmt =
         prepare(m_db, "SELECT 卦辞, 卦象 FROM 卦象 WHERE 编码 = ?1 ORDER BY id LIMIT 1");
     std::string judgement;
     std::string image;
     if (stmt) {
-        bindText(stmt.get(), 1, code);
+        bindText(stmt.get(), 1, code.text());
         if (nextRow(stmt.get())) {
             judgement = readField(stmt.get(), "卦辞");
             image = readField(stmt.get(), "卦象");

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "database/HexagramRecord.h"
+#include "model/HexagramCode.h"
 
 #include <stdexcept>
 #include <string>
@@ -20,8 +22,8 @@ public:
 
 struct SearchRow
 {
-    std::string name; // 名称
-    std::string code; // 编码
+    std::string name;         // 名称
+    model::HexagramCode code; // 编码
 };
 
 // The read-only connection to the hexagram database (table 卦象) and its three
@@ -50,9 +52,9 @@ public:
     std::vector<SearchRow> searchHexagrams(const std::string& searchText);
     // Name and line statements of the first row with the code; empty texts
     // without such a row. Throws DataTypeError.
-    HexagramRecord lookupLineTexts(const std::string& code);
+    HexagramRecord lookupLineTexts(const model::HexagramCode& code);
     // 卦辞 + "\r\n\r\n" + 卦象 of the first row with the code. Throws DataTypeError.
-    std::string lookupJudgementAndImage(const std::string& code);
+    std::string lookupJudgementAndImage(const model::HexagramCode& code);
 
 private:
     // What stat() says of a file; equal when nothing has touched it.

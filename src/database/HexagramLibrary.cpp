@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/HexagramLibrary.h"
 
 #include "database/SqliteFile.h"
@@ -95,7 +96,7 @@ void readEntries(sqlite3* db, HexagramLibrary& library)
     while (rows.next()) {
         HexagramEntry entry;
         entry.number = rows.number("卦序");
-        entry.code = rows.text("编码");
+        entry.code = model::HexagramCode(rows.text("编码"));
         entry.name = rows.text("名称");
         entry.traditionalName = rows.text("繁体名称");
         entry.fullName = rows.text("全名");
@@ -186,7 +187,7 @@ const HexagramEntry* HexagramLibrary::entry(int number) const
     return nullptr;
 }
 
-const HexagramEntry* HexagramLibrary::entryByCode(std::string_view code) const
+const HexagramEntry* HexagramLibrary::entryByCode(const model::HexagramCode& code) const
 {
     for (const HexagramEntry& e : entries) {
         if (e.code == code)

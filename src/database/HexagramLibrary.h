@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "model/HexagramCode.h"
 
 #include <filesystem>
 #include <string>
@@ -11,7 +14,7 @@ namespace lumora::database {
 struct HexagramEntry
 {
     int number = 0; // King Wen, 1–64
-    std::string code;
+    model::HexagramCode code;
     std::string name;
     std::string traditionalName;
     std::string fullName;            // 乾为天, 天水讼 …
@@ -73,7 +76,7 @@ struct HexagramLibrary
 
     // Null when there is no such hexagram or trigram.
     const HexagramEntry* entry(int number) const;
-    const HexagramEntry* entryByCode(std::string_view code) const;
+    const HexagramEntry* entryByCode(const model::HexagramCode& code) const;
     const TrigramFacts* trigram(std::string_view code) const;
     // The passages of one hexagram in reading order.
     std::vector<const Passage*> passagesOf(int number) const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hexagram_windows/HexagramPanelFill.h"
 
 #include "database/HexagramRecord.h"
@@ -5,7 +6,6 @@
 #include "hexagram_windows/HexagramWindowAccessibility.h"
 #include "hexagram_windows/LinePictures.h"
 #include "hexagram_windows/PanelTexts.h"
-#include "model/Trigrams.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -48,40 +48,28 @@ bool setTabCaption(QTabWidget& tabs, int index, const QString& caption)
 }
 
 void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
-                        const QString& captionPrefix, PanelTexts& texts,
-                        database::HexagramRecord& sharedRecord)
+                        const QString& captionPrefix, PanelTexts& texts)
 {
-    const model::HexagramLines lines = model::splitCodeIntoLines(code);
     for (int k = 1; k <= 6; ++k) {
-        const std::string& line = static_cast<std::size_t>(k) <= lines.size()
-                                      ? lines[static_cast<std::size_t>(k - 1)]
-                                      : std::string();
-        const QString name = QString::fromStdString(model::lineName(k, line));
+        const QString name = QString::fromStdString(code.lineName(k));
         window.lineNameLabel(k)->setText(name);
         setTabCaption(*window.高级选择夹1, HexagramWindow::lineTab(k), name);
-        window.linePicture(k)->setPixmap(model::isYangLine(line) ? yangLinePicture()
-                                                                 : yinLinePicture());
+        window.linePicture(k)->setPixmap(code.isYang(k) ? yangLinePicture() : yinLinePicture());
     }
-    nameLinesForAssistiveTools(window, lines);
+    nameLinesForAssistiveTools(window, code);
 
-    sharedRecord = texts.lineTexts(code);
-    window.setWindowTitle(texts.fixedText(captionPrefix) +
-                          QString::fromStdString(sharedRecord.name));
-    // The record holds the top line first: 编辑框6 … 编辑框1.
+    const database::HexagramRecord record = texts.lineTexts(code);
+    window.setWindowTitle(texts.fixedText(captionPrefix) + QString::fromStdString(record.name));
+    // Top line first: 编辑框6 … 编辑框1.
     const QString statementPrefix = texts.fixedText(u"爻辞："_s);
-    for (int k = 6; k >= 1; --k) {
-        writeTextBox(
-            *window.statementBox(k),
-            displayText(statementPrefix, sharedRecord.lineTexts[static_cast<std::size_t>(6 - k)]));
-    }
+    for (int k = 6; k >= 1; --k)
+        writeTextBox(*window.statementBox(k), displayText(statementPrefix, record.statement(k)));
 
     writeTextBox(*window.编辑框7,
                  displayText(texts.fixedText(u"卦辞："_s), texts.judgementAndImage(code)));
 
-    window.透明标签9->setText(
-        QString::fromStdString(texts.trigramName(model::lowerTrigramKey(code))));
-    window.透明标签7->setText(
-        QString::fromStdString(texts.trigramName(model::upperTrigramKey(code))));
+    window.透明标签9->setText(QString::fromStdString(texts.trigramName(code.lowerTrigramKey())));
+    window.透明标签7->setText(QString::fromStdString(texts.trigramName(code.upperTrigramKey())));
 }
 
 } // namespace lumora::hexagram_windows

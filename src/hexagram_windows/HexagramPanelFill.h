@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/HexagramCode.h"
@@ -5,10 +6,6 @@
 #include <QString>
 
 class QTabWidget;
-
-namespace lumora::database {
-struct HexagramRecord;
-} // namespace lumora::database
 
 namespace lumora::hexagram_windows {
 
@@ -19,13 +16,12 @@ class PanelTexts;
 bool setTabCaption(QTabWidget& tabs, int index, const QString& caption);
 
 // Writes a hexagram into an open window's panel, every field anew: line names,
-// tab captions and pictures (bottom line first), the caption from the shared
+// tab captions and pictures (bottom line first), the caption from the code's
 // record, the six statements (top line first), judgement and image, then the
 // lower and upper trigram. The texts, and the fixed texts around them, come
 // from texts. The code is not checked: a line other than "1" is drawn and
 // named as yin. Throws database::DataTypeError.
 void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
-                        const QString& captionPrefix, PanelTexts& texts,
-                        database::HexagramRecord& sharedRecord);
+                        const QString& captionPrefix, PanelTexts& texts);
 
 } // namespace lumora::hexagram_windows

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "database/HexagramRecord.h"
 #include "hexagram_windows/WindowKind.h"
 #include "model/HexagramCode.h"
 
@@ -9,9 +9,8 @@
 namespace lumora::hexagram_windows {
 
 // The program-wide state of the hexagram windows, owned by the app for the
-// whole run: each window's code, the primary and changed lines, the one shared
-// record that every line-texts lookup overwrites, and which windows are open
-// (the primary's flag is its "alive" flag).
+// whole run: each window's code and which windows are open (the primary's
+// flag is its "alive" flag).
 class HexagramSession
 {
 public:
@@ -22,10 +21,6 @@ public:
     void setOpen(WindowKind kind, bool open) { m_open[kindIndex(kind)] = open; }
     // The main window's creation clears the five companion flags.
     void clearOpenFlags();
-
-    model::HexagramLines primaryLines;
-    model::HexagramLines changedLines;
-    database::HexagramRecord record;
 
 private:
     std::array<model::HexagramCode, 6> m_codes;

@@ -21,12 +21,11 @@ void nameForAssistiveTools(HexagramWindow& window)
     window.透明标签9->setAccessibleDescription(u"下卦"_s);
 }
 
-void nameLinesForAssistiveTools(HexagramWindow& window, const model::HexagramLines& lines)
+void nameLinesForAssistiveTools(HexagramWindow& window, const model::HexagramCode& code)
 {
     auto* primary = qobject_cast<PrimaryWindow*>(&window);
     for (int k = 1; k <= 6; ++k) {
-        const std::size_t index = static_cast<std::size_t>(k - 1);
-        const bool yang = index < lines.size() && model::isYangLine(lines[index]);
+        const bool yang = code.isYang(k);
         const QString name = window.lineNameLabel(k)->text();
         window.linePicture(k)->setAccessibleName(name + (yang ? u" 阳爻"_s : u" 阴爻"_s));
         window.statementBox(k)->setAccessibleName(name + u" 爻辞"_s);

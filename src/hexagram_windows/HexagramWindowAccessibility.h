@@ -13,6 +13,6 @@ class HexagramWindow;
 // the hexagram, so every fill calls nameLinesForAssistiveTools after it has
 // written the line names.
 void nameForAssistiveTools(HexagramWindow& window);
-void nameLinesForAssistiveTools(HexagramWindow& window, const model::HexagramLines& lines);
+void nameLinesForAssistiveTools(HexagramWindow& window, const model::HexagramCode& code);
 
 } // namespace lumora::hexagram_windows

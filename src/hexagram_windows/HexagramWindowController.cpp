@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hexagram_windows/HexagramWindowController.h"
 
 #include "database/HexagramDatabase.h"
@@ -79,20 +80,9 @@ void HexagramWindowController::guarded(const std::function<void()>& action)
     }
 }
 
-void HexagramWindowController::openChosenHexagram(QWidget& mainWindow, QWidget& suggestionList,
-                                                  int selectedItemValue)
+void HexagramWindowController::openHexagram(const model::HexagramCode& code)
 {
-    // Nothing selected: no code can be built, so the button does nothing.
-    if (selectedItemValue == -1)
-        return;
-    guarded(
-        [&] { openCode(mainWindow, suggestionList, model::codeFromItemValue(selectedItemValue)); });
-}
-
-void HexagramWindowController::openHexagram(QWidget& mainWindow, QWidget& suggestionList,
-                                            const model::HexagramCode& code)
-{
-    guarded([&] { openCode(mainWindow, suggestionList, code); });
+    guarded([&] { openCode(code); });
 }
 
 void HexagramWindowController::movingLinesAction()
@@ -119,13 +109,9 @@ void HexagramWindowController::openCompanion(WindowKind kind)
     guarded([this, kind] { fillDerived(kind); });
 }
 
-void HexagramWindowController::openCode(QWidget& mainWindow, QWidget& suggestionList,
-                                        const model::HexagramCode& code)
+void HexagramWindowController::openCode(const model::HexagramCode& code)
 {
-    suggestionList.hide();
-    ui::moveWindow(mainWindow, {.left = 0, .top = 0});
     m_session.setCode(WindowKind::Primary, code);
-    m_session.primaryLines = model::splitCodeIntoLines(code);
     fillHexagramPanel(WindowKind::Primary, code, captionPrefix(WindowKind::Primary));
     refreshDependents(WindowKind::Primary);
 }
@@ -149,22 +135,21 @@ void HexagramWindowController::doMovingLinesAction()
 void HexagramWindowController::fillDerived(WindowKind kind)
 {
     const WindowKindTraits& traits = windowKindTraits(kind);
-    const model::HexagramLines& lines = linesOf(*traits.source);
+    const model::HexagramCode& source = m_session.code(*traits.source);
     model::HexagramCode code;
     switch (traits.derivation) {
     case Derivation::Inverse:
-        code = model::inverseCode(lines);
+        code = source.inverse();
         break;
     case Derivation::Complement:
-        code = model::complementCode(lines);
+        code = source.complement();
         break;
     case Derivation::MovingLines: {
         model::MovingLines marks{};
         for (int line = 1; line <= 6; ++line)
             marks[static_cast<std::size_t>(line - 1)] =
                 primaryWindow()->movingLineBox(line)->isChecked();
-        code = model::changedCode(lines, marks);
-        m_session.changedLines = model::splitCodeIntoLines(code);
+        code = source.changed(marks);
         break;
     }
     case Derivation::Chosen:
@@ -190,16 +175,11 @@ void HexagramWindowController::refreshDependents(WindowKind source)
     }
 }
 
-const model::HexagramLines& HexagramWindowController::linesOf(WindowKind kind) const
-{
-    return kind == WindowKind::Changed ? m_session.changedLines : m_session.primaryLines;
-}
-
 void HexagramWindowController::fillHexagramPanel(WindowKind kind, const model::HexagramCode& code,
                                                  const QString& captionPrefix)
 {
     HexagramWindow& target = openWindow(kind);
-    writeHexagramPanel(target, code, captionPrefix, *m_texts, m_session.record);
+    writeHexagramPanel(target, code, captionPrefix, *m_texts);
 }
 
 void HexagramWindowController::setPanelTexts(PanelTexts* texts)
@@ -212,8 +192,7 @@ void HexagramWindowController::refillOpenWindows()
     guarded([this] {
         for (WindowKind kind : kAllWindowKinds) {
             if (HexagramWindow* open = window(kind))
-                writeHexagramPanel(*open, m_session.code(kind), captionPrefix(kind), *m_texts,
-                                   m_session.record);
+                writeHexagramPanel(*open, m_session.code(kind), captionPrefix(kind), *m_texts);
         }
     });
 }

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "hexagram_windows/HexagramSession.h"
 #include "hexagram_windows/PanelTexts.h"
 #include "hexagram_windows/WindowKind.h"
-#include "model/DerivedHexagrams.h"
+#include "model/HexagramCode.h"
 
 #include <QObject>
 #include <QPoint>
@@ -37,12 +38,9 @@ public:
                              QObject* parent = nullptr);
     ~HexagramWindowController() override;
 
-    // 确定 or a double click in the main window. A value of -1 (nothing
-    // selected) does nothing.
-    void openChosenHexagram(QWidget& mainWindow, QWidget& suggestionList, int selectedItemValue);
-    // The same path for a code found another way (a cast, a search hit …).
-    void openHexagram(QWidget& mainWindow, QWidget& suggestionList,
-                      const model::HexagramCode& code);
+    // Opens code as the primary hexagram (made, or refilled in place) and
+    // refreshes its open companions: the hexagram windows' part of 确定.
+    void openHexagram(const model::HexagramCode& code);
     // 按钮_变卦: first press shows the moving-line boxes, every later one opens
     // or refills the changed hexagram.
     void movingLinesAction();
@@ -83,12 +81,11 @@ signals:
 
 private:
     void guarded(const std::function<void()>& action);
-    void openCode(QWidget& mainWindow, QWidget& suggestionList, const model::HexagramCode& code);
+    void openCode(const model::HexagramCode& code);
     void doMovingLinesAction();
     void fillDerived(WindowKind kind);
     void refreshDependents(WindowKind source);
 
-    const model::HexagramLines& linesOf(WindowKind kind) const;
     HexagramWindow& openWindow(WindowKind kind);
     HexagramWindow* createWindow(WindowKind kind);
     void runCreationHandler(WindowKind kind);

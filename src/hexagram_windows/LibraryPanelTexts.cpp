@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hexagram_windows/LibraryPanelTexts.h"
 
 #include "database/HexagramPassages.h"
@@ -48,10 +49,10 @@ database::HexagramRecord LibraryPanelTexts::lineTexts(const model::HexagramCode&
         std::string statement =
             text(passages->lineTexts[n]) + "\n" + text(passages->smallImages[n]);
         if (n == 5 && passages->useText) {
-            const char* use = model::isYangLine(code.substr(0, 1)) ? "用九：" : "用六：";
+            const char* use = code.isYang(1) ? "用九：" : "用六：";
             statement += "\n" + (use + text(passages->useText)) + "\n" + text(passages->useImage);
         }
-        record.lineTexts[5 - n] = std::move(statement);
+        record.statements[n] = std::move(statement);
     }
     return record;
 }

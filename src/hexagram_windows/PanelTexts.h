@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "database/HexagramRecord.h"
@@ -20,8 +21,8 @@ class PanelTexts
 public:
     virtual ~PanelTexts() = default;
 
-    // The name and the six statements, top line first; empty texts for a code
-    // without a row. Throws database::DataTypeError.
+    // The name and the six statements; empty texts for a code without a row. Throws
+    // database::DataTypeError.
     virtual database::HexagramRecord lineTexts(const model::HexagramCode& code) = 0;
     // 卦辞 + "\r\n\r\n" + 卦象. Throws database::DataTypeError.
     virtual std::string judgementAndImage(const model::HexagramCode& code) = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/Journal.h"
 
 #include "journal/JournalLines.h"
@@ -131,8 +132,8 @@ JournalEntry readEntry(sqlite3_stmt* stmt)
     entry.question = columnText(stmt, 5);
     entry.method = columnText(stmt, 6);
     entry.lines = linesFromText(columnText(stmt, 7), columnText(stmt, 8));
-    entry.primaryCode = columnText(stmt, 9);
-    entry.changedCode = columnText(stmt, 10);
+    entry.primaryCode = model::HexagramCode(columnText(stmt, 9));
+    entry.changedCode = model::HexagramCode(columnText(stmt, 10));
     entry.lunarDate = columnText(stmt, 11);
     entry.notes = columnText(stmt, 12);
     return entry;
@@ -149,8 +150,8 @@ void bindEntry(sqlite3_stmt* stmt, const JournalEntry& entry)
     bindText(stmt, 6, entry.method);
     bindText(stmt, 7, valuesText(entry.lines));
     bindText(stmt, 8, tossesText(entry.lines));
-    bindText(stmt, 9, entry.primaryCode);
-    bindText(stmt, 10, entry.changedCode);
+    bindText(stmt, 9, entry.primaryCode.text());
+    bindText(stmt, 10, entry.changedCode.text());
     bindText(stmt, 11, entry.lunarDate);
     bindText(stmt, 12, entry.notes);
 }

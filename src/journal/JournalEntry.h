@@ -1,21 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
+#include "model/CastLines.h"
+#include "model/HexagramCode.h"
+
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace lumora::journal {
-
-// One line of a kept reading: its value 6–9 and what produced it (three coins,
-// or the stalks set aside in three changes; empty for the other methods).
-struct EntryLine
-{
-    int value = 0;
-    std::vector<int> tosses;
-
-    bool operator==(const EntryLine&) const = default;
-};
 
 // One reading as the journal keeps it.
 struct JournalEntry
@@ -26,10 +18,10 @@ struct JournalEntry
     std::string castAt;        // local time with its offset, "2024-02-10T12:00:00+08:00"
     std::string timeZone;      // "Asia/Shanghai"
     std::string question;
-    std::string method;             // "coins", "yarrow", "time", "numbers", "hand"
-    std::array<EntryLine, 6> lines; // [0] is the bottom line
-    std::string primaryCode;        // six "0"/"1", bottom line first
-    std::string changedCode;
+    std::string method;     // "coins", "yarrow", "time", "numbers", "hand"
+    model::CastLines lines; // [0] is the bottom line
+    model::HexagramCode primaryCode;
+    model::HexagramCode changedCode;
     std::string lunarDate; // for the time method, e.g. "甲辰年正月初一 午时"
     std::string notes;
 

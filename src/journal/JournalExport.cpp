@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/JournalExport.h"
 
+#include "casting/Cast.h"
+#include "database/HexagramLibrary.h"
 #include "journal/JournalJson.h"
 
 #include <algorithm>
@@ -10,32 +13,6 @@
 namespace lumora::journal {
 
 namespace {
-
-const char* valueMark(int value)
-{
-    switch (value) {
-    case 6:
-        return "老阴 ×";
-    case 7:
-        return "少阳";
-    case 8:
-        return "少阴";
-    case 9:
-        return "老阳 ○";
-    default:
-        return "";
-    }
-}
-
-bool isYang(int value)
-{
-    return value == 7 || value == 9;
-}
-
-bool isMoving(int value)
-{
-    return value == 6 || value == 9;
-}
 
 // "2024-02-10T12:00:00+08:00" as "2024-02-10 12:00:00 +08:00".
 std::string displayTime(const std::string& castAt)
@@ -48,7 +25,7 @@ std::string displayTime(const std::string& castAt)
     return text;
 }
 
-std::string tossesOf(const EntryLine& line)
+std::string tossesOf(const model::CastLine& line)
 {
     std::string text;
     for (const int toss : line.tosses)
@@ -56,13 +33,21 @@ std::string tossesOf(const EntryLine& line)
     return text;
 }
 
-std::string movingLinesText(const JournalEntry& entry, const EntryNames& names)
+// The method's name; the key itself for a method this build does not know.
+std::string methodNameOf(const std::string& key)
+{
+    const std::optional<casting::Method> method = casting::methodFromKey(key);
+    return method ? std::string(casting::methodName(*method)) : key;
+}
+
+std::string movingLinesText(const JournalEntry& entry)
 {
     std::string text;
     for (std::size_t i = 0; i < entry.lines.size(); ++i) {
         const int value = entry.lines[i].value;
-        if (isMoving(value))
-            text += (text.empty() ? "" : "、") + names.line(static_cast<int>(i) + 1, isYang(value));
+        if (model::isMovingValue(value))
+            text += (text.empty() ? "" : "、") +
+                    model::lineName(static_cast<int>(i) + 1, model::isYangValue(value));
     }
     return text.empty() ? "无" : text;
 }
@@ -75,20 +60,21 @@ std::vector<std::string> entryLines(const JournalEntry& entry, const EntryNames&
     if (!entry.lunarDate.empty())
         out.push_back("农历：" + entry.lunarDate);
     out.push_back("所问：" + (entry.question.empty() ? std::string("（未写）") : entry.question));
-    out.push_back("起卦法：" + names.method(entry.method));
+    out.push_back("起卦法：" + methodNameOf(entry.method));
     out.push_back("本卦：" + hexagramTitle(names, entry.primaryCode) + " → 之卦：" +
                   hexagramTitle(names, entry.changedCode));
-    out.push_back("动爻：" + movingLinesText(entry, names));
+    out.push_back("动爻：" + movingLinesText(entry));
     return out;
 }
 
-std::vector<std::string> lineTable(const JournalEntry& entry, const EntryNames& names)
+std::vector<std::string> lineTable(const JournalEntry& entry)
 {
     std::vector<std::string> out;
     for (int position = 6; position >= 1; --position) {
-        const EntryLine& line = entry.lines[static_cast<std::size_t>(position - 1)];
-        std::string row = names.line(position, isYang(line.value)) + "　" +
-                          std::to_string(line.value) + " " + valueMark(line.value);
+        const model::CastLine& line = entry.lines[static_cast<std::size_t>(position - 1)];
+        std::string row = model::lineName(position, model::isYangValue(line.value)) + "　" +
+                          std::to_string(line.value) + " " +
+                          std::string(model::lineValueName(line.value));
         if (!line.tosses.empty())
             row += "（" + tossesOf(line) + "）";
         out.push_back(row);
@@ -145,11 +131,21 @@ std::optional<ExportFormat> formatFromExtension(const std::filesystem::path& fil
     return std::nullopt;
 }
 
-std::string hexagramTitle(const EntryNames& names, const std::string& code)
+EntryNames entryNamesOf(const database::HexagramLibrary& library)
+{
+    EntryNames names;
+    names.hexagram = [&library](const model::HexagramCode& code) {
+        const database::HexagramEntry* entry = library.entryByCode(code);
+        return entry ? HexagramLabel{entry->name, entry->number} : HexagramLabel{};
+    };
+    return names;
+}
+
+std::string hexagramTitle(const EntryNames& names, const model::HexagramCode& code)
 {
     const HexagramLabel label = names.hexagram(code);
     if (label.name.empty())
-        return code;
+        return code.text();
     return "第" + std::to_string(label.number) + "卦 " + label.name;
 }
 
@@ -164,11 +160,11 @@ std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNa
         for (std::size_t i = 0; i < entry.lines.size(); ++i)
             tosses += (i > 0 ? "; " : "") + tossesOf(entry.lines[i]);
         std::string values;
-        for (const EntryLine& line : entry.lines)
+        for (const model::CastLine& line : entry.lines)
             values += std::to_string(line.value);
-        csv += csvRow({entry.castAt, entry.timeZone, entry.question, names.method(entry.method),
+        csv += csvRow({entry.castAt, entry.timeZone, entry.question, methodNameOf(entry.method),
                        values, tosses, hexagramTitle(names, entry.primaryCode),
-                       hexagramTitle(names, entry.changedCode), movingLinesText(entry, names),
+                       hexagramTitle(names, entry.changedCode), movingLinesText(entry),
                        entry.lunarDate, entry.notes, entry.uid});
     }
     return csv;
@@ -184,7 +180,7 @@ std::string journalToMarkdown(const std::vector<JournalEntry>& entries, const En
         for (const std::string& line : entryLines(entry, names))
             markdown += "- " + indented(line) + "\n";
         markdown += "- 六爻（自上而下）：\n";
-        for (const std::string& line : lineTable(entry, names))
+        for (const std::string& line : lineTable(entry))
             markdown += "  - " + line + "\n";
         if (!entry.notes.empty())
             markdown += "- 笔记：" + indented(entry.notes) + "\n";
@@ -198,7 +194,7 @@ std::string entryToText(const JournalEntry& entry, const EntryNames& names)
     for (const std::string& line : entryLines(entry, names))
         text += line + "\n";
     text += "六爻（自上而下）：\n";
-    for (const std::string& line : lineTable(entry, names))
+    for (const std::string& line : lineTable(entry))
         text += "　" + line + "\n";
     if (!entry.notes.empty())
         text += "笔记：" + entry.notes + "\n";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "journal/Journal.h"
@@ -8,6 +9,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace lumora::database {
+struct HexagramLibrary;
+} // namespace lumora::database
 
 namespace lumora::journal {
 
@@ -27,17 +32,18 @@ struct HexagramLabel
     int number = 0;   // King Wen number, 1 … 64; 0 when unknown
 };
 
-// The names the readable formats show, supplied by the program.
+// The hexagram names the readable formats show; the methods and lines are
+// named by casting and the vocabulary.
 struct EntryNames
 {
-    std::function<HexagramLabel(const std::string& code)> hexagram;
-    std::function<std::string(const std::string& methodKey)> method;
-    // The traditional name of line 1 … 6 of its kind ("初九", "六二" …).
-    std::function<std::string(int position, bool yang)> line;
+    std::function<HexagramLabel(const model::HexagramCode& code)> hexagram;
 };
 
+// The names of the library, which must outlive what is returned.
+EntryNames entryNamesOf(const database::HexagramLibrary& library);
+
 // "第3卦 屯" or the code itself when the name is unknown.
-std::string hexagramTitle(const EntryNames& names, const std::string& code);
+std::string hexagramTitle(const EntryNames& names, const model::HexagramCode& code);
 
 std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNames& names);
 std::string journalToMarkdown(const std::vector<JournalEntry>& entries, const EntryNames& names);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/JournalJson.h"
 
 #include "journal/JournalLines.h"
@@ -48,7 +49,7 @@ int nestingDepth(const std::string& text)
     return deepest;
 }
 
-json lineToJson(const EntryLine& line)
+json lineToJson(const model::CastLine& line)
 {
     return {{"value", line.value}, {"tosses", line.tosses}};
 }
@@ -56,7 +57,7 @@ json lineToJson(const EntryLine& line)
 json entryToJson(const JournalEntry& entry)
 {
     json lines = json::array();
-    for (const EntryLine& line : entry.lines)
+    for (const model::CastLine& line : entry.lines)
         lines.push_back(lineToJson(line));
     return {{"uid", entry.uid},
             {"castAt", entry.castAt},
@@ -65,8 +66,8 @@ json entryToJson(const JournalEntry& entry)
             {"question", entry.question},
             {"method", entry.method},
             {"lines", lines},
-            {"primary", entry.primaryCode},
-            {"changed", entry.changedCode},
+            {"primary", entry.primaryCode.text()},
+            {"changed", entry.changedCode.text()},
             {"lunarDate", entry.lunarDate},
             {"notes", entry.notes}};
 }
@@ -80,11 +81,6 @@ bool isHexUid(const std::string& uid)
             return false;
     }
     return true;
-}
-
-bool isCode(const std::string& code)
-{
-    return code.size() == 6 && code.find_first_not_of("01") == std::string::npos;
 }
 
 // Reads one reading; the text of the first fault found, or nothing.
@@ -111,12 +107,14 @@ public:
             return fault;
         if (m_entry.method == "time" && m_entry.lunarDate.empty())
             return "时间起卦缺少农历日期";
-        for (const std::string* code : {&m_entry.primaryCode, &m_entry.changedCode}) {
-            if (!isCode(*code))
-                return "卦码 " + *code + " 不是六十四卦之一";
+        for (const std::string& code : {m_primary, m_changed}) {
+            if (!model::HexagramCode(code).isWellFormed())
+                return "卦码 " + code + " 不是六十四卦之一";
         }
-        if (m_entry.primaryCode != primaryCodeOfLines(m_entry.lines) ||
-            m_entry.changedCode != changedCodeOfLines(m_entry.lines))
+        m_entry.primaryCode = model::HexagramCode(m_primary);
+        m_entry.changedCode = model::HexagramCode(m_changed);
+        if (m_entry.primaryCode != model::primaryCodeOf(m_entry.lines) ||
+            m_entry.changedCode != model::changedCodeOf(m_entry.lines))
             return "本卦、之卦与各爻之值不符";
         return std::nullopt;
     }
@@ -152,8 +150,8 @@ private:
             {"timeZone", m_entry.timeZone, kMaxShortText},
             {"question", m_entry.question, kMaxLongText},
             {"method", m_entry.method, kMaxShortText},
-            {"primary", m_entry.primaryCode, kMaxShortText},
-            {"changed", m_entry.changedCode, kMaxShortText},
+            {"primary", m_primary, kMaxShortText},
+            {"changed", m_changed, kMaxShortText},
             {"lunarDate", m_entry.lunarDate, kMaxShortText},
             {"notes", m_entry.notes, kMaxLongText},
         };
@@ -192,7 +190,7 @@ private:
         return std::nullopt;
     }
 
-    bool tossesFitMethod(const EntryLine& line) const
+    bool tossesFitMethod(const model::CastLine& line) const
     {
         const std::vector<int>& t = line.tosses;
         if (m_entry.method == "coins") {
@@ -212,6 +210,9 @@ private:
 
     const json& m_value;
     JournalEntry& m_entry;
+    // The codes as written, checked before they become codes.
+    std::string m_primary;
+    std::string m_changed;
 };
 
 ParsedImport refused(std::string error)

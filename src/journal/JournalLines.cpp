@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/JournalLines.h"
 
 #include <charconv>
@@ -5,15 +6,15 @@
 
 namespace lumora::journal {
 
-std::string valuesText(const std::array<EntryLine, 6>& lines)
+std::string valuesText(const model::CastLines& lines)
 {
     std::string text;
-    for (const EntryLine& line : lines)
+    for (const model::CastLine& line : lines)
         text += static_cast<char>('0' + line.value % 10);
     return text;
 }
 
-std::string tossesText(const std::array<EntryLine, 6>& lines)
+std::string tossesText(const model::CastLines& lines)
 {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -25,9 +26,9 @@ std::string tossesText(const std::array<EntryLine, 6>& lines)
     return text;
 }
 
-std::array<EntryLine, 6> linesFromText(const std::string& values, const std::string& tosses)
+model::CastLines linesFromText(const std::string& values, const std::string& tosses)
 {
-    std::array<EntryLine, 6> lines;
+    model::CastLines lines;
     for (std::size_t i = 0; i < lines.size() && i < values.size(); ++i)
         lines[i].value = values[i] - '0';
     std::istringstream groups(tosses);
@@ -45,22 +46,6 @@ std::array<EntryLine, 6> linesFromText(const std::string& values, const std::str
         }
     }
     return lines;
-}
-
-std::string primaryCodeOfLines(const std::array<EntryLine, 6>& lines)
-{
-    std::string code;
-    for (const EntryLine& line : lines)
-        code += line.value == 7 || line.value == 9 ? '1' : '0';
-    return code;
-}
-
-std::string changedCodeOfLines(const std::array<EntryLine, 6>& lines)
-{
-    std::string code;
-    for (const EntryLine& line : lines)
-        code += line.value == 7 || line.value == 6 ? '1' : '0';
-    return code;
 }
 
 } // namespace lumora::journal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/JournalWindow.h"
 
 #include "journal/Journal.h"
@@ -186,10 +187,7 @@ void JournalWindow::openSelected()
     const journal::JournalEntry* entry = currentEntry();
     if (!entry)
         return;
-    model::MovingLines marks{};
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        marks[i] = entry->lines[i].value == 6 || entry->lines[i].value == 9;
-    emit openRequested(entry->primaryCode, marks);
+    emit openRequested(entry->primaryCode, model::movingLinesOf(entry->lines));
 }
 
 void JournalWindow::copySelected()

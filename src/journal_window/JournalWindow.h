@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "journal/JournalEntry.h"
 #include "journal/JournalExport.h"
-#include "model/DerivedHexagrams.h"
+#include "model/HexagramCode.h"
 
 #include <QWidget>
 
@@ -64,7 +65,7 @@ public:
 
 signals:
     // Open the reading's windows: its primary hexagram with its moving lines.
-    void openRequested(const std::string& primaryCode, const model::MovingLines& marks);
+    void openRequested(const model::HexagramCode& primaryCode, const model::MovingLines& marks);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

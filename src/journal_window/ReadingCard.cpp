@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/ReadingCard.h"
 
 #include "ui/DesignFont.h"
@@ -19,15 +20,15 @@ const QColor kInk(0x30, 0x20, 0x10);
 const QColor kMoving(0xb0, 0x20, 0x10);
 
 // Six lines from the top down at (left, top); marks beside the moving ones.
-void drawHexagram(QPainter& painter, int left, int top, const std::string& code,
+void drawHexagram(QPainter& painter, int left, int top, const model::HexagramCode& code,
                   const journal::JournalEntry* movingFrom)
 {
     for (int position = 6; position >= 1; --position) {
         const auto index = static_cast<std::size_t>(position - 1);
         const int y = top + (6 - position) * kLineStep;
-        const bool yang = index < code.size() && code[index] == '1';
+        const bool yang = code.isYang(position);
         const int value = movingFrom ? movingFrom->lines[index].value : 0;
-        const bool moving = value == 6 || value == 9;
+        const bool moving = model::isMovingValue(value);
         painter.setPen(Qt::NoPen);
         painter.setBrush(moving ? kMoving : kInk);
         if (yang) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/MainWindow.h"
 
 #include "lumora/BuildConfig.h"
@@ -32,10 +33,11 @@ namespace lumora::main_window {
 namespace {
 
 // A decimal reading of the code, as the list keeps it: 000111 becomes 111.
-int itemValueOfCode(const std::string& code)
+int itemValueOfCode(const model::HexagramCode& code)
 {
+    const std::string& text = code.text();
     int value = 0;
-    const auto result = std::from_chars(code.data(), code.data() + code.size(), value);
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     return result.ec == std::errc() ? value : 0;
 }
 

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/LinePositions.h"
 
 #include <algorithm>
 
 namespace lumora::model {
 
-LinePositions linePositions(const HexagramLines& lines)
+LinePositions linePositions(const HexagramCode& code)
 {
     std::array<bool, 6> yang{};
-    for (std::size_t n = 0; n < 6 && n < lines.size(); ++n)
-        yang[n] = isYangLine(lines[n]);
+    for (std::size_t n = 0; n < 6; ++n)
+        yang[n] = code.isYang(static_cast<int>(n) + 1);
 
     LinePositions positions;
     for (std::size_t n = 0; n < 6; ++n) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/HexagramCode.h"
@@ -31,7 +32,7 @@ struct LinePosition
 using LinePositions = std::array<LinePosition, 6>; // [0] the bottom line
 
 // Reads lines 1 to 6; a line other than "1" is yin, a missing one too.
-LinePositions linePositions(const HexagramLines& lines);
+LinePositions linePositions(const HexagramCode& code);
 // How many of the six lines are 当位.
 int properPlaceCount(const LinePositions& positions);
 

@@ -1,7 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Trigrams.h"
-
-#include <array>
-#include <string_view>
 
 namespace lumora::model {
 
@@ -26,7 +24,7 @@ constexpr std::array<Trigram, 8> kTrigrams{{
 
 } // namespace
 
-std::string trigramName(const std::string& key)
+std::string trigramName(std::string_view key)
 {
     for (const Trigram& trigram : kTrigrams) {
         if (key == trigram.key)
@@ -35,24 +33,14 @@ std::string trigramName(const std::string& key)
     return {};
 }
 
-std::string lowerTrigramKey(const HexagramCode& code)
-{
-    return code.substr(0, 3);
-}
-
-std::string upperTrigramKey(const HexagramCode& code)
-{
-    return code.size() <= 3 ? code : code.substr(code.size() - 3);
-}
-
 std::string lowerTrigramName(const HexagramCode& code)
 {
-    return trigramName(lowerTrigramKey(code));
+    return trigramName(code.lowerTrigramKey());
 }
 
 std::string upperTrigramName(const HexagramCode& code)
 {
-    return trigramName(upperTrigramKey(code));
+    return trigramName(code.upperTrigramKey());
 }
 
 } // namespace lumora::model

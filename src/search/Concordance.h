@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/HexagramCode.h"
 #include "search/ScriptFolding.h"
 
 #include <cstdint>
@@ -13,7 +14,8 @@ namespace lumora::search {
 struct ConcordanceText
 {
     int number = 0; // King Wen number of its hexagram
-    std::string code, name, traditionalName;
+    model::HexagramCode code;
+    std::string name, traditionalName;
     int kind = 0; // the caller's kind of text, 0–31
     int line = 0;
     std::string simplified, traditional; // the same text, position by position

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/HexagramFinder.h"
 
 #include "search/Utf8.h"
 
 #include <algorithm>
+#include <array>
 
 namespace lumora::search {
 
@@ -144,13 +146,14 @@ void HexagramFinder::addByCode(std::u32string_view text, std::vector<bool>& foun
 {
     if (text.size() != 6)
         return;
-    std::string code;
-    for (const char32_t c : text) {
-        const int digit = digitValue(c);
+    std::array<bool, 6> yang{};
+    for (std::size_t n = 0; n < yang.size(); ++n) {
+        const int digit = digitValue(text[n]);
         if (digit != 0 && digit != 1)
             return;
-        code += char('0' + digit);
+        yang[n] = digit == 1;
     }
+    const model::HexagramCode code = model::HexagramCode::fromLines(yang);
     for (std::size_t i = 0; i < m_known.size(); ++i) {
         if (m_known[i].names.code == code)
             found[i] = true;

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/HexagramCode.h"
 #include "search/Pinyin.h"
 #include "search/ScriptFolding.h"
 
@@ -13,7 +15,8 @@ namespace lumora::search {
 struct HexagramNames
 {
     int number = 0; // King Wen
-    std::string code, name, traditionalName, fullName, traditionalFullName, pinyin;
+    model::HexagramCode code;
+    std::string name, traditionalName, fullName, traditionalFullName, pinyin;
 };
 
 // Finds hexagrams by every reading of a text beside the short name itself:

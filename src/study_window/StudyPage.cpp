@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study_window/StudyPage.h"
 
 #include "database/HexagramDatabase.h"
 #include "database/HexagramPassages.h"
-#include "model/DerivedHexagrams.h"
 #include "model/LinePositions.h"
 #include "model/Trigrams.h"
 #include "study_window/StudyLabels.h"
@@ -45,7 +45,7 @@ QString heading(int level, const QString& text, const QString& english = {})
 
 QString link(const QString& scheme, const model::HexagramCode& code, const QString& text)
 {
-    return u"<a href=\""_s + scheme + u":"_s + QString::fromStdString(code) + u"\">"_s +
+    return u"<a href=\""_s + scheme + u":"_s + QString::fromStdString(code.text()) + u"\">"_s +
            text.toHtmlEscaped() + u"</a>"_s;
 }
 
@@ -56,8 +56,8 @@ public:
     PageBuilder(const database::HexagramLibrary& library, database::HexagramDatabase& database,
                 const model::HexagramCode& code, const StudyOptions& options)
         : m_library(library), m_database(database), m_code(code), m_options(options),
-          m_labels(studyLabels(options.traditional)), m_lines(model::splitCodeIntoLines(code)),
-          m_positions(model::linePositions(m_lines)), m_entry(library.entryByCode(code))
+          m_labels(studyLabels(options.traditional)), m_positions(model::linePositions(code)),
+          m_entry(library.entryByCode(code))
     {
         if (m_entry)
             m_passages = database::passagesByKind(library, m_entry->number);
@@ -146,13 +146,10 @@ private:
         const int size = 60 * m_options.zoomPercent / 100;
         QString figure = u"<table class=\"figure\" cellspacing=\"0\" cellpadding=\"2\">"_s;
         for (int line = 6; line >= 1; --line) {
-            const std::size_t n = static_cast<std::size_t>(line - 1);
-            const std::string& kind = n < m_lines.size() ? m_lines[n] : std::string();
             figure += u"<tr><td><img src=\"%1\" width=\"%2\" height=\"%3\"></td>"_s.arg(
-                model::isYangLine(kind) ? kYangPicture : kYinPicture, QString::number(size),
+                m_code.isYang(line) ? kYangPicture : kYinPicture, QString::number(size),
                 QString::number(size / 6));
-            figure += u"<td class=\"linename\">"_s +
-                      QString::fromStdString(model::lineName(line, kind)) + u"</td></tr>"_s;
+            figure += u"<td class=\"linename\">"_s + lineName(line) + u"</td></tr>"_s;
         }
         figure += u"</table>"_s;
 
@@ -180,12 +177,7 @@ private:
                u"</td></tr></table>"_s;
     }
 
-    QString lineName(int line) const
-    {
-        const std::size_t n = static_cast<std::size_t>(line - 1);
-        return QString::fromStdString(
-            model::lineName(line, n < m_lines.size() ? m_lines[n] : std::string()));
-    }
+    QString lineName(int line) const { return QString::fromStdString(m_code.lineName(line)); }
 
     QString properSummary() const
     {
@@ -235,8 +227,8 @@ private:
                                       m_labels.family, m_labels.direction})
             html += u"<th>"_s + column.toHtmlEscaped() + u"</th>"_s;
         html += u"</tr>"_s;
-        html += trigramRow(m_labels.upper, model::upperTrigramKey(m_code));
-        html += trigramRow(m_labels.lower, model::lowerTrigramKey(m_code));
+        html += trigramRow(m_labels.upper, m_code.upperTrigramKey());
+        html += trigramRow(m_labels.lower, m_code.lowerTrigramKey());
         return html + u"</table>"_s;
     }
 
@@ -246,7 +238,7 @@ private:
         const HexagramEntry* entry = m_library.entryByCode(code);
         QString text = entry ? QString::fromStdString(entry->symbol) + u" "_s : QString();
         const QString name = nameOf(code);
-        text += name.isEmpty() ? QString::fromStdString(code) : name;
+        text += name.isEmpty() ? QString::fromStdString(code.text()) : name;
         return link(kStudyScheme, code, text) + u" <span class=\"small\">"_s +
                link(kOpenScheme, code, u"↗"_s) + u"</span>"_s;
     }
@@ -254,11 +246,10 @@ private:
     QString related() const
     {
         QString html = heading(2, m_labels.related);
-        html += u"<p>"_s + m_labels.inverse + u"："_s + relatedLink(model::inverseCode(m_lines)) +
-                u"　　"_s + m_labels.complement + u"："_s +
-                relatedLink(model::complementCode(m_lines)) + u"　　"_s + m_labels.nuclear +
-                u"："_s + relatedLink(model::nuclearCode(m_lines)) + u"</p>"_s;
-        const std::array<model::HexagramCode, 6> changes = model::singleLineChanges(m_lines);
+        html += u"<p>"_s + m_labels.inverse + u"："_s + relatedLink(m_code.inverse()) + u"　　"_s +
+                m_labels.complement + u"："_s + relatedLink(m_code.complement()) + u"　　"_s +
+                m_labels.nuclear + u"："_s + relatedLink(m_code.nuclear()) + u"</p>"_s;
+        const std::array<model::HexagramCode, 6> changes = m_code.singleLineChanges();
         QStringList parts;
         for (int line = 1; line <= 6; ++line) {
             parts << m_labels.changeOfLine.arg(lineName(line)) + u" "_s +
@@ -326,12 +317,12 @@ private:
                 html += passage(m_passages.lineTexts[n]);
                 html += passage(m_passages.smallImages[n]);
             } else if (m_table) {
-                html += paragraphs(m_table->lineTexts[5 - n], u"text"_s);
+                html += paragraphs(m_table->statement(p.line), u"text"_s);
             }
             html += position(p);
         }
         if (m_passages.useText) {
-            html += heading(3, model::isYangLine(m_code.substr(0, 1)) ? u"用九"_s : u"用六"_s);
+            html += heading(3, m_code.isYang(1) ? u"用九"_s : u"用六"_s);
             html += passage(m_passages.useText);
             html += passage(m_passages.useImage);
         }
@@ -347,7 +338,6 @@ private:
     const model::HexagramCode& m_code;
     const StudyOptions& m_options;
     const StudyLabels& m_labels;
-    model::HexagramLines m_lines;
     model::LinePositions m_positions;
     const HexagramEntry* m_entry;
     database::HexagramPassages m_passages;

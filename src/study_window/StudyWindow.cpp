@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study_window/StudyWindow.h"
 
 #include "settings/UserSettings.h"
@@ -32,17 +33,6 @@ namespace lumora::study_window {
 namespace {
 
 constexpr int kZoomStep = 10;
-
-bool isCode(const QString& text)
-{
-    if (text.size() != 6)
-        return false;
-    for (QChar c : text) {
-        if (c != u'0' && c != u'1')
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -218,13 +208,13 @@ void StudyWindow::goForward()
 
 void StudyWindow::followLink(const QUrl& url)
 {
-    const QString target = url.path();
-    if (!isCode(target))
+    const model::HexagramCode target(url.path().toStdString());
+    if (!target.isWellFormed())
         return;
     if (url.scheme() == kStudyScheme)
-        showHexagram(target.toStdString());
+        showHexagram(target);
     else if (url.scheme() == kOpenScheme)
-        emit openInWindowsRequested(target.toStdString());
+        emit openInWindowsRequested(target);
 }
 
 void StudyWindow::settingsChanged()

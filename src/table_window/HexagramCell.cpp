@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_window/HexagramCell.h"
 
 #include "ui/DesignFont.h"
@@ -16,12 +17,12 @@ HexagramCell::HexagramCell(const QPixmap& yang, const QPixmap& yin, QWidget* par
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void HexagramCell::setHexagram(int number, const std::string& code, const QString& name)
+void HexagramCell::setHexagram(int number, const model::HexagramCode& code, const QString& name)
 {
     m_number = number;
     m_code = code;
     m_name = name;
-    setObjectName(QString::fromStdString(code));
+    setObjectName(QString::fromStdString(code.text()));
     update();
 }
 
@@ -48,8 +49,7 @@ void HexagramCell::paintEvent(QPaintEvent*)
     const int thickness = std::max(2, pitch * 3 / 5);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int line = 6; line >= 1; --line) {
-        const bool yang =
-            m_code.size() >= std::size_t(line) && m_code[std::size_t(line - 1)] == '1';
+        const bool yang = m_code.isYang(line);
         const QRect place(lines.left(), lines.top() + (6 - line) * pitch, lines.width(), thickness);
         painter.drawPixmap(place, yang ? m_yang : m_yin);
     }

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "model/HexagramCode.h"
 
 #include <QPixmap>
 #include <QWidget>
-
-#include <string>
 
 namespace lumora::table_window {
 
@@ -17,13 +18,13 @@ class HexagramCell final : public QWidget
 public:
     HexagramCell(const QPixmap& yang, const QPixmap& yin, QWidget* parent = nullptr);
 
-    void setHexagram(int number, const std::string& code, const QString& name);
+    void setHexagram(int number, const model::HexagramCode& code, const QString& name);
     int number() const { return m_number; }
-    const std::string& code() const { return m_code; }
+    const model::HexagramCode& code() const { return m_code; }
     QString label() const;
 
 signals:
-    void chosen(const std::string& code);
+    void chosen(const model::HexagramCode& code);
     // An arrow key: move by rows and columns.
     void moveRequested(int rows, int columns);
 
@@ -38,7 +39,7 @@ private:
     const QPixmap& m_yang;
     const QPixmap& m_yin;
     int m_number = 0;
-    std::string m_code;
+    model::HexagramCode m_code;
     QString m_name;
     bool m_hovered = false;
 };

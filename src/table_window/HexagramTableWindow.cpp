@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_window/HexagramTableWindow.h"
 
 #include "database/HexagramLibrary.h"
+#include "model/Trigrams.h"
 #include "table_window/HexagramCell.h"
 #include "ui/DesignFont.h"
 #include "ui/WindowActions.h"
@@ -26,7 +28,7 @@ QString judgementOf(const database::HexagramLibrary& library, int number)
     return {};
 }
 
-QString headingOf(const database::HexagramLibrary& library, const char* code)
+QString headingOf(const database::HexagramLibrary& library, std::string_view code)
 {
     const database::TrigramFacts* facts = library.trigram(code);
     return facts ? QStringLiteral("%1 %2").arg(QString::fromStdString(facts->symbol),
@@ -101,7 +103,7 @@ void HexagramTableWindow::setArrangement(Arrangement arrangement)
     m_byNumber->setChecked(arrangement == Arrangement::KingWen);
     const bool trigrams = arrangement == Arrangement::Trigrams;
     for (int i = 0; i < 8; ++i) {
-        const char* code = kEarlierHeavenTrigrams[std::size_t(i)];
+        const std::string_view code = model::kEarlierHeavenTrigrams[std::size_t(i)];
         m_rowHeadings[std::size_t(i)]->setText(trigrams ? headingOf(m_library, code) : QString());
         m_columnHeadings[std::size_t(i)]->setText(trigrams ? headingOf(m_library, code)
                                                            : QString());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "table_window/TableArrangement.h"
@@ -40,7 +41,7 @@ public:
     QLabel* columnHeading(int column) const { return m_columnHeadings[std::size_t(column)]; }
 
 signals:
-    void hexagramChosen(const std::string& code);
+    void hexagramChosen(const model::HexagramCode& code);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

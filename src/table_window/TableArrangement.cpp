@@ -1,14 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_window/TableArrangement.h"
+
+#include "model/Trigrams.h"
 
 namespace lumora::table_window {
 
-std::string trigramTableCode(int row, int column)
+model::HexagramCode trigramTableCode(int row, int column)
 {
     if (row < 0 || row > 7 || column < 0 || column > 7)
         return {};
-    // Bottom line first: the lower trigram, then the upper.
-    return std::string(kEarlierHeavenTrigrams[std::size_t(column)]) +
-           kEarlierHeavenTrigrams[std::size_t(row)];
+    return model::HexagramCode::fromTrigrams(model::kEarlierHeavenTrigrams[std::size_t(column)],
+                                             model::kEarlierHeavenTrigrams[std::size_t(row)]);
 }
 
 } // namespace lumora::table_window

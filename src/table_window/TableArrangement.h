@@ -1,14 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-#include <string>
+#include "model/HexagramCode.h"
 
 namespace lumora::table_window {
-
-// The trigram codes (bottom line first) in earlier-heaven order: 乾 兑 离 震
-// 巽 坎 艮 坤.
-inline constexpr std::array<const char*, 8> kEarlierHeavenTrigrams{"111", "110", "101", "100",
-                                                                   "011", "010", "001", "000"};
 
 // The two ways the table lays out the 64.
 enum class Arrangement
@@ -17,7 +12,8 @@ enum class Arrangement
     KingWen,  // King Wen numbers in rows of eight
 };
 
-// The code of the cell in the trigram table (row and column from 0).
-std::string trigramTableCode(int row, int column);
+// The code of the cell in the trigram table (row and column from 0, both in
+// earlier-heaven order); empty outside the table.
+model::HexagramCode trigramTableCode(int row, int column);
 
 } // namespace lumora::table_window

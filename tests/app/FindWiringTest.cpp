@@ -95,7 +95,7 @@ TEST_F(FindWiringTest, HexagramWindowsOpenTheConcordanceAndItKeepsItsQuery)
     concordance()->queryBox()->setText(QStringLiteral("吉"));
     concordance()->close();
     EXPECT_FALSE(concordance()->isVisible());
-    m_controller.openHexagram(*m_window, *m_window->suggestionList(), "010111");
+    context().openAsPrimary("010111");
     trigger(*m_controller.primaryWindow(), QStringLiteral("经文检索"));
     ASSERT_TRUE(concordance()->isVisible());
     EXPECT_EQ(concordance()->queryBox()->text(), QStringLiteral("吉"));

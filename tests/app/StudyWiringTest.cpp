@@ -49,7 +49,7 @@ protected:
     static study_window::StudyWindow* study() { return topLevel<study_window::StudyWindow>(); }
     hexagram_windows::PrimaryWindow* openPrimary(const char* code)
     {
-        m_controller.openHexagram(*m_window, *m_window->suggestionList(), code);
+        context().openAsPrimary(code);
         return m_controller.primaryWindow();
     }
 

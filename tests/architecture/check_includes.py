@@ -7,8 +7,9 @@ folder on a lower floor:
     app                                  composition root: entry, start-up, exit
     windows (main_window, hexagram_windows, the reader's new windows, updater/gui)
     ui, banner, settings                 shared Qt layer
-    services (updater/session)           plain C++ over several core folders
-    core (database, search, casting, journal, updater/core, updater/install)
+    services (search, journal, reading, updater/session)
+                                         plain C++ over several core folders
+    core (database, casting, updater/core, updater/install)
     vocabulary (model, calendar)         the words every core folder shares
     base                                 what both programs' folders may use
 
@@ -29,11 +30,12 @@ FLOORS = {
     "model": VOCABULARY,
     "calendar": VOCABULARY,
     "database": CORE,
-    "search": CORE,
     "casting": CORE,
-    "journal": CORE,
     "updater/core": CORE,
     "updater/install": CORE,
+    "search": SERVICES,
+    "journal": SERVICES,
+    "reading": SERVICES,
     "updater/session": SERVICES,
     "ui": SHARED,
     "banner": SHARED,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cast_window/CastWindow.h"
 
 #include "casting/RandomSource.h"
@@ -109,7 +110,11 @@ TEST_F(CastWindowTest, HandValuesAreRefusedWithTheReasonUntilTheyCanBeCast)
     QTest::mouseClick(castButton, Qt::LeftButton);
 
     ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished[0][0].value<std::string>(), "101100");
+    // Each line with its value's name, the moving ones marked.
+    const QString lines = control<QLabel>(*window, "linesView")->text();
+    for (const char* shownLine : {"7 少阳", "8 少阴", "9 老阳 ○", "6 老阴 ×"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(shownLine))) << shownLine;
+    EXPECT_EQ(finished[0][0].value<model::HexagramCode>(), "101100");
     const model::MovingLines marks = finished[0][1].value<model::MovingLines>();
     EXPECT_EQ(marks, (model::MovingLines{false, false, true, true, true, false}));
     // Three moving lines: both judgements.
@@ -153,8 +158,8 @@ TEST_F(CastWindowTest, CoinsComeLineByLineFromTheBottomAndAreSavedWhenSix)
     const std::vector<journal::JournalEntry> kept = m_journal->entries();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].method, "coins");
-    for (const journal::EntryLine& line : kept[0].lines)
-        EXPECT_EQ(line, (journal::EntryLine{9, {3, 3, 3}}));
+    for (const model::CastLine& line : kept[0].lines)
+        EXPECT_EQ(line, (model::CastLine{9, {3, 3, 3}}));
 
     QTest::mouseClick(control<QPushButton>(*window, "newCastButton"), Qt::LeftButton);
     EXPECT_TRUE(next->isEnabled());

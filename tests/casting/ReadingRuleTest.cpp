@@ -32,7 +32,8 @@ class ReadingRule : public ::testing::TestWithParam<RuleCase>
 
 TEST_P(ReadingRule, ReadsTheTextsTheRuleNamesForTheMovingLines)
 {
-    const ReadingGuide guide = readingGuide(GetParam().primary, GetParam().moving);
+    const ReadingGuide guide =
+        readingGuide(lumora::model::HexagramCode(GetParam().primary), GetParam().moving);
     EXPECT_EQ(guide.texts, GetParam().texts);
     EXPECT_EQ(guide.rule, GetParam().rule);
 }

@@ -1,8 +1,8 @@
 // The concordance window on the shipped texts: typing, scope, choosing, closing.
 #include "concordance_window/ConcordanceWindow.h"
 
-#include "app/SearchSources.h"
 #include "concordance_window/HitListModel.h"
+#include "search/SearchSources.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +21,7 @@ using database::PassageKind;
 
 const search::Concordance& shipped()
 {
-    static const search::Concordance concordance(app::concordanceTexts(
+    static const search::Concordance concordance(search::concordanceTexts(
         database::loadHexagramLibrary(std::string(LUMORA_RUN_DIR) + "/六十四.db")));
     return concordance;
 }
@@ -94,7 +94,7 @@ TEST_F(ConcordanceWindowTest, EnterAndDoubleClickChooseTheHit)
     EXPECT_EQ(m_window.hitList()->currentIndex().row(), 1);
     QTest::keyClick(m_window.queryBox(), Qt::Key_Return);
     ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.at(0).at(0).value<std::string>(), "111111");
+    EXPECT_EQ(chosen.at(0).at(0).value<model::HexagramCode>(), "111111");
     EXPECT_EQ(chosen.at(0).at(1).toInt(), int(PassageKind::SmallImage));
     EXPECT_EQ(chosen.at(0).at(2).toInt(), 5);
 

@@ -189,9 +189,14 @@ TEST_F(HexagramDatabaseTest, LookupsReadTheFirstRowOfTheCode)
     ASSERT_TRUE(m_db.open(m_good));
     const HexagramRecord record = m_db.lookupLineTexts("111111");
     EXPECT_EQ(record.name, "乾");
-    EXPECT_EQ(record.lineTexts,
-              (std::array<std::string, 6>{"亢龙有悔。", "飞龙在天。", "或跃在渊。", "终日乾乾。",
-                                          "见龙在田。", "潜龙勿用。"}));
+    // Bottom line first, the top line's statement at line 6.
+    EXPECT_EQ(record.statements,
+              (std::array<std::string, 6>{"潜龙勿用。", "见龙在田。", "终日乾乾。", "或跃在渊。",
+                                          "飞龙在天。", "亢龙有悔。"}));
+    EXPECT_EQ(record.statement(1), "潜龙勿用。");
+    EXPECT_EQ(record.statement(6), "亢龙有悔。");
+    EXPECT_EQ(record.statement(0), "");
+    EXPECT_EQ(record.statement(7), "");
     EXPECT_EQ(m_db.lookupJudgementAndImage("111111"), "元亨利贞。\r\n\r\n象曰：天行健。");
 }
 
@@ -200,7 +205,7 @@ TEST_F(HexagramDatabaseTest, NullFieldsReadAsEmptyText)
     ASSERT_TRUE(m_db.open(m_good));
     const HexagramRecord record = m_db.lookupLineTexts("001100");
     EXPECT_EQ(record.name, "小过");
-    EXPECT_EQ(record.lineTexts, (std::array<std::string, 6>{}));
+    EXPECT_EQ(record.statements, (std::array<std::string, 6>{}));
     EXPECT_EQ(m_db.lookupJudgementAndImage("001100"), "\r\n\r\n象曰：山上有雷。");
 }
 
@@ -214,7 +219,7 @@ TEST_F(HexagramDatabaseTest, UnknownCodeAndNoConnectionGiveEmptyTexts)
             SCOPED_TRACE(code);
             const HexagramRecord record = db->lookupLineTexts(code);
             EXPECT_EQ(record.name, "");
-            EXPECT_EQ(record.lineTexts, (std::array<std::string, 6>{}));
+            EXPECT_EQ(record.statements, (std::array<std::string, 6>{}));
             EXPECT_EQ(db->lookupJudgementAndImage(code), "\r\n\r\n");
         }
     }

@@ -96,8 +96,8 @@ TEST(ShippedLibraryTest, EveryHexagramMatchesTheVerifiedTextsAndLegge)
         SCOPED_TRACE(number);
         const HexagramEntry* entry = library.entry(number);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(library.entryByCode(h["code"].get<std::string>()), entry);
-        EXPECT_EQ(entry->code, h["code"]);
+        EXPECT_EQ(library.entryByCode(model::HexagramCode(h["code"].get<std::string>())), entry);
+        EXPECT_EQ(entry->code.text(), h["code"]);
         EXPECT_EQ(entry->name, h["name"]);
         EXPECT_EQ(entry->traditionalName, h["traditional"]);
         EXPECT_EQ(entry->fullName, h["full_name"]);
@@ -106,8 +106,8 @@ TEST(ShippedLibraryTest, EveryHexagramMatchesTheVerifiedTextsAndLegge)
         EXPECT_EQ(utf32(entry->symbol), std::u32string(1, char32_t(0x4DC0 + number - 1)));
         // The traditional full name from the traditional trigram images, as
         // the simplified one is built from the simplified images.
-        const TrigramFacts* lower = library.trigram(entry->code.substr(0, 3));
-        const TrigramFacts* upper = library.trigram(entry->code.substr(3));
+        const TrigramFacts* lower = library.trigram(entry->code.lowerTrigramKey());
+        const TrigramFacts* upper = library.trigram(entry->code.upperTrigramKey());
         ASSERT_TRUE(lower && upper);
         EXPECT_EQ(entry->traditionalFullName,
                   lower == upper

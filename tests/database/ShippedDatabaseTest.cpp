@@ -43,10 +43,9 @@ TEST_F(ShippedDatabaseTest, HoldsEveryCodeOnceInKingWenOrder)
     std::set<std::string> codes;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].name, field(m_source.rows[i], "名称"));
-        EXPECT_EQ(rows[i].code, field(m_source.rows[i], "编码"));
-        EXPECT_EQ(rows[i].code.size(), 6u);
-        EXPECT_EQ(rows[i].code.find_first_not_of("01"), std::string::npos) << rows[i].code;
-        codes.insert(rows[i].code);
+        EXPECT_EQ(rows[i].code.text(), field(m_source.rows[i], "编码"));
+        EXPECT_TRUE(rows[i].code.isWellFormed()) << rows[i].code;
+        codes.insert(rows[i].code.text());
     }
     EXPECT_EQ(codes.size(), 64u);
     EXPECT_EQ(rows.front().name, "乾");
@@ -55,17 +54,17 @@ TEST_F(ShippedDatabaseTest, HoldsEveryCodeOnceInKingWenOrder)
 
 TEST_F(ShippedDatabaseTest, EveryTextMatchesTheSourceAndIsNotEmpty)
 {
-    static const char* const lineColumns[6] = {"上爻爻辞", "五爻爻辞", "四爻爻辞",
-                                               "三爻爻辞", "二爻爻辞", "初爻爻辞"};
+    static const char* const lineColumns[6] = {"初爻爻辞", "二爻爻辞", "三爻爻辞",
+                                               "四爻爻辞", "五爻爻辞", "上爻爻辞"};
     for (const auto& row : m_source.rows) {
-        const std::string code = field(row, "编码");
+        const model::HexagramCode code(field(row, "编码"));
         SCOPED_TRACE(code);
         const HexagramRecord record = m_db.lookupLineTexts(code);
         EXPECT_EQ(record.name, field(row, "名称"));
-        for (std::size_t i = 0; i < 6; ++i) {
-            EXPECT_EQ(record.lineTexts[i], field(row, lineColumns[i]));
+        for (int line = 1; line <= 6; ++line) {
+            EXPECT_EQ(record.statement(line), field(row, lineColumns[line - 1]));
             // Line text, a line break, then the small image.
-            EXPECT_NE(record.lineTexts[i].find("\n象曰："), std::string::npos) << i;
+            EXPECT_NE(record.statement(line).find("\n象曰："), std::string::npos) << line;
         }
         const std::string judgement = field(row, "卦辞");
         const std::string image = field(row, "卦象");
@@ -77,9 +76,9 @@ TEST_F(ShippedDatabaseTest, EveryTextMatchesTheSourceAndIsNotEmpty)
 
 TEST_F(ShippedDatabaseTest, UseNineAndUseSixFollowTheTopLine)
 {
-    EXPECT_TRUE(m_db.lookupLineTexts("111111").lineTexts[0].ends_with(
+    EXPECT_TRUE(m_db.lookupLineTexts("111111").statement(6).ends_with(
         "\n用九：见群龙无首，吉。\n象曰：用九，天德不可为首也。"));
-    EXPECT_TRUE(m_db.lookupLineTexts("000000").lineTexts[0].ends_with(
+    EXPECT_TRUE(m_db.lookupLineTexts("000000").statement(6).ends_with(
         "\n用六：利永贞。\n象曰：用六永贞，以大终也。"));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HexagramTextsFixture.h"
 
 #include "database/HexagramDatabase.h"
@@ -223,7 +224,6 @@ TEST_F(PanelFill, SixYangLines)
     EXPECT_EQ(w.编辑框7->toPlainText(), q("卦辞：辞111111\n\n象\n111111"));
     EXPECT_EQ(w.透明标签9->text(), q("天"));
     EXPECT_EQ(w.透明标签7->text(), q("天"));
-    EXPECT_EQ(m_session.record.name, "名111111");
 }
 
 TEST_F(PanelFill, RefillReplacesEveryFieldAndKeepsThePlace)

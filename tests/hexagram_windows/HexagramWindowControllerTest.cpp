@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HexagramTextsFixture.h"
 
 #include "database/HexagramDatabase.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -46,16 +46,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_database.open(test::writeHexagramTexts("hexagram_windows").string()));
-        m_mainWindow.resize(300, 200);
-        m_mainWindow.move(200, 150);
-        m_mainWindow.show();
-        m_list->show();
     }
 
-    // The main window's 确定 with the item value of the selected suggestion.
+    // The hexagram windows' part of 确定, with the code of a suggestion's item
+    // value (the main window's part is the wiring's).
     void choose(int itemValue)
     {
-        m_controller.openChosenHexagram(m_mainWindow, *m_list, itemValue);
+        m_controller.openHexagram(model::HexagramCode::fromItemValue(itemValue));
     }
 
     PrimaryWindow& primary() { return *m_controller.primaryWindow(); }
@@ -87,16 +84,11 @@ protected:
     database::HexagramDatabase m_database;
     HexagramSession m_session;
     HexagramWindowController m_controller{m_session, m_database};
-    QWidget m_mainWindow;
-    QListWidget* m_list = new QListWidget(&m_mainWindow);
 };
 
 TEST_F(HexagramWindows, ChoosingOpensThePrimaryWindowAtTop360)
 {
     choose(1);
-    EXPECT_FALSE(m_list->isVisible());
-    EXPECT_EQ(m_mainWindow.pos(), QPoint(0, 0));
-    EXPECT_EQ(m_mainWindow.size(), QSize(300, 200));
     EXPECT_EQ(m_session.code(WindowKind::Primary), "000001");
     EXPECT_EQ(primary().windowTitle(), q("本卦：名000001"));
     EXPECT_TRUE(m_session.isOpen(WindowKind::Primary));
@@ -110,25 +102,14 @@ TEST_F(HexagramWindows, ChoosingOpensThePrimaryWindowAtTop360)
     }
 }
 
-TEST_F(HexagramWindows, NothingSelectedDoesNothing)
-{
-    choose(-1);
-    EXPECT_TRUE(m_list->isVisible());
-    EXPECT_EQ(m_mainWindow.pos(), QPoint(200, 150));
-    EXPECT_EQ(m_controller.primaryWindow(), nullptr);
-    EXPECT_TRUE(m_session.code(WindowKind::Primary).empty());
-}
-
 TEST_F(HexagramWindows, ChoosingAgainRefillsInPlace)
 {
     choose(111111);
     PrimaryWindow* first = &primary();
     ui::moveWindow(primary(), {.left = 20, .top = 30});
-    m_mainWindow.move(50, 60);
     choose(100010);
     EXPECT_EQ(&primary(), first);
     EXPECT_EQ(at(WindowKind::Primary), QPoint(20, 30));
-    EXPECT_EQ(m_mainWindow.pos(), QPoint(0, 0));
     EXPECT_EQ(primary().windowTitle(), q("本卦：名100010"));
 }
 
@@ -347,9 +328,7 @@ TEST(HexagramWindowsDataType, FieldOfWrongTypeReachesTheHandler)
     test::RecordingMessageBoxes boxes;
     std::vector<int> exitCodes;
     ui::setStopHandler([&](int code) { exitCodes.push_back(code); });
-    QWidget mainWindow;
-    QListWidget list(&mainWindow);
-    controller.openChosenHexagram(mainWindow, list, 111111);
+    controller.openHexagram("111111");
     ui::setStopHandler(nullptr);
     EXPECT_EQ(exitCodes, std::vector<int>{1});
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HexagramTextsFixture.h"
 
 #include "database/HexagramDatabase.h"
@@ -49,16 +50,18 @@ TEST(LibraryPanelTexts, SimplifiedPassagesRebuildTheTableOfEveryHexagram)
         const database::HexagramRecord expected = database.lookupLineTexts(entry.code);
         const database::HexagramRecord rebuilt = simplified.lineTexts(entry.code);
         EXPECT_EQ(rebuilt.name, expected.name);
-        EXPECT_EQ(rebuilt.lineTexts, expected.lineTexts);
+        EXPECT_EQ(rebuilt.statements, expected.statements);
         EXPECT_EQ(simplified.judgementAndImage(entry.code),
                   database.lookupJudgementAndImage(entry.code));
 
         const database::HexagramRecord record = traditional.lineTexts(entry.code);
         EXPECT_EQ(record.name, entry.traditionalName);
-        for (std::size_t n = 0; n < 6; ++n) {
-            EXPECT_EQ(std::count(record.lineTexts[n].begin(), record.lineTexts[n].end(), '\n'),
-                      std::count(expected.lineTexts[n].begin(), expected.lineTexts[n].end(), '\n'))
-                << n;
+        for (int line = 1; line <= 6; ++line) {
+            const std::string& own = record.statement(line);
+            const std::string& fromTable = expected.statement(line);
+            EXPECT_EQ(std::count(own.begin(), own.end(), '\n'),
+                      std::count(fromTable.begin(), fromTable.end(), '\n'))
+                << line;
         }
     }
 }
@@ -101,7 +104,6 @@ TEST_F(TraditionalFill, OneWindowInTraditionalCharactersAndBack)
     // Line names and the designed caption of page 0 read the same in both scripts.
     EXPECT_EQ(w.透明标签6->text(), q("初六"));
     EXPECT_EQ(w.高级选择夹1->tabText(0), q("卦辞"));
-    EXPECT_EQ(m_session.record.name, "大過");
 
     // Back to the table: the open window is written anew, as before.
     m_controller.setPanelTexts(nullptr);

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "JournalSamples.h"
 
-#include "journal/JournalLines.h"
+#include "model/CastLines.h"
 #include "support/TestFiles.h"
 
 namespace lumora::test {
@@ -15,7 +16,7 @@ journal::JournalEntry sampleEntry(const std::string& method, const std::string& 
     entry.question = question;
     entry.method = method;
     for (std::size_t i = 0; i < 6; ++i) {
-        journal::EntryLine& line = entry.lines[i];
+        model::CastLine& line = entry.lines[i];
         line.value = values[i] - '0';
         if (method == "coins") {
             // 6 = 2+2+2, 7 = 3+2+2, 8 = 3+3+2, 9 = 3+3+3.
@@ -30,8 +31,8 @@ journal::JournalEntry sampleEntry(const std::string& method, const std::string& 
                                            : std::vector<int>{9, 8, 8};
         }
     }
-    entry.primaryCode = journal::primaryCodeOfLines(entry.lines);
-    entry.changedCode = journal::changedCodeOfLines(entry.lines);
+    entry.primaryCode = model::primaryCodeOf(entry.lines);
+    entry.changedCode = model::changedCodeOf(entry.lines);
     if (method == "time")
         entry.lunarDate = "甲辰年正月初一 午时";
     return entry;
@@ -40,12 +41,8 @@ journal::JournalEntry sampleEntry(const std::string& method, const std::string& 
 journal::EntryNames sampleNames()
 {
     journal::EntryNames names;
-    names.hexagram = [](const std::string& code) {
-        return journal::HexagramLabel{"名" + code, code == "000000" ? 2 : 1};
-    };
-    names.method = [](const std::string& key) { return "法" + key; };
-    names.line = [](int position, bool yang) {
-        return std::string(yang ? "阳" : "阴") + std::to_string(position);
+    names.hexagram = [](const model::HexagramCode& code) {
+        return journal::HexagramLabel{"名" + code.text(), code == "000000" ? 2 : 1};
     };
     return names;
 }

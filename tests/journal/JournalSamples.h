@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "journal/Journal.h"
@@ -14,7 +15,7 @@ namespace lumora::test {
 journal::JournalEntry sampleEntry(const std::string& method, const std::string& values,
                                   std::int64_t castAtMs, const std::string& question);
 
-// Names as the program gives them, made up from the code.
+// Hexagram names as the library gives them, made up from the code.
 journal::EntryNames sampleNames();
 
 // A fresh directory below the test's scratch directory.

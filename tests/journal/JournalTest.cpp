@@ -137,7 +137,7 @@ TEST(JournalExport, TheReadableFormatsCarryEveryField)
         ASSERT_EQ(formatFromExtension(file), format);
         ASSERT_TRUE(writeExport(file, format, entries, test::sampleNames()).ok);
         const std::string text = test::readFile(file);
-        for (const char* expected : {"出行如何？", "2024-02-10", "Asia/Shanghai", "法coins",
+        for (const char* expected : {"出行如何？", "2024-02-10", "Asia/Shanghai", "三钱法",
                                      "甲辰年正月初一 午时", "已应验", "第1卦 名101100"}) {
             EXPECT_NE(text.find(expected), std::string::npos) << file << " lacks " << expected;
         }
@@ -150,9 +150,15 @@ TEST(JournalExport, TheReadableFormatsCarryEveryField)
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF时间,时区,所问", 0), 0u);
     const std::string markdown = test::readFile(dir / "all.md");
     // Moving lines named and marked; the lines top first with their tosses.
-    EXPECT_NE(markdown.find("动爻：阳3、阳4、阴5"), std::string::npos);
-    EXPECT_NE(markdown.find("  - 阴6　8 少阴（3 3 2）\n  - 阴5　6 老阴 ×（2 2 2）"),
+    EXPECT_NE(markdown.find("动爻：九三、九四、六五"), std::string::npos);
+    EXPECT_NE(markdown.find("  - 上六　8 少阴（3 3 2）\n  - 六五　6 老阴 ×（2 2 2）"),
               std::string::npos);
+    // Every value by its name, here and in the text copied of a reading.
+    for (const std::string& text : {markdown, entryToText(entries[0], test::sampleNames())}) {
+        for (const char* line : {"初九　7 少阳（3 2 2）", "九三　9 老阳 ○（3 3 3）",
+                                 "六五　6 老阴 ×（2 2 2）", "上六　8 少阴（3 3 2）"})
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
     EXPECT_EQ(formatFromExtension(dir / "all.TXT"), std::nullopt);
     EXPECT_EQ(formatFromExtension(dir / "ALL.MD"), ExportFormat::Markdown);
 }

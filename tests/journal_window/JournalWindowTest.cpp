@@ -57,8 +57,9 @@ protected:
         for (journal::JournalEntry& entry : m_saved)
             ASSERT_TRUE(m_journal->save(entry).ok);
         m_window = std::make_unique<JournalWindow>(JournalWindowServices{
-            *m_journal, test::sampleNames(),
-            [](const journal::JournalEntry& entry) { return "所读：" + entry.primaryCode; }});
+            *m_journal, test::sampleNames(), [](const journal::JournalEntry& entry) {
+                return "所读：" + entry.primaryCode.text();
+            }});
         m_window->show();
     }
 
@@ -140,7 +141,7 @@ TEST_F(JournalWindowTest, OpensAReadingWithItsMovingLines)
     choose(2); // 问婚事, 789968
     m_window->openSelected();
     ASSERT_EQ(opened.count(), 1);
-    EXPECT_EQ(opened[0][0].value<std::string>(), "101100");
+    EXPECT_EQ(opened[0][0].value<model::HexagramCode>(), "101100");
     EXPECT_EQ(opened[0][1].value<model::MovingLines>(),
               (model::MovingLines{false, false, true, true, true, false}));
 }

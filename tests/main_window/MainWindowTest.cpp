@@ -1,8 +1,8 @@
 #include "main_window/MainWindow.h"
 
 #include "../database/SqliteFixture.h"
-#include "app/SearchSources.h"
 #include "lumora/BuildConfig.h"
+#include "search/SearchSources.h"
 #include "support/RecordingMessageBoxes.h"
 #include "ui/DesignFont.h"
 #include "ui/FatalStop.h"
@@ -55,7 +55,7 @@ protected:
     static const search::HexagramFinder& shippedFinder()
     {
         static const search::HexagramFinder finder(
-            app::hexagramNames(database::loadHexagramLibrary(kShippedDb)));
+            search::hexagramNames(database::loadHexagramLibrary(kShippedDb)));
         return finder;
     }
 

@@ -1,6 +1,9 @@
-#include "model/DerivedHexagrams.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/HexagramCode.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace lumora::model;
 
@@ -30,14 +33,13 @@ class Derivation : public ::testing::TestWithParam<DerivationCase>
 TEST_P(Derivation, AllFiveCodes)
 {
     const DerivationCase& c = GetParam();
-    const HexagramLines lines = splitCodeIntoLines(c.primary);
-    EXPECT_EQ(inverseCode(lines), c.inverse);
-    EXPECT_EQ(complementCode(lines), c.complement);
-    const HexagramCode changed = changedCode(lines, c.marks);
+    const HexagramCode primary(c.primary);
+    EXPECT_EQ(primary.inverse(), c.inverse);
+    EXPECT_EQ(primary.complement(), c.complement);
+    const HexagramCode changed = primary.changed(c.marks);
     EXPECT_EQ(changed, c.changed);
-    const HexagramLines changedLines = splitCodeIntoLines(changed);
-    EXPECT_EQ(inverseCode(changedLines), c.changedInverse);
-    EXPECT_EQ(complementCode(changedLines), c.changedComplement);
+    EXPECT_EQ(changed.inverse(), c.changedInverse);
+    EXPECT_EQ(changed.complement(), c.changedComplement);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,25 +56,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Derivation, TransformsOfEveryCode)
 {
     for (int bits = 0; bits < 64; ++bits) {
-        HexagramCode code;
+        std::string text;
         for (int n = 0; n < 6; ++n)
-            code += (bits >> n) & 1 ? '1' : '0';
-        const HexagramLines lines = splitCodeIntoLines(code);
-        EXPECT_EQ(inverseCode(splitCodeIntoLines(inverseCode(lines))), code);
-        EXPECT_EQ(complementCode(splitCodeIntoLines(complementCode(lines))), code);
-        EXPECT_EQ(changedCode(lines, kNone), code);
-        EXPECT_EQ(changedCode(lines, kAll), complementCode(lines));
-        const bool palindrome = code.substr(3) == std::string(code.rbegin() + 3, code.rend());
-        EXPECT_EQ(inverseCode(lines) == code, palindrome) << code;
+            text += (bits >> n) & 1 ? '1' : '0';
+        const HexagramCode code(text);
+        EXPECT_EQ(code.inverse().inverse(), code);
+        EXPECT_EQ(code.complement().complement(), code);
+        EXPECT_EQ(code.changed(kNone), code);
+        EXPECT_EQ(code.changed(kAll), code.complement());
+        const bool palindrome = text.substr(3) == std::string(text.rbegin() + 3, text.rend());
+        EXPECT_EQ(code.inverse() == code, palindrome) << code;
     }
 }
 
 TEST(Derivation, ShortListReadsMissingLinesAsYin)
 {
-    const HexagramLines lines = splitCodeIntoLines("11");
-    EXPECT_EQ(inverseCode(lines), "11");
-    EXPECT_EQ(complementCode(lines), "001111");
-    EXPECT_EQ(changedCode(lines, kNone), "110000");
+    const HexagramCode code("11");
+    EXPECT_EQ(code.inverse(), "11");
+    EXPECT_EQ(code.complement(), "001111");
+    EXPECT_EQ(code.changed(kNone), "110000");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/HexagramCode.h"
 #include "model/Trigrams.h"
 
@@ -22,14 +23,43 @@ TEST(CodeFromItemValue, RestoresLeadingZerosAndNeverCuts)
         {-1, "0000-1"},  {1234567, "1234567"}, {-2147483647 - 1, "-2147483648"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(codeFromItemValue(c.value), c.code) << c.value;
+        EXPECT_EQ(HexagramCode::fromItemValue(c.value), c.code) << c.value;
 }
 
-TEST(SplitCodeIntoLines, OneItemPerCharacterBottomFirst)
+// The lines of a code as one-character texts, bottom line first.
+std::vector<std::string> linesOf(const HexagramCode& code)
 {
-    EXPECT_EQ(splitCodeIntoLines("100010"), (HexagramLines{"1", "0", "0", "0", "1", "0"}));
-    EXPECT_EQ(splitCodeIntoLines("0000-1"), (HexagramLines{"0", "0", "0", "0", "-", "1"}));
-    EXPECT_TRUE(splitCodeIntoLines("").empty());
+    std::vector<std::string> lines;
+    for (int line = 1; line <= code.lineCount(); ++line)
+        lines.push_back(code.lineText(line));
+    return lines;
+}
+
+TEST(LineText, OneItemPerCharacterBottomFirst)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(linesOf("100010"), (Lines{"1", "0", "0", "0", "1", "0"}));
+    EXPECT_EQ(linesOf("0000-1"), (Lines{"0", "0", "0", "0", "-", "1"}));
+    EXPECT_TRUE(linesOf("").empty());
+    // A line the code lacks reads as the empty text, so as yin.
+    EXPECT_EQ(HexagramCode("11").lineText(3), "");
+    EXPECT_FALSE(HexagramCode("11").isYang(3));
+    EXPECT_EQ(HexagramCode("111111").lineText(0), "");
+    EXPECT_EQ(HexagramCode("111111").lineText(7), "");
+}
+
+TEST(IsWellFormed, SixCharactersOfZeroAndOne)
+{
+    for (const char* code : {"000000", "111111", "100010"})
+        EXPECT_TRUE(HexagramCode(code).isWellFormed()) << code;
+    for (const char* code : {"", "11111", "1111111", "0000-1", "10001x", "１00010"})
+        EXPECT_FALSE(HexagramCode(code).isWellFormed()) << code;
+}
+
+TEST(FromLines, BottomLineFirst)
+{
+    EXPECT_EQ(HexagramCode::fromLines({true, false, false, false, true, false}), "100010");
+    EXPECT_EQ(HexagramCode::fromTrigrams("100", "010"), "100010");
 }
 
 TEST(IsYangLine, OnlyExactlyOne)
@@ -55,10 +85,10 @@ class CodeNaming : public ::testing::TestWithParam<NamingCase>
 TEST_P(CodeNaming, LinesAndTrigrams)
 {
     const NamingCase& c = GetParam();
-    const HexagramLines lines = splitCodeIntoLines(c.code);
-    ASSERT_EQ(lines.size(), 6u);
+    const HexagramCode code(c.code);
+    ASSERT_EQ(code.lineCount(), 6);
     for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(lineName(k, lines[k - 1]), c.lineNames[k - 1]) << "line " << k;
+        EXPECT_EQ(code.lineName(k), c.lineNames[k - 1]) << "line " << k;
     EXPECT_EQ(lowerTrigramName(c.code), c.lower);
     EXPECT_EQ(upperTrigramName(c.code), c.upper);
 }
@@ -87,6 +117,21 @@ TEST(TrigramName, EveryKeyAndNonKeys)
     };
     for (const auto& c : cases)
         EXPECT_EQ(trigramName(c.key), c.name) << c.key;
+}
+
+TEST(LineName, OutsideOneToSixIsEmpty)
+{
+    EXPECT_EQ(lineName(0, true), "");
+    EXPECT_EQ(lineName(7, false), "");
+    EXPECT_EQ(HexagramCode("111111").lineName(0), "");
+}
+
+TEST(EarlierHeavenTrigrams, QianFirstKunLast)
+{
+    // 乾 1, 兑 2, 离 3, 震 4, 巽 5, 坎 6, 艮 7, 坤 8.
+    const char* names[] = {"天", "泽", "火", "雷", "风", "水", "山", "地"};
+    for (std::size_t n = 0; n < kEarlierHeavenTrigrams.size(); ++n)
+        EXPECT_EQ(trigramName(kEarlierHeavenTrigrams[n]), names[n]) << n + 1;
 }
 
 TEST(TrigramOfShortCode, UsesTheWholeCode)

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/LinePositions.h"
-#include "model/DerivedHexagrams.h"
+#include "model/HexagramCode.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,9 @@ class HandCheckedRows : public ::testing::TestWithParam<StudyCase>
 TEST_P(HandCheckedRows, NuclearHexagramAndPlaces)
 {
     const StudyCase& c = GetParam();
-    const HexagramLines lines = splitCodeIntoLines(c.code);
-    EXPECT_EQ(nuclearCode(lines), c.nuclear);
-    const LinePositions positions = linePositions(lines);
+    const HexagramCode code(c.code);
+    EXPECT_EQ(code.nuclear(), c.nuclear);
+    const LinePositions positions = linePositions(code);
     std::string proper;
     for (const LinePosition& p : positions)
         proper += p.proper ? '1' : '0';
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LinePositions, EachLineOfZhun)
 {
     // 屯: 初九 六二 六三 六四 九五 上六.
-    const LinePositions p = linePositions(splitCodeIntoLines("100010"));
+    const LinePositions p = linePositions("100010");
     for (const LinePosition& line : p) {
         SCOPED_TRACE(line.line);
         EXPECT_EQ(line.yangPlace, line.line % 2 == 1);
@@ -86,7 +87,7 @@ TEST(SingleLineChanges, QianBecomesItsSixNeighbours)
     // 乾之姤, 同人, 履, 小畜, 大有, 夬.
     const std::array<HexagramCode, 6> expected{"011111", "101111", "110111",
                                                "111011", "111101", "111110"};
-    EXPECT_EQ(singleLineChanges(splitCodeIntoLines("111111")), expected);
+    EXPECT_EQ(HexagramCode("111111").singleLineChanges(), expected);
 }
 
 TEST(LinePositions, EveryCode)
@@ -94,37 +95,36 @@ TEST(LinePositions, EveryCode)
     std::set<HexagramCode> nuclei;
     std::map<int, int> byProperCount;
     for (int bits = 0; bits < 64; ++bits) {
-        HexagramCode code;
+        std::string text;
         for (int n = 0; n < 6; ++n)
-            code += (bits >> n) & 1 ? '1' : '0';
-        SCOPED_TRACE(code);
-        const HexagramLines lines = splitCodeIntoLines(code);
-        const HexagramCode nuclear = nuclearCode(lines);
+            text += (bits >> n) & 1 ? '1' : '0';
+        const HexagramCode code(text);
+        SCOPED_TRACE(text);
+        const HexagramCode nuclear = code.nuclear();
         nuclei.insert(nuclear);
         // Two steps of 互 always end in 乾, 坤, 既济 or 未济.
-        const HexagramCode twice = nuclearCode(splitCodeIntoLines(nuclear));
+        const HexagramCode twice = nuclear.nuclear();
         EXPECT_TRUE(twice == "111111" || twice == "000000" || twice == "101010" ||
                     twice == "010101")
             << twice;
 
-        const LinePositions positions = linePositions(lines);
+        const LinePositions positions = linePositions(code);
         const int count = properPlaceCount(positions);
         ++byProperCount[count];
         // The complement has every line out of the place it had.
-        EXPECT_EQ(
-            count + properPlaceCount(linePositions(splitCodeIntoLines(complementCode(lines)))), 6);
+        EXPECT_EQ(count + properPlaceCount(linePositions(code.complement())), 6);
         for (const LinePosition& p : positions) {
             const LinePosition& partner = positions[static_cast<std::size_t>(p.partner - 1)];
             EXPECT_EQ(partner.partner, p.line);
             EXPECT_EQ(p.responds, partner.responds);
             EXPECT_EQ(p.responds, p.yang != partner.yang);
-            EXPECT_EQ(p.yang, code[static_cast<std::size_t>(p.line - 1)] == '1');
+            EXPECT_EQ(p.yang, text[static_cast<std::size_t>(p.line - 1)] == '1');
         }
 
-        const std::array<HexagramCode, 6> changes = singleLineChanges(lines);
+        const std::array<HexagramCode, 6> changes = code.singleLineChanges();
         for (std::size_t n = 0; n < 6; ++n) {
             for (std::size_t k = 0; k < 6; ++k)
-                EXPECT_EQ(changes[n][k] != code[k], n == k) << n << ' ' << k;
+                EXPECT_EQ(changes[n].text()[k] != text[k], n == k) << n << ' ' << k;
         }
     }
     // The 64 hexagrams have 16 互卦; lines in place spread as six coins do.

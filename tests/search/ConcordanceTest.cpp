@@ -1,7 +1,7 @@
 // The concordance on the shipped texts.
 #include "search/Concordance.h"
 
-#include "app/SearchSources.h"
+#include "search/SearchSources.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ constexpr std::uint32_t kAll = 0xFFFFFFFFu;
 
 const Concordance& shipped()
 {
-    static const Concordance concordance(app::concordanceTexts(
+    static const Concordance concordance(concordanceTexts(
         database::loadHexagramLibrary(std::string(LUMORA_RUN_DIR) + "/六十四.db")));
     return concordance;
 }

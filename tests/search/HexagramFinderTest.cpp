@@ -1,7 +1,7 @@
 // Every reading of a typed text on the shipped names: input → hexagrams found.
 #include "search/HexagramFinder.h"
 
-#include "app/SearchSources.h"
+#include "search/SearchSources.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 
 const HexagramFinder& shippedFinder()
 {
-    static const HexagramFinder finder(app::hexagramNames(
-        database::loadHexagramLibrary(std::string(LUMORA_RUN_DIR) + "/六十四.db")));
+    static const HexagramFinder finder(
+        hexagramNames(database::loadHexagramLibrary(std::string(LUMORA_RUN_DIR) + "/六十四.db")));
     return finder;
 }
 

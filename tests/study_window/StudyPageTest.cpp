@@ -73,8 +73,8 @@ TEST_F(ShippedPages, LeggeUnderEveryPassageOfEveryHexagram)
         if (!h["extra"].is_null())
             paragraphs << text(h["extra"]);
 
-        const QString english = shownText(page(entry->code.c_str(), {.english = true}));
-        const QString chinese = shownText(page(entry->code.c_str()));
+        const QString english = shownText(page(entry->code.text().c_str(), {.english = true}));
+        const QString chinese = shownText(page(entry->code.text().c_str()));
         qsizetype last = -1;
         for (const QString& paragraph : paragraphs) {
             SCOPED_TRACE(paragraph.left(40).toStdString());

@@ -51,7 +51,7 @@ TEST_F(HexagramTableWindowTest, TrigramTableHasUpperByLowerInEarlierHeavenOrder)
             // Lower trigram (the column) in lines 1–3, upper (the row) in 4–6.
             const std::string lower = shipped().trigrams[std::size_t(column)].code;
             const std::string upper = shipped().trigrams[std::size_t(row)].code;
-            EXPECT_EQ(cell->code(), lower + upper) << row << "," << column;
+            EXPECT_EQ(cell->code().text(), lower + upper) << row << "," << column;
             const database::HexagramEntry* entry = shipped().entryByCode(cell->code());
             ASSERT_NE(entry, nullptr);
             EXPECT_EQ(cell->number(), entry->number);
@@ -60,7 +60,7 @@ TEST_F(HexagramTableWindowTest, TrigramTableHasUpperByLowerInEarlierHeavenOrder)
                                          .arg(QString::fromStdString(entry->name)));
             EXPECT_TRUE(
                 cell->toolTip().startsWith(QString::fromStdString(entry->fullName) + u'\n'));
-            codes.insert(cell->code());
+            codes.insert(cell->code().text());
         }
     }
     EXPECT_EQ(codes.size(), 64u);
@@ -89,7 +89,7 @@ TEST_F(HexagramTableWindowTest, ClickEnterAndArrowsChooseAndMove)
     QSignalSpy chosen(&m_window, &HexagramTableWindow::hexagramChosen);
     QTest::mouseClick(m_window.cell(0, 7), Qt::LeftButton);
     ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.at(0).at(0).value<std::string>(), "000111");
+    EXPECT_EQ(chosen.at(0).at(0).value<model::HexagramCode>(), "000111");
 
     m_window.cell(0, 0)->setFocus();
     QTest::keyClick(m_window.cell(0, 0), Qt::Key_Right);
@@ -100,7 +100,7 @@ TEST_F(HexagramTableWindowTest, ClickEnterAndArrowsChooseAndMove)
     EXPECT_EQ(m_window.focusWidget(), m_window.cell(0, 1));
     QTest::keyClick(m_window.focusWidget(), Qt::Key_Return);
     ASSERT_EQ(chosen.count(), 2);
-    EXPECT_EQ(chosen.at(1).at(0).value<std::string>(), m_window.cell(0, 1)->code());
+    EXPECT_EQ(chosen.at(1).at(0).value<model::HexagramCode>(), m_window.cell(0, 1)->code());
 
     // In King Wen order, right of the eighth is the ninth.
     m_window.setArrangement(Arrangement::KingWen);

@@ -1,17 +1,17 @@
-#include "cast_window/ReadingPresentation.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reading/ReadingPresentation.h"
 
 #include "casting/ReadingRule.h"
 #include "database/HexagramLibrary.h"
-#include "model/HexagramCode.h"
 
-namespace lumora::cast_window {
+namespace lumora::reading {
 
 namespace {
 
 using casting::TextSource;
 using database::PassageKind;
 
-std::string passage(const database::HexagramLibrary& library, const std::string& code,
+std::string passage(const database::HexagramLibrary& library, const model::HexagramCode& code,
                     PassageKind kind, int line)
 {
     const database::HexagramEntry* entry = library.entryByCode(code);
@@ -24,24 +24,20 @@ std::string passage(const database::HexagramLibrary& library, const std::string&
     return {};
 }
 
-std::string nameOf(const database::HexagramLibrary& library, const std::string& code)
+std::string nameOf(const database::HexagramLibrary& library, const model::HexagramCode& code)
 {
     const database::HexagramEntry* entry = library.entryByCode(code);
-    return entry ? entry->name : code;
+    return entry ? entry->name : code.text();
 }
 
-std::string lineNameIn(const std::string& code, int line)
-{
-    return model::lineName(line, code.substr(static_cast<std::size_t>(line - 1), 1));
-}
-
-PresentedText presented(const casting::TextToRead& read, const std::string& primary,
-                        const std::string& changed, const database::HexagramLibrary& library)
+PresentedText presented(const casting::TextToRead& read, const model::HexagramCode& primary,
+                        const model::HexagramCode& changed,
+                        const database::HexagramLibrary& library)
 {
     const bool ofPrimary = read.source == TextSource::PrimaryJudgement ||
                            read.source == TextSource::PrimaryLine ||
                            read.source == TextSource::UseAll;
-    const std::string& code = ofPrimary ? primary : changed;
+    const model::HexagramCode& code = ofPrimary ? primary : changed;
     const std::string which = (ofPrimary ? "本卦 " : "之卦 ") + nameOf(library, code);
     PresentedText text;
     text.governs = read.governs;
@@ -53,7 +49,7 @@ PresentedText presented(const casting::TextToRead& read, const std::string& prim
         break;
     case TextSource::PrimaryLine:
     case TextSource::ChangedLine:
-        text.title = which + " · " + lineNameIn(code, read.line);
+        text.title = which + " · " + code.lineName(read.line);
         text.text = passage(library, code, PassageKind::LineText, read.line);
         break;
     case TextSource::UseAll:
@@ -66,24 +62,24 @@ PresentedText presented(const casting::TextToRead& read, const std::string& prim
 
 } // namespace
 
-std::string hexagramTitle(const database::HexagramLibrary& library, const std::string& code)
+std::string hexagramTitle(const database::HexagramLibrary& library, const model::HexagramCode& code)
 {
     const database::HexagramEntry* entry = library.entryByCode(code);
-    return entry ? "第" + std::to_string(entry->number) + "卦 " + entry->name : code;
+    return entry ? "第" + std::to_string(entry->number) + "卦 " + entry->name : code.text();
 }
 
-ReadingPresentation presentReading(const casting::CastLines& lines,
+ReadingPresentation presentReading(const model::CastLines& lines,
                                    const database::HexagramLibrary& library)
 {
-    const std::string primary = casting::primaryCodeOf(lines);
-    const std::string changed = casting::changedCodeOf(lines);
-    const std::vector<int> moving = casting::movingPositionsOf(lines);
+    const model::HexagramCode primary = model::primaryCodeOf(lines);
+    const model::HexagramCode changed = model::changedCodeOf(lines);
+    const std::vector<int> moving = model::movingPositionsOf(lines);
     ReadingPresentation presentation;
     presentation.primaryTitle = hexagramTitle(library, primary);
     presentation.changedTitle = hexagramTitle(library, changed);
     for (const int line : moving) {
         presentation.movingLines +=
-            (presentation.movingLines.empty() ? "" : "、") + lineNameIn(primary, line);
+            (presentation.movingLines.empty() ? "" : "、") + primary.lineName(line);
     }
     if (presentation.movingLines.empty())
         presentation.movingLines = "无";
@@ -106,4 +102,4 @@ std::string presentationText(const ReadingPresentation& presentation)
     return text;
 }
 
-} // namespace lumora::cast_window
+} // namespace lumora::reading

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "casting/Cast.h"
+#include "model/CastLines.h"
+#include "model/HexagramCode.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +11,7 @@ namespace lumora::database {
 struct HexagramLibrary;
 } // namespace lumora::database
 
-namespace lumora::cast_window {
+namespace lumora::reading {
 
 struct PresentedText
 {
@@ -30,12 +32,13 @@ struct ReadingPresentation
 };
 
 // "第3卦 屯", or the code itself when the database does not name it.
-std::string hexagramTitle(const database::HexagramLibrary& library, const std::string& code);
+std::string hexagramTitle(const database::HexagramLibrary& library,
+                          const model::HexagramCode& code);
 
-ReadingPresentation presentReading(const casting::CastLines& lines,
+ReadingPresentation presentReading(const model::CastLines& lines,
                                    const database::HexagramLibrary& library);
 
 // The presentation as plain text (the command line prints it).
 std::string presentationText(const ReadingPresentation& presentation);
 
-} // namespace lumora::cast_window
+} // namespace lumora::reading

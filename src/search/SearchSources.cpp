@@ -1,19 +1,20 @@
-#include "app/SearchSources.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/SearchSources.h"
 
-namespace lumora::app {
+namespace lumora::search {
 
-std::vector<search::HexagramNames> hexagramNames(const database::HexagramLibrary& library)
+std::vector<HexagramNames> hexagramNames(const database::HexagramLibrary& library)
 {
-    std::vector<search::HexagramNames> names;
+    std::vector<HexagramNames> names;
     for (const database::HexagramEntry& e : library.entries)
         names.push_back({e.number, e.code, e.name, e.traditionalName, e.fullName,
                          e.traditionalFullName, e.pinyin});
     return names;
 }
 
-std::vector<search::ConcordanceText> concordanceTexts(const database::HexagramLibrary& library)
+std::vector<ConcordanceText> concordanceTexts(const database::HexagramLibrary& library)
 {
-    std::vector<search::ConcordanceText> texts;
+    std::vector<ConcordanceText> texts;
     texts.reserve(library.passages.size());
     for (const database::Passage& p : library.passages) {
         const database::HexagramEntry* entry = library.entry(p.number);
@@ -25,4 +26,4 @@ std::vector<search::ConcordanceText> concordanceTexts(const database::HexagramLi
     return texts;
 }
 
-} // namespace lumora::app
+} // namespace lumora::search

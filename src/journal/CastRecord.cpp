@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journal/CastRecord.h"
+
+#include "casting/LunarCalendar.h"
+
+namespace lumora::journal {
+
+JournalEntry journalEntryOf(casting::Method method, const model::CastLines& lines,
+                            const std::string& question, std::int64_t epochMs,
+                            const std::string& timeZone, const std::string& lunarDate)
+{
+    JournalEntry entry;
+    const casting::LocalTime local = casting::localTimeAt(epochMs, timeZone);
+    entry.castAtMs = epochMs;
+    entry.castAt = local.iso8601;
+    entry.timeZone = local.timeZone;
+    entry.question = question;
+    entry.method = std::string(casting::methodKey(method));
+    entry.lines = lines;
+    entry.primaryCode = model::primaryCodeOf(lines);
+    entry.changedCode = model::changedCodeOf(lines);
+    entry.lunarDate = lunarDate;
+    return entry;
+}
+
+} // namespace lumora::journal
