@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "casting/PlumBlossom.h"
 
+#include "calendar/GanZhi.h"
 #include "model/Trigrams.h"
+
+#include <array>
 
 namespace lumora::casting {
 
 namespace {
+
+// 先天 order: 乾1 兑2 离3 震4 巽5 坎6 艮7 坤8.
+constexpr const char* kTrigramNames[8] = {"乾", "兑", "离", "震", "巽", "坎", "艮", "坤"};
+constexpr std::array<const char*, 6> kLineNames = {"初", "二", "三", "四", "五", "上"};
 
 // Remainder in 1 … divisor, never 0 (0 counts as the divisor itself).
 int countedRemainder(std::int64_t number, int divisor)
@@ -14,11 +21,83 @@ int countedRemainder(std::int64_t number, int divisor)
     return rest == 0 ? divisor : rest;
 }
 
+std::string number(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+std::string branchWithNumber(std::int64_t branch)
+{
+    return std::string(calendar::branchName(static_cast<int>(branch - 1))) + number(branch);
+}
+
+std::string trigramText(int trigram)
+{
+    return number(trigram) + " " + kTrigramNames[trigram - 1];
+}
+
 } // namespace
 
 std::string trigramKeyOfNumber(std::int64_t number)
 {
     return std::string(model::kEarlierHeavenTrigrams[std::size_t(countedRemainder(number, 8) - 1)]);
+}
+
+PlumBlossomWorking plumBlossomWorkingByTime(const LunarDate& date)
+{
+    PlumBlossomWorking working;
+    working.byTime = true;
+    working.yearBranch = date.yearBranch();
+    working.month = date.month;
+    working.day = date.day;
+    working.hourBranch = date.hourBranch;
+    working.upperNumber = working.yearBranch + working.month + working.day;
+    working.lowerNumber = working.upperNumber + working.hourBranch;
+    working.movingNumber = working.lowerNumber;
+    working.upperTrigram = countedRemainder(working.upperNumber, 8);
+    working.lowerTrigram = countedRemainder(working.lowerNumber, 8);
+    working.movingLine = countedRemainder(working.movingNumber, 6);
+    return working;
+}
+
+PlumBlossomWorking plumBlossomWorkingByNumbers(std::int64_t upper, std::int64_t lower,
+                                               std::optional<int> hourBranch)
+{
+    PlumBlossomWorking working;
+    working.upperNumber = upper;
+    working.lowerNumber = lower;
+    working.hourBranch = hourBranch.value_or(0);
+    working.movingNumber = upper + lower + working.hourBranch;
+    working.upperTrigram = countedRemainder(upper, 8);
+    working.lowerTrigram = countedRemainder(lower, 8);
+    working.movingLine = countedRemainder(working.movingNumber, 6);
+    return working;
+}
+
+CastLines plumBlossomLines(const PlumBlossomWorking& working)
+{
+    return plumBlossomLines(working.upperTrigram, working.lowerTrigram, working.movingLine);
+}
+
+std::string plumBlossomWorkingText(const PlumBlossomWorking& w)
+{
+    std::string text;
+    if (w.byTime) {
+        text = "年支" + branchWithNumber(w.yearBranch) + " + 月" + number(w.month) + " + 日" +
+               number(w.day) + " = " + number(w.upperNumber) + " → 上卦 " +
+               trigramText(w.upperTrigram) + "；" + number(w.upperNumber) + " + 时支" +
+               branchWithNumber(w.hourBranch) + " = " + number(w.lowerNumber) + " → 下卦 " +
+               trigramText(w.lowerTrigram) + "；";
+    } else {
+        text = "上数 " + number(w.upperNumber) + " → 上卦 " + trigramText(w.upperTrigram) +
+               "；下数 " + number(w.lowerNumber) + " → 下卦 " + trigramText(w.lowerTrigram) + "；" +
+               number(w.upperNumber) + " + " + number(w.lowerNumber);
+        if (w.hourBranch != 0)
+            text += " + 时支" + branchWithNumber(w.hourBranch);
+        text += " = " + number(w.movingNumber) + "，";
+    }
+    return text + number(w.movingNumber) + " ÷ 6 余 " + number(w.movingNumber % 6) + " → 动" +
+           kLineNames[static_cast<std::size_t>(w.movingLine - 1)] + "爻";
 }
 
 CastLines plumBlossomLines(std::int64_t upper, std::int64_t lower, std::int64_t moving)
@@ -37,14 +116,12 @@ CastLines plumBlossomLines(std::int64_t upper, std::int64_t lower, std::int64_t 
 
 CastLines plumBlossomByTime(const LunarDate& date)
 {
-    const std::int64_t dateSum = date.yearBranch() + date.month + date.day;
-    const std::int64_t withHour = dateSum + date.hourBranch;
-    return plumBlossomLines(dateSum, withHour, withHour);
+    return plumBlossomLines(plumBlossomWorkingByTime(date));
 }
 
 CastLines plumBlossomByNumbers(std::int64_t upper, std::int64_t lower)
 {
-    return plumBlossomLines(upper, lower, upper + lower);
+    return plumBlossomLines(plumBlossomWorkingByNumbers(upper, lower));
 }
 
 } // namespace lumora::casting

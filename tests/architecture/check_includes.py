@@ -9,7 +9,7 @@ folder on a lower floor:
     ui, banner, settings                 shared Qt layer
     services (search, journal, reading, updater/session)
                                          plain C++ over several core folders
-    core (database, casting, updater/core, updater/install)
+    core (database, casting, chart, updater/core, updater/install)
     vocabulary (model, calendar)         the words every core folder shares
     base                                 what both programs' folders may use
 
@@ -31,6 +31,7 @@ FLOORS = {
     "calendar": VOCABULARY,
     "database": CORE,
     "casting": CORE,
+    "chart": CORE,
     "updater/core": CORE,
     "updater/install": CORE,
     "search": SERVICES,

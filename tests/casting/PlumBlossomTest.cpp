@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,42 @@ TEST(PlumBlossomByNumbers, UpperAndLowerFromTheNumbersTheMovingLineFromTheirSum)
         const CastLines lines = plumBlossomByNumbers(c.upper, c.lower);
         EXPECT_EQ(primaryCodeOf(lines), c.primary) << c.upper << "," << c.lower;
         EXPECT_EQ(changedCodeOf(lines), c.changed) << c.upper << "," << c.lower;
+    }
+}
+
+// The working that the reading shows, by the time and by numbers under both
+// conventions for the moving line.
+TEST(PlumBlossomWorking, ShowsTheNumbersTheTrigramsAndTheMovingLine)
+{
+    // 甲辰年正月初一 午时: 辰5 + 1 + 1 = 7 艮; 7 + 午7 = 14 坎, 14 moves line 2.
+    const PlumBlossomWorking byTime = plumBlossomWorkingByTime({41, 1, false, 1, 7});
+    EXPECT_EQ(plumBlossomWorkingText(byTime),
+              "年支辰5 + 月1 + 日1 = 7 → 上卦 7 艮；7 + 时支午7 = 14 → 下卦 6 坎；"
+              "14 ÷ 6 余 2 → 动二爻");
+    EXPECT_EQ(primaryCodeOf(plumBlossomLines(byTime)), "010001");
+    EXPECT_EQ(plumBlossomLines(byTime), plumBlossomByTime({41, 1, false, 1, 7}));
+
+    const struct
+    {
+        std::int64_t upper, lower;
+        std::optional<int> hour;
+        int movingLine;
+        const char* changed;
+        const char* text;
+    } cases[] = {
+        {3, 8, std::nullopt, 5, "000111",
+         "上数 3 → 上卦 3 离；下数 8 → 下卦 8 坤；3 + 8 = 11，11 ÷ 6 余 5 → 动五爻"},
+        // The hour's branch added: 3 + 8 + 亥12 = 23 moves line 5 as well, 3 + 8 + 子1 = 12 line 6.
+        {3, 8, 12, 5, "000111",
+         "上数 3 → 上卦 3 离；下数 8 → 下卦 8 坤；3 + 8 + 时支亥12 = 23，23 ÷ 6 余 5 → 动五爻"},
+        {3, 8, 1, 6, "000100",
+         "上数 3 → 上卦 3 离；下数 8 → 下卦 8 坤；3 + 8 + 时支子1 = 12，12 ÷ 6 余 0 → 动上爻"},
+    };
+    for (const auto& c : cases) {
+        const PlumBlossomWorking working = plumBlossomWorkingByNumbers(c.upper, c.lower, c.hour);
+        EXPECT_EQ(working.movingLine, c.movingLine);
+        EXPECT_EQ(changedCodeOf(plumBlossomLines(working)), c.changed);
+        EXPECT_EQ(plumBlossomWorkingText(working), c.text);
     }
 }
 
