@@ -4,7 +4,9 @@
 #include "HexagramSource.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdint>
 #include <set>
 
 namespace lumora::database {
@@ -80,6 +82,74 @@ TEST_F(ShippedDatabaseTest, UseNineAndUseSixFollowTheTopLine)
         "\n用九：见群龙无首，吉。\n象曰：用九，天德不可为首也。"));
     EXPECT_TRUE(m_db.lookupLineTexts("000000").statement(6).ends_with(
         "\n用六：利永贞。\n象曰：用六永贞，以大终也。"));
+}
+
+// A table as SQLite holds it: its CREATE statement, then every value of every
+// row in rowid order with its storage class, folded into a 64-bit FNV-1a.
+struct TableDigest
+{
+    std::int64_t rows = 0;
+    std::uint64_t digest = 0xcbf29ce484222325u;
+    bool operator==(const TableDigest&) const = default;
+};
+
+void fold(TableDigest& d, const void* data, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        d.digest ^= static_cast<const unsigned char*>(data)[i];
+        d.digest *= 0x100000001b3u;
+    }
+}
+
+TableDigest digestOf(sqlite3* db, const std::string& table)
+{
+    TableDigest d;
+    for (const std::string& sql : {std::string("SELECT sql FROM sqlite_master WHERE name = ?1"),
+                                   "SELECT * FROM \"" + table + "\" ORDER BY rowid"}) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << table << ": " << sqlite3_errmsg(db);
+            return d;
+        }
+        if (sqlite3_bind_parameter_count(stmt) == 1)
+            sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            ++d.rows;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                const int type = sqlite3_column_type(stmt, c);
+                const auto* bytes = sqlite3_column_blob(stmt, c);
+                const int size = sqlite3_column_bytes(stmt, c);
+                fold(d, &type, sizeof type);
+                fold(d, &size, sizeof size);
+                if (bytes != nullptr)
+                    fold(d, bytes, std::size_t(size));
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    d.rows -= 1; // the schema row
+    return d;
+}
+
+// The tables the windows have always read stay exactly as they were when the
+// texts of the wings and the commentaries joined the file: same schema, same
+// rows, same values in the same storage classes.
+TEST(ShippedTablesTest, TheOlderTablesAreUnchanged)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(kDatabase.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const std::vector<std::pair<std::string, TableDigest>> expected{
+        {"卦象", {64, 0xfaa7169440f4973eu}},
+        {"卦名", {64, 0xdbb47b6c64a5b2fdu}},
+        {"经文", {966, 0x152f3a1220e71754u}},
+        {"八卦", {8, 0x5eb4f24c8d02e40cu}},
+    };
+    for (const auto& [table, digest] : expected) {
+        const TableDigest found = digestOf(db, table);
+        EXPECT_EQ(found, digest) << table << " now has " << found.rows << " rows, digest 0x"
+                                 << std::hex << found.digest;
+    }
+    sqlite3_close(db);
 }
 
 } // namespace
