@@ -2,93 +2,17 @@
 #include "database/HexagramLibrary.h"
 
 #include "database/SqliteFile.h"
+#include "database/TableReader.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
-#include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace lumora::database {
 
 namespace {
-
-constexpr std::array<std::pair<PassageKind, std::string_view>, 8> kKindNames{{
-    {PassageKind::Judgement, "卦辞"},
-    {PassageKind::Tuan, "彖传"},
-    {PassageKind::GreatImage, "大象"},
-    {PassageKind::LineText, "爻辞"},
-    {PassageKind::SmallImage, "小象"},
-    {PassageKind::UseText, "用辞"},
-    {PassageKind::UseImage, "用辞小象"},
-    {PassageKind::Wenyan, "文言"},
-}};
-
-// The rows of one table, read by column name; a column the table lacks reads
-// as empty text and 0, and is named in missing once.
-class TableReader
-{
-public:
-    TableReader(sqlite3* db, const char* table, std::vector<std::string>& missing)
-        : m_table(table), m_missing(missing)
-    {
-        const std::string sql = std::string("SELECT * FROM ") + table;
-        if (db == nullptr ||
-            sqlite3_prepare_v2(db, sql.c_str(), -1, &m_stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
-            m_missing.emplace_back(table);
-        }
-    }
-    ~TableReader() { sqlite3_finalize(m_stmt); }
-    TableReader(const TableReader&) = delete;
-    TableReader& operator=(const TableReader&) = delete;
-
-    bool next() { return m_stmt != nullptr && sqlite3_step(m_stmt) == SQLITE_ROW; }
-
-    std::string text(const char* column)
-    {
-        const int index = columnIndex(column);
-        const auto* value = index < 0 ? nullptr : sqlite3_column_text(m_stmt, index);
-        if (value == nullptr)
-            return {};
-        return std::string(reinterpret_cast<const char*>(value),
-                           std::size_t(sqlite3_column_bytes(m_stmt, index)));
-    }
-
-    int number(const char* column)
-    {
-        const int index = columnIndex(column);
-        return index < 0 ? 0 : sqlite3_column_int(m_stmt, index);
-    }
-
-private:
-    // Found once per column: the callers name their columns by literals, so
-    // the pointer is the key.
-    int columnIndex(const char* column)
-    {
-        for (const auto& [name, index] : m_columns) {
-            if (name == column)
-                return index;
-        }
-        int index = -1;
-        const int count = sqlite3_column_count(m_stmt);
-        for (int i = 0; i < count && index < 0; ++i) {
-            if (std::strcmp(sqlite3_column_name(m_stmt, i), column) == 0)
-                index = i;
-        }
-        if (index < 0)
-            m_missing.push_back(m_table + "." + column);
-        m_columns.emplace_back(column, index);
-        return index;
-    }
-
-    std::string m_table;
-    std::vector<std::string>& m_missing;
-    std::vector<std::pair<const char*, int>> m_columns;
-    sqlite3_stmt* m_stmt = nullptr;
-};
 
 void readEntries(sqlite3* db, HexagramLibrary& library)
 {
@@ -120,14 +44,12 @@ void readPassages(sqlite3* db, HexagramLibrary& library)
     std::vector<Ordered> read;
     TableReader rows(db, "经文", library.missing);
     while (rows.next()) {
-        const std::string kindName = rows.text("类别");
-        const auto kind = std::find_if(kKindNames.begin(), kKindNames.end(),
-                                       [&](const auto& k) { return k.second == kindName; });
-        if (kind == kKindNames.end())
+        const auto kind = passageKindNamed(rows.text("类别"));
+        if (!kind)
             continue; // a kind of text this version does not know
         Passage passage;
         passage.number = rows.number("卦序");
-        passage.kind = kind->first;
+        passage.kind = *kind;
         passage.line = rows.number("爻位");
         passage.simplified = rows.text("简体");
         passage.traditional = rows.text("繁体");
@@ -169,14 +91,12 @@ void readTrigrams(sqlite3* db, HexagramLibrary& library)
 
 } // namespace
 
-std::string_view passageKindName(PassageKind kind)
+struct LazyClassicTexts
 {
-    for (const auto& [k, name] : kKindNames) {
-        if (k == kind)
-            return name;
-    }
-    return {};
-}
+    std::filesystem::path file;
+    std::once_flag once;
+    ClassicTexts texts;
+};
 
 const HexagramEntry* HexagramLibrary::entry(int number) const
 {
@@ -215,9 +135,22 @@ std::vector<const Passage*> HexagramLibrary::passagesOf(int number) const
     return found;
 }
 
+const ClassicTexts& HexagramLibrary::classic() const
+{
+    if (!m_classic) {
+        static const ClassicTexts none = loadClassicTexts({});
+        return none;
+    }
+    std::call_once(m_classic->once,
+                   [this] { m_classic->texts = loadClassicTexts(m_classic->file); });
+    return m_classic->texts;
+}
+
 HexagramLibrary loadHexagramLibrary(const std::filesystem::path& databaseFile)
 {
     HexagramLibrary library;
+    library.m_classic = std::make_shared<LazyClassicTexts>();
+    library.m_classic->file = databaseFile;
     switchOffMemoryStatistics();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(immutableFileUri(databaseFile.string()).c_str(), &db,

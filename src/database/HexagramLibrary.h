@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "database/ClassicTexts.h"
+#include "database/PassageKind.h"
 #include "model/HexagramCode.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,22 +26,6 @@ struct HexagramEntry
     std::string pinyinPlain;         // without: "xiao xu"
     std::string symbol;              // U+4DC0 …
 };
-
-// The kinds of text in table 经文, in their reading order.
-enum class PassageKind
-{
-    Judgement,  // 卦辞
-    Tuan,       // 彖传
-    GreatImage, // 大象
-    LineText,   // 爻辞
-    SmallImage, // 小象
-    UseText,    // 用辞: 用九 / 用六
-    UseImage,   // 用辞小象
-    Wenyan,     // 文言
-};
-
-// The 类别 text of a kind ("卦辞" …).
-std::string_view passageKindName(PassageKind kind);
 
 // One passage of table 经文.
 struct Passage
@@ -64,6 +51,8 @@ struct TrigramFacts
     int earlierHeavenNumber = 0;                 // 先天数: 乾 1 … 坤 8
 };
 
+struct LazyClassicTexts;
+
 // The name, text and trigram tables of the hexagram database, read once.
 struct HexagramLibrary
 {
@@ -80,6 +69,16 @@ struct HexagramLibrary
     const TrigramFacts* trigram(std::string_view code) const;
     // The passages of one hexagram in reading order.
     std::vector<const Passage*> passagesOf(int number) const;
+
+    // The other wings, the commentaries and the rest of Legge's English, read
+    // from the library's file the first time they are asked for (nothing at
+    // start needs them) and kept; safe to call from any thread. A library not
+    // read from a file has none, and names every table of them missing.
+    const ClassicTexts& classic() const;
+
+private:
+    friend HexagramLibrary loadHexagramLibrary(const std::filesystem::path& databaseFile);
+    std::shared_ptr<LazyClassicTexts> m_classic;
 };
 
 // Reads the tables from the database file. Never throws: a missing file,

@@ -1,10 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the shipped hexagram database from its text sources:
-//   lumora-build-hexagram-db SOURCE_TSV HEXAGRAMS_JSON LEGGE_JSON TRIGRAMS_TSV OUTPUT_DB
+//   lumora-build-hexagram-db SOURCE_TSV HEXAGRAMS_JSON LEGGE_JSON TRIGRAMS_TSV
+//       WINGS_JSON COMMENTARY_JSON BENYI_JSON LEGGE_APPENDICES_JSON LEGGE_PARAGRAPHS_TSV
+//       OUTPUT_DB
 // Table 卦象 comes from SOURCE_TSV: column "id" becomes the integer key, every
 // other column a TEXT column. Tables 卦名, 经文 and 八卦 come from the verified
-// texts, Legge's English and the trigram table. The file is written beside the
-// output and renamed over it, so a failed build never leaves a half-written
-// database behind.
+// texts, Legge's English and the trigram table; the tables of the other wings,
+// the two commentaries and the rest of Legge's English from their sources. The
+// file is written beside the output and renamed over it, so a failed build
+// never leaves a half-written database behind.
+#include "ClassicTables.h"
 #include "HexagramSource.h"
 #include "TextTables.h"
 
@@ -144,8 +149,118 @@ void writeTextTables(sqlite3* db, const lumora::tools::TextTables& tables)
     });
 }
 
+// The wings, the notes and the rest of Legge's English. Each table is keyed as
+// it is read (WITHOUT ROWID: the key is the table, no index beside it), so a
+// plain SELECT gives the rows in reading order.
+void writeClassicTables(sqlite3* db, const lumora::tools::ClassicTables& tables)
+{
+    exec(db, "CREATE TABLE 传 (篇序 INTEGER PRIMARY KEY, 篇名 TEXT, 繁体篇名 TEXT, 英文篇名 TEXT)",
+         "create 传");
+    Insert book(db, "INSERT INTO 传 VALUES (?, ?, ?, ?)");
+    for (const auto& row : tables.books)
+        book.number(1, row.book)
+            .text(2, row.title)
+            .text(3, row.traditionalTitle)
+            .text(4, row.englishTitle)
+            .step();
+
+    exec(db,
+         "CREATE TABLE 传文 (篇序 INTEGER, 节 INTEGER, 章 INTEGER, 简体 TEXT, 繁体 TEXT, "
+         "PRIMARY KEY (篇序, 节)) WITHOUT ROWID",
+         "create 传文");
+    Insert paragraph(db, "INSERT INTO 传文 VALUES (?, ?, ?, ?, ?)");
+    for (const auto& row : tables.paragraphs)
+        paragraph.number(1, row.book)
+            .number(2, row.paragraph)
+            .number(3, row.chapter)
+            .text(4, row.simplified)
+            .text(5, row.traditional)
+            .step();
+
+    exec(db,
+         "CREATE TABLE 传文英文 (篇序 INTEGER, 节 INTEGER, 序 INTEGER, 章 INTEGER, 段 TEXT, "
+         "英文 TEXT, PRIMARY KEY (篇序, 节, 序)) WITHOUT ROWID",
+         "create 传文英文");
+    Insert english(db, "INSERT INTO 传文英文 VALUES (?, ?, ?, ?, ?, ?)");
+    for (const auto& row : tables.bookEnglish)
+        english.number(1, row.book)
+            .number(2, row.paragraph)
+            .number(3, row.order)
+            .number(4, row.chapter)
+            .text(5, row.label)
+            .text(6, row.english)
+            .step();
+
+    exec(db,
+         "CREATE TABLE 卦传 (卦序 INTEGER, 篇序 INTEGER, 简体 TEXT, 繁体 TEXT, 释 TEXT, "
+         "繁体释 TEXT, 英文 TEXT, PRIMARY KEY (卦序, 篇序)) WITHOUT ROWID",
+         "create 卦传");
+    Insert wing(db, "INSERT INTO 卦传 VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (const auto& row : tables.hexagramWings)
+        wing.number(1, row.number)
+            .number(2, row.book)
+            .text(3, row.simplified)
+            .text(4, row.traditional)
+            .text(5, row.gloss)
+            .text(6, row.traditionalGloss)
+            .text(7, row.english)
+            .step();
+
+    exec(db,
+         "CREATE TABLE 注 (注家 TEXT, 卦序 INTEGER, 序 INTEGER, 类别 TEXT, 爻位 INTEGER, "
+         "位置 INTEGER, 简体 TEXT, 繁体 TEXT, 别本 TEXT, PRIMARY KEY (注家, 卦序, 序)) "
+         "WITHOUT ROWID",
+         "create 注");
+    Insert note(db, "INSERT INTO 注 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const auto& row : tables.notes)
+        note.text(1, row.commentator)
+            .number(2, row.number)
+            .number(3, row.order)
+            .text(4, row.kind)
+            .number(5, row.line)
+            .number(6, row.position)
+            .text(7, row.simplified)
+            .text(8, row.traditional)
+            .text(9, row.otherWitness)
+            .step();
+
+    exec(db,
+         "CREATE TABLE 本义异文 (卦序 INTEGER, 序 INTEGER, 行 INTEGER, 底本 TEXT, 校本 TEXT, "
+         "旁证一 TEXT, 旁证二 TEXT, 类 TEXT, 定 TEXT, PRIMARY KEY (卦序, 序, 行)) WITHOUT ROWID",
+         "create 本义异文");
+    Insert variant(db, "INSERT INTO 本义异文 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const auto& row : tables.variants)
+        variant.number(1, row.number)
+            .number(2, row.order)
+            .number(3, row.row)
+            .text(4, row.base)
+            .text(5, row.other)
+            .text(6, row.firstWitness)
+            .text(7, row.secondWitness)
+            .text(8, row.kind)
+            .text(9, row.final)
+            .step();
+
+    exec(db,
+         "CREATE TABLE 经文英文 (卦序 INTEGER, 类别 TEXT, 爻位 INTEGER, 段 INTEGER, 序 INTEGER, "
+         "章 INTEGER, 节 INTEGER, 英文 TEXT, PRIMARY KEY (卦序, 类别, 爻位, 序)) WITHOUT ROWID",
+         "create 经文英文");
+    Insert passage(db, "INSERT INTO 经文英文 VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const auto& row : tables.passageEnglish)
+        passage.number(1, row.number)
+            .text(2, row.kind)
+            .number(3, row.line)
+            .number(4, row.paragraph)
+            .number(5, row.order)
+            .number(6, row.chapter)
+            .number(7, row.leggeParagraph)
+            .text(8, row.english)
+            .step();
+}
+
 void writeDatabase(const lumora::tools::HexagramSource& source,
-                   const lumora::tools::TextTables& tables, const std::string& path)
+                   const lumora::tools::TextTables& tables,
+                   const lumora::tools::ClassicTables& classic, const std::string& path)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -160,6 +275,7 @@ void writeDatabase(const lumora::tools::HexagramSource& source,
             return column == "id" ? "INTEGER PRIMARY KEY" : "TEXT";
         });
         writeTextTables(db, tables);
+        writeClassicTables(db, classic);
         // No index on 编码: 64 rows scan faster than a larger schema parses at
         // every open.
         exec(db, "COMMIT", "commit");
@@ -174,18 +290,22 @@ void writeDatabase(const lumora::tools::HexagramSource& source,
 
 int main(int argc, char** argv)
 {
-    if (argc != 6) {
+    if (argc != 11) {
         std::cerr << "usage: " << argv[0]
-                  << " SOURCE_TSV HEXAGRAMS_JSON LEGGE_JSON TRIGRAMS_TSV OUTPUT_DB\n";
+                  << " SOURCE_TSV HEXAGRAMS_JSON LEGGE_JSON TRIGRAMS_TSV WINGS_JSON "
+                     "COMMENTARY_JSON BENYI_JSON LEGGE_APPENDICES_JSON LEGGE_PARAGRAPHS_TSV "
+                     "OUTPUT_DB\n";
         return 2;
     }
-    const std::filesystem::path output = argv[5];
+    const std::filesystem::path output = argv[10];
     const std::filesystem::path scratch = output.string() + ".part";
     try {
         const auto source = lumora::tools::readHexagramSource(argv[1]);
         const auto tables = lumora::tools::readTextTables(argv[2], argv[3], argv[4]);
+        const auto classic = lumora::tools::readClassicTables(
+            {argv[2], argv[5], argv[6], argv[7], argv[8], argv[9]});
         std::filesystem::remove(scratch);
-        writeDatabase(source, tables, scratch.string());
+        writeDatabase(source, tables, classic, scratch.string());
         std::filesystem::rename(scratch, output);
     } catch (const std::exception& e) {
         std::error_code ignored; // the scratch file is ours; a failed removal changes nothing

@@ -1,10 +1,10 @@
 #include "TextTables.h"
 
 #include "HexagramSource.h"
+#include "JsonFields.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
 
 namespace lumora::tools {
@@ -12,37 +12,6 @@ namespace lumora::tools {
 namespace {
 
 using nlohmann::json;
-
-json readJson(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw SourceError("cannot read " + path.string());
-    try {
-        return json::parse(in);
-    } catch (const json::exception& e) {
-        throw SourceError(path.string() + ": " + e.what());
-    }
-}
-
-// A text field of the object; the empty text where it is absent or null.
-std::string text(const json& object, const char* key)
-{
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return {};
-    if (!it->is_string())
-        throw SourceError(std::string("field ") + key + " is not text");
-    return it->get<std::string>();
-}
-
-const json& member(const json& object, const char* key)
-{
-    const auto it = object.find(key);
-    if (it == object.end())
-        throw SourceError(std::string("missing field ") + key);
-    return *it;
-}
 
 // The hexagram symbols U+4DC0 … U+4DFF follow King Wen order.
 std::string hexagramSymbol(int number)
