@@ -29,6 +29,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/QtTranslations.h"
 #include "ui/WindowActions.h"
+#include "updater/install/InstallRecovery.h"
 #include "updater/install/RunDirectory.h"
 
 #include <QApplication>
@@ -88,6 +89,10 @@ int main(int argc, char** argv)
         lumora::ui::printCommandLineEnd(commandLine);
         return commandLine.exitCode;
     }
+    // An installation that a kill interrupted is finished or undone before any
+    // file of the run directory is read.
+    if (updates == lumora::app::UpdateSource::SelfUpdater)
+        lumora::update::recoverBeforeStart(lumora::app::executableDirectory(), argv);
     // The journal's export and import need no window, no display and no updater.
     if (commandLine.isJournalCommand())
         return lumora::app::runJournalCommand(commandLine, lumora::app::executableDirectory());

@@ -19,6 +19,7 @@
 #include <QIcon>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -64,8 +65,14 @@ int main(int argc, char** argv)
     if (lock.status() == lumora::update::RunDirectoryLock::Status::Busy)
         return 0;
     // An installation that a crash interrupted is finished or undone first.
-    if (lock.status() == lumora::update::RunDirectoryLock::Status::Held)
-        lumora::update::recoverInterruptedInstall(runDir);
+    // Undone, it took the Lumora that would have run the new version with it:
+    // the old one is started unless one runs, and it is the one asked to
+    // close should this updater install after all.
+    std::optional<pid_t> mainPid = lumora::update::mainProgramPidFromEnvironment();
+    if (lock.status() == lumora::update::RunDirectoryLock::Status::Held &&
+        lumora::update::recoverInterruptedInstall(runDir) == lumora::update::Recovery::RolledBack &&
+        lumora::update::runningMainPrograms(runDir).empty())
+        mainPid = lumora::update::startMainProgram(runDir);
 
     const std::unique_ptr<QApplication> app = lumora::ui::makeApplication(argc, argv, "update");
     lumora::ui::loadQtTranslations(*app);
@@ -81,7 +88,7 @@ int main(int argc, char** argv)
     lumora::update::UpdaterOptions options;
     options.runDir = runDir;
     options.publicKeyHex = lumora::config::kUpdatePublicKey;
-    options.mainPid = lumora::update::mainProgramPidFromEnvironment();
+    options.mainPid = mainPid;
     options.runDirWritable = lock.status() != lumora::update::RunDirectoryLock::Status::Unwritable;
 
     lumora::update::UpdateController controller(std::move(options));

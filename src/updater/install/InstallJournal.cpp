@@ -124,7 +124,8 @@ std::optional<InstallJournal> parseJournal(const std::string& text)
                 }
         } else if (word == "scratch" && isPlainName(*value)) {
             journal.scratch = *value;
-        } else if (word == "package" && isPlainName(*value)) {
+        } else if (word == "package" && (value->empty() || isPlainName(*value))) {
+            // Empty for a package that lies outside the run directory.
             journal.package = *value;
         } else if (word == "folder" && isSafeEntryName(*value)) {
             journal.newFolders.emplace_back(*value);

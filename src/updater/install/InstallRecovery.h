@@ -17,4 +17,16 @@ enum class Recovery
 // holds the run directory's lock.
 Recovery recoverInterruptedInstall(const std::filesystem::path& runDir);
 
+// The main program's first step, before it reads any file of its run
+// directory: an interrupted installation is finished or undone as the updater
+// would at its start, unless an updater holds the run directory (that one is
+// under way and finishes its own). When that put another main program in
+// place of the one running, the process runs that one instead, with the same
+// arguments, so that only the files of one version are ever run together.
+void recoverBeforeStart(const std::filesystem::path& runDir, char** argv);
+
+// True when this process runs the file at `program`, not one that has been
+// replaced since it started.
+bool runsFrom(const std::filesystem::path& program);
+
 } // namespace lumora::update

@@ -87,6 +87,21 @@ bool isMainProgramProcess(pid_t pid, const fs::path& runDir)
     return !ec && fs::path(exe) == expected;
 }
 
+std::vector<pid_t> runningMainPrograms(const fs::path& runDir)
+{
+    std::vector<pid_t> pids;
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        pid_t pid = 0;
+        const auto [last, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+        if (error == std::errc() && last == name.data() + name.size() &&
+            isMainProgramProcess(pid, runDir))
+            pids.push_back(pid);
+    }
+    return pids;
+}
+
 bool stopMainProgram(pid_t pid, const fs::path& runDir, std::chrono::milliseconds timeout)
 {
     if (!isMainProgramProcess(pid, runDir))

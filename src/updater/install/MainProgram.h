@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -27,6 +28,9 @@ std::optional<pid_t> mainProgramPidFromEnvironment();
 // True while pid is a running process of runDir/Lumora (a reused process id
 // belongs to another program and does not count).
 bool isMainProgramProcess(pid_t pid, const std::filesystem::path& runDir);
+
+// The processes that run runDir/Lumora now.
+std::vector<pid_t> runningMainPrograms(const std::filesystem::path& runDir);
 
 // Asks the main program to close (SIGTERM) and waits until it has ended, at
 // most timeout; true when it is gone.

@@ -69,9 +69,12 @@ TEST_F(UpdateProgramTest, SecondUpdaterEndsQuietlyWhileOneRuns)
 
 class KilledInCopyPhaseTest : public UpdateProgramTest, public ::testing::WithParamInterface<int>
 {
+protected:
+    // An installation killed once it has swapped in that many files.
+    void installKilledAfter(int files);
 };
 
-TEST_P(KilledInCopyPhaseTest, NextStartOfTheUpdaterLeavesTheOldVersionWhole)
+void KilledInCopyPhaseTest::installKilledAfter(int files)
 {
     const fs::path package = m_dir.runDir() / "temp.zip";
     m_dir.setPackage({{"readme.txt", "new readme"},
@@ -83,8 +86,7 @@ TEST_P(KilledInCopyPhaseTest, NextStartOfTheUpdaterLeavesTheOldVersionWhole)
     int pipe[2];
     ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
     ChildProcess installer({INSTALL_UNTIL, m_dir.runDir().string(), package.string(),
-                            m_dir.signature(), m_dir.keys().publicKeyHex,
-                            std::to_string(GetParam())},
+                            m_dir.signature(), m_dir.keys().publicKeyHex, std::to_string(files)},
                            {}, pipe[1]);
     ::close(pipe[1]);
     char said[16] = {};
@@ -93,13 +95,35 @@ TEST_P(KilledInCopyPhaseTest, NextStartOfTheUpdaterLeavesTheOldVersionWhole)
     EXPECT_STREQ(said, "stopped\n");
     installer.kill(); // SIGKILL in the middle of the copy
     ASSERT_TRUE(fs::exists(m_dir.runDir() / "update.journal"));
+}
 
-    // Lumora's next start starts the updater; nothing newer is offered.
-    m_dir.setManifest("1.0.0.1", "/pkg.zip");
+// Started by hand after the kill, when no Lumora runs: the old version comes
+// back whole, and the updater starts it.
+TEST_P(KilledInCopyPhaseTest, NextStartOfTheUpdaterLeavesTheOldVersionWholeAndRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(installKilledAfter(GetParam()));
+
+    m_dir.setManifest("1.0.0.1", "/pkg.zip"); // nothing newer is offered
     auto updater = startUpdater();
     EXPECT_EQ(updater->wait(15s), 0);
 
     EXPECT_EQ(m_dir.files(), m_before); // no journal, scratch folder, backup or package
+    EXPECT_EQ(m_dir.starts(1), std::vector<std::string>{"start"});
+    EXPECT_EQ(test::runningMainPrograms(m_dir.runDir()).size(), 1u);
+}
+
+TEST_F(KilledInCopyPhaseTest, UpdaterThatRolledBackStartsNoSecondLumora)
+{
+    ASSERT_NO_FATAL_FAILURE(installKilledAfter(1));
+    const pid_t running = m_dir.startMainProgram();
+
+    m_dir.setManifest("1.0.0.1", "/pkg.zip");
+    auto updater = startUpdater();
+    EXPECT_EQ(updater->wait(15s), 0);
+
+    EXPECT_EQ(m_dir.files(), m_before);
+    EXPECT_EQ(test::runningMainPrograms(m_dir.runDir()), std::vector<pid_t>{running});
+    EXPECT_EQ(m_dir.starts(), std::vector<std::string>{"start"});
 }
 
 INSTANTIATE_TEST_SUITE_P(FilesSwapped, KilledInCopyPhaseTest, ::testing::Values(0, 1, 3, 4));

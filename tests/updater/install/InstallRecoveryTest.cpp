@@ -175,6 +175,12 @@ TEST(InstallJournalText, ReadsBackWhatItWrote)
     EXPECT_EQ(read->files[1].relative, journal.files[1].relative);
     EXPECT_TRUE(read->files[0].replaces);
     EXPECT_FALSE(read->files[1].replaces);
+
+    // A package outside the run directory is recorded without a name.
+    journal.package.clear();
+    const auto withoutPackage = parseJournal(formatJournal(journal));
+    ASSERT_TRUE(withoutPackage);
+    EXPECT_EQ(withoutPackage->package, "");
 }
 
 TEST(InstallJournalText, RefusesWhatItDidNotWrite)
