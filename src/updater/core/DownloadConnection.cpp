@@ -160,10 +160,12 @@ DownloadConnection::Attempt DownloadConnection::attempt()
 DownloadConnection::Attempt DownloadConnection::conclude(int curlCode, bool timedOut)
 {
     const bool stopping = m_task.stopping();
-    // A response without a body has its head checked now, and the few bytes
-    // the probe may still hold are the whole file.
-    if (m_failure.error == DownloadError::None && !stopping && !timedOut && curlCode == CURLE_OK &&
-        checkHead() && m_probe)
+    // A response without a body has its head checked now (also one that
+    // ended before the body it announced), and the few bytes the probe may
+    // still hold are the whole file.
+    const bool answered = curlCode == CURLE_OK || curlCode == CURLE_PARTIAL_FILE;
+    if (m_failure.error == DownloadError::None && !stopping && !timedOut && answered &&
+        checkHead() && m_probe && curlCode == CURLE_OK)
         feedProbe(nullptr, 0, true);
     if (m_failure.error != DownloadError::None)
         return m_final ? Attempt::Failed : Attempt::Retry;
@@ -176,11 +178,22 @@ DownloadConnection::Attempt DownloadConnection::conclude(int curlCode, bool time
         return Attempt::Stopped;
     if (timedOut)
         setFailure(DownloadError::TimedOut, CURLE_OPERATION_TIMEDOUT);
-    else if (curlCode != CURLE_OK)
+    else if (curlCode != CURLE_OK && curlCode != CURLE_PARTIAL_FILE)
         setFailure(transferError(curlCode), curlCode);
     else
-        setFailure(DownloadError::ConnectionLost, 0); // ended before its part was complete
+        endedShort(curlCode);
     return m_final ? Attempt::Failed : Attempt::Retry;
+}
+
+void DownloadConnection::endedShort(int curlCode)
+{
+    // The server closed its answer before its part was complete: a cut
+    // connection, tried again, unless its answers keep ending at this byte.
+    setFailure(DownloadError::ConnectionLost, curlCode);
+    if (m_checked && !m_probe && m_task.endedShortTooOften(m_task.segment(m_index).next())) {
+        m_failure.error = DownloadError::LengthContradicted;
+        m_final = true;
+    }
 }
 
 void DownloadConnection::setFailure(DownloadError error, std::int64_t code)

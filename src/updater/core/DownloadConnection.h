@@ -49,6 +49,7 @@ private:
     bool feedProbe(const char* data, std::size_t length, bool whole);
     bool acceptProbe();
     bool storeBody(const char* data, std::size_t length);
+    void endedShort(int curlCode);
     void setFailure(DownloadError error, std::int64_t code);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);

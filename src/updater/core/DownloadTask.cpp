@@ -16,7 +16,8 @@ constexpr int kMaxConnections = 16;
 constexpr std::int64_t kSplitThreshold = 20480;
 // Free space kept back on the target's file system.
 constexpr std::int64_t kSpaceMargin = std::int64_t(64) << 20;
-// A server that contradicts the length or the range this often is not asked again.
+// A server that contradicts the length or the range this often, or ends its
+// answers this often at the same byte, is not asked again.
 constexpr int kMostContradictions = 3;
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix)
@@ -138,6 +139,12 @@ bool DownloadTask::throttle(std::int64_t bytes)
 bool DownloadTask::contradictedTooOften()
 {
     return ++m_contradictions >= kMostContradictions;
+}
+
+bool DownloadTask::endedShortTooOften(std::int64_t position)
+{
+    std::lock_guard lock(m_shortMutex);
+    return ++m_shortEnds[position] >= kMostContradictions;
 }
 
 RangeRequest DownloadTask::nextRequest(int index, bool probe) const

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -83,6 +84,10 @@ public:
                bool fast);
     // Counts a contradicting answer; true when the server keeps contradicting.
     bool contradictedTooOften();
+    // Counts an answer that ended short of the bytes it announced, at this
+    // byte of the file; true when the server keeps ending there: the length
+    // it tells is one it does not have.
+    bool endedShortTooOften(std::int64_t position);
     // A failure that nothing can mend: the task ends at once.
     void fail(const DownloadFailure& failure);
     void post(const DownloadEvent& event);
@@ -111,7 +116,9 @@ private:
     std::atomic<std::int64_t> m_total{-1};
     std::atomic<std::int64_t> m_speedBytes{0};
     std::atomic<int> m_contradictions{0};
-    bool m_ranges = false; // written by the probe before the others start
+    std::mutex m_shortMutex;
+    std::map<std::int64_t, int> m_shortEnds; // byte of the file -> answers that ended there
+    bool m_ranges = false;                   // written by the probe before the others start
     SaveFile m_file;
 
     std::atomic<bool> m_stop{false};

@@ -127,6 +127,11 @@ struct TransferCase
     std::int64_t maxLength = kDefaultMaxLength;
 };
 
+void PrintTo(const TransferCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 PackageServer::Options served(std::size_t size)
 {
     PackageServer::Options options;
@@ -263,6 +268,19 @@ INSTANTIATE_TEST_SUITE_P(
         TransferCase{"RequestTimeoutIsRetried", withStatus(408), 6, DownloadError::ServerBusy, 5},
         TransferCase{"ContradictedRangeEndsAfterAFewTries",
                      served(100000, [](auto& o) { o.wrongBoundedRange = true; }), -1,
+                     DownloadError::LengthContradicted, -1},
+        // The same server ends its body short of its length again and again.
+        TransferCase{"ShortBodyEndsAfterAFewTries", served(15000, [](auto& o) { o.endsAt = 9000; }),
+                     3, DownloadError::LengthContradicted, -1, "长度前后矛盾"},
+        TransferCase{"ShortBodyWithoutRangesEndsAfterAFewTries",
+                     served(100000,
+                            [](auto& o) {
+                                o.ranges = false;
+                                o.endsAt = 60000;
+                            }),
+                     3, DownloadError::LengthContradicted, -1},
+        TransferCase{"ShortPartsEndAfterAFewTries",
+                     served(100000, [](auto& o) { o.endsAt = 70000; }), -1,
                      DownloadError::LengthContradicted, -1},
         TransferCase{"RedirectToFile", redirectedTo("file:///etc/hostname"), 1,
                      DownloadError::UnsupportedProtocol},

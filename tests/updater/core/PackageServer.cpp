@@ -123,6 +123,8 @@ void PackageServer::serve(int fd)
         std::int64_t limit = length;
         if (m_cutsLeft.fetch_sub(1) > 0)
             limit = std::min(limit, m_options.cutAfter);
+        if (m_options.endsAt >= 0)
+            limit = std::min(limit, std::max<std::int64_t>(m_options.endsAt - first, 0));
         constexpr std::int64_t kChunk = 4096;
         const auto started = std::chrono::steady_clock::now();
         std::int64_t sent = 0;

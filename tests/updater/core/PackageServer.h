@@ -11,7 +11,8 @@
 
 // A small HTTP/1.1 file server on 127.0.0.1 whose faults the tests choose:
 // no Range support, no length, error status, cut or slow connections, wrong
-// Content-Range, silence, a redirect, a web page, a length it does not have.
+// Content-Range, silence, a redirect, a web page, a length it does not have,
+// a body that always ends short of its length.
 class PackageServer
 {
 public:
@@ -31,6 +32,9 @@ public:
         std::string redirectTo;          // every request answered 302 to this address
         // The length claimed; the body repeats to fill it. 0: the body's own.
         std::int64_t announcedLength = 0;
+        // Where the file really ends: every answer stops at this byte of the
+        // file and the connection closes, whatever length it told. -1: none.
+        std::int64_t endsAt = -1;
     };
 
     explicit PackageServer(Options options);

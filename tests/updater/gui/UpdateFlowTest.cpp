@@ -203,6 +203,15 @@ const RefusedCase kRefused[] = {
          d.setManifest("1.0.0.2", "/truncated.zip");
      },
      "更新包下载失败："},
+    // However often it is tried again, the server's body ends half way.
+    {"TruncatedAgainAndAgain",
+     [](UpdateRunDirectory& d, UpdaterOptions& o) {
+         d.setPackage({{"readme.txt", std::string(100 * 1024, 'n')}});
+         d.setManifest("1.0.0.2", "/truncated.zip");
+         o.maxRetries = 999;
+         o.retryPause = std::chrono::milliseconds(10);
+     },
+     "更新包下载失败：服务器给出的文件长度前后矛盾"},
     {"PackageNotFound",
      [](UpdateRunDirectory& d, UpdaterOptions&) { d.setManifest("1.0.0.2", "/missing.zip"); },
      "更新包下载失败：服务器拒绝了请求（HTTP 404）"},
