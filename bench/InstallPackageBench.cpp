@@ -79,7 +79,8 @@ fs::path freshRunDir()
         "cd '" + runDir.string() + "' && unzip -q -o '" + package().zip.string() + "'";
     if (std::system(command.c_str()) != 0)
         std::abort();
-    std::system("sync");
+    // Only a wait for the writeback: what it returns changes nothing.
+    [[maybe_unused]] const int synced = std::system("sync");
     fs::copy_file(package().zip, runDir / "temp.zip");
     return runDir;
 }

@@ -20,8 +20,9 @@ packages=(
     # Chinese text on screen and the source of Lumora's own Song face, Qt's own
     # strings in Chinese
     fonts-noto-cjk python3-fonttools qt6-translations-l10n
-    # the Debian package and its checks; the icon sizes rendered from the SVG
-    dpkg-dev file binutils fakeroot lintian desktop-file-utils appstream librsvg2-bin
+    # the Debian package and its checks (Debian's build flags, hardening-check
+    # from devscripts); the icon sizes rendered from the SVG
+    dpkg-dev file binutils fakeroot lintian devscripts desktop-file-utils appstream librsvg2-bin
     # the accessibility check under Xvfb
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
