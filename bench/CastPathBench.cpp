@@ -83,8 +83,8 @@ void BM_CastOpensThePrimaryAndTheChanged(benchmark::State& state)
 {
     Program& p = program();
     cast_window::CastWindow& window = p.feature->openCastWindow();
-    const casting::CastRequest readings[] = {*casting::checkCastRequest("hand:789968").value,
-                                             *casting::checkCastRequest("hand:978786").value};
+    const casting::CastRequest readings[] = {casting::checkCastRequest("hand:789968").value(),
+                                             casting::checkCastRequest("hand:978786").value()};
     std::size_t i = 0;
     for (auto _ : state) {
         window.cast(readings[i++ % 2], u"问"_s);

@@ -2,9 +2,10 @@
 // from the same run: opening (goal < 100 ms) beside SQLite reading every row,
 // one keystroke of the filter (goal < 10 ms) beside comparing the texts alone,
 // the Markdown export (goal < 1 s) beside writing the same bytes.
+#include "journal/ExportFormats.h"
 #include "journal/Journal.h"
-#include "journal/JournalExport.h"
 #include "journal/JournalLines.h"
+#include "journal/MarkdownExport.h"
 #include "journal_window/JournalListModel.h"
 #include "journal_window/JournalWindow.h"
 
@@ -13,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -67,7 +70,10 @@ const fs::path& journalFile()
             entries.push_back(std::move(entry));
         }
         journal::Journal journal(dir / "journal.db");
-        journal.importEntries(entries);
+        if (const auto imported = journal.importEntries(entries); !imported) {
+            std::fprintf(stderr, "journal_bench: %s\n", imported.error().c_str());
+            std::exit(1);
+        }
         return dir / "journal.db";
     }();
     return file;
@@ -158,7 +164,12 @@ void BM_ExportMarkdown(benchmark::State& state)
     const fs::path out = journalFile().parent_path() / "export.md";
     for (auto _ : state) {
         const auto entries = journal.entries();
-        journal::writeExport(out, journal::ExportFormat::Markdown, entries, names());
+        if (const auto written =
+                journal::writeExport(out, *journal::exportFormatOf(out), entries, names());
+            !written) {
+            state.SkipWithError(written.error().c_str());
+            return;
+        }
     }
     state.counters["bytes"] = double(fs::file_size(out));
 }

@@ -8,7 +8,7 @@
 #include "hexagram_windows/ChangedWindow.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "journal/Journal.h"
-#include "journal/JournalExport.h"
+#include "journal/ReadableEntry.h"
 #include "journal_window/JournalWindow.h"
 #include "main_window/MainWindow.h"
 #include "reading/ReadingPresentation.h"

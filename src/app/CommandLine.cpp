@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
-#include "journal/JournalExport.h"
+#include "casting/CastingMethod.h"
+#include "journal/ExportFormats.h"
 #include "lumora/BuildConfig.h"
 
 #include <QCommandLineParser>
@@ -27,17 +28,30 @@ QString readCastingOptions(const QCommandLineParser& parser, CommandLine& line)
     line.importJournal = parser.value(u"import-journal"_s);
     if ((exporting && line.exportJournal.isEmpty()) || (importing && line.importJournal.isEmpty()))
         return u"请给出文件名"_s;
-    if (exporting && !journal::formatFromExtension(line.exportJournal.toStdString()))
-        return u"导出的文件须以 .json、.csv 或 .md 结尾：%1"_s.arg(line.exportJournal);
+    if (exporting && !journal::exportFormatOf(line.exportJournal.toStdString()))
+        return u"导出的文件须以 %1 结尾：%2"_s.arg(
+            QString::fromStdString(journal::extensionList(" 或 ")), line.exportJournal);
     if (cast) {
-        const casting::Checked<casting::CastRequest> request =
+        const Result<casting::CastRequest> request =
             casting::checkCastRequest(parser.value(u"cast"_s).toStdString());
-        if (!request.value)
+        if (!request)
             return u"--cast %1：%2"_s.arg(parser.value(u"cast"_s),
-                                          QString::fromStdString(request.reason));
-        line.cast = request.value;
+                                          QString::fromStdString(request.error()));
+        line.cast = *request;
     }
     return {};
+}
+
+// --cast's help: every method as it is given, with its note.
+QString castHelp()
+{
+    QString methods;
+    for (const casting::CastingMethod& method : casting::castingMethods()) {
+        methods += (methods.isEmpty() ? QString() : u"、"_s) +
+                   QString::fromStdString(std::string(method.usage)) + u"（"_s +
+                   QString::fromStdString(std::string(method.note)) + u"）"_s;
+    }
+    return u"起卦并存入占卜记录："_s + methods + u"。"_s;
 }
 
 } // namespace
@@ -47,14 +61,11 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"《周易》六十四卦查阅工具。给出卦名时，打开搜索到的第一卦。"_s);
-    parser.addOption(
-        {u"cast"_s,
-         u"起卦并存入占卜记录：coins（三钱法）、yarrow（大衍筮法）、time（梅花易数·时间）、"
-         "numbers:上,下（梅花易数·数字）、hand:六爻之数（自初爻起，如 789968）。"_s,
-         u"起卦法"_s});
+    parser.addOption({u"cast"_s, castHelp(), u"起卦法"_s});
     parser.addOption({u"question"_s, u"与 --cast 同用：所问之事。"_s, u"所问"_s});
     parser.addOption({u"export-journal"_s,
-                      u"把占卜记录导出为文件并退出，格式依扩展名：.json、.csv、.md。"_s,
+                      u"把占卜记录导出为文件并退出，格式依扩展名：%1。"_s.arg(
+                          QString::fromStdString(journal::extensionList("、"))),
                       u"文件"_s});
     parser.addOption({u"import-journal"_s,
                       u"从 JSON 导出文件导入占卜记录并退出；已有的记录略过。"_s, u"文件"_s});

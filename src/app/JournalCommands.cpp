@@ -3,8 +3,8 @@
 
 #include "app/CommandLine.h"
 #include "database/HexagramLibrary.h"
+#include "journal/ExportFormats.h"
 #include "journal/Journal.h"
-#include "journal/JournalExport.h"
 #include "journal/JournalJson.h"
 
 #include <iostream>
@@ -17,18 +17,19 @@ int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
                   const std::filesystem::path& runDir)
 {
     // The command line has refused any other extension.
-    const journal::ExportFormat format =
-        journal::formatFromExtension(file).value_or(journal::ExportFormat::Json);
+    const journal::ExportFormat* format = journal::exportFormatOf(file);
+    if (!format)
+        format = &journal::exportFormats().front();
     if (!journal.open()) {
         std::cerr << "Lumora: " << journal.problem() << "\n";
         return kExitFailed;
     }
     const database::HexagramLibrary library = database::loadHexagramLibrary(runDir / "六十四.db");
     const std::vector<journal::JournalEntry> entries = journal.entries();
-    const journal::Outcome written =
-        journal::writeExport(file, format, entries, journal::entryNamesOf(library));
-    if (!written.ok) {
-        std::cerr << "Lumora: " << written.message << "\n";
+    const Result<void> written =
+        journal::writeExport(file, *format, entries, journal::entryNamesOf(library));
+    if (!written) {
+        std::cerr << "Lumora: " << written.error() << "\n";
         return kExitFailed;
     }
     std::cout << "已导出 " << entries.size() << " 卦到 " << file.string() << "\n";
@@ -37,17 +38,17 @@ int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
 
 int importJournal(journal::Journal& journal, const std::filesystem::path& file)
 {
-    const journal::ParsedImport parsed = journal::readImportFile(file);
-    if (!parsed.ok) {
-        std::cerr << "Lumora: 未导入任何记录：" << parsed.error << "\n";
+    const Result<std::vector<journal::JournalEntry>> parsed = journal::readImportFile(file);
+    if (!parsed) {
+        std::cerr << "Lumora: 未导入任何记录：" << parsed.error() << "\n";
         return kExitFailed;
     }
-    const journal::ImportOutcome imported = journal.importEntries(parsed.entries);
-    if (!imported.ok) {
-        std::cerr << "Lumora: 未导入任何记录：" << imported.message << "\n";
+    const Result<journal::ImportCounts> imported = journal.importEntries(*parsed);
+    if (!imported) {
+        std::cerr << "Lumora: 未导入任何记录：" << imported.error() << "\n";
         return kExitFailed;
     }
-    std::cout << "已导入 " << imported.imported << " 卦，已有的 " << imported.skipped
+    std::cout << "已导入 " << imported->imported << " 卦，已有的 " << imported->skipped
               << " 卦略过\n";
     return kExitDone;
 }

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cast_window/CastWindow.h"
 
-#include "casting/LineCasting.h"
 #include "casting/LunarCalendar.h"
-#include "casting/PlumBlossom.h"
 #include "journal/CastRecord.h"
 #include "journal/Journal.h"
 #include "model/CastLines.h"
@@ -27,10 +25,7 @@ namespace lumora::cast_window {
 
 namespace {
 
-using casting::Method;
-
-constexpr Method kMethods[] = {Method::Coins, Method::Yarrow, Method::Time, Method::Numbers,
-                               Method::Hand};
+using casting::CastForm;
 
 QString text(const std::string& utf8)
 {
@@ -43,7 +38,7 @@ QString escaped(const std::string& utf8)
 }
 
 // One row of the lines as they come: name, picture, value and tosses.
-QString lineRow(int position, const casting::CastLine* line)
+QString lineRow(int position, const model::CastLine* line)
 {
     if (!line)
         return u"<tr><td>%1</td><td style='color:#999'>　……</td></tr>"_s.arg(
@@ -91,11 +86,14 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     form->addRow(u"所问："_s, m_question);
     m_method = new QComboBox;
     m_method->setObjectName(u"methodBox"_s);
-    for (const Method each : kMethods)
-        m_method->addItem(text(std::string(casting::methodName(each))), static_cast<int>(each));
+    // The item's value is the method's place in the table.
+    const std::span<const casting::CastingMethod> methods = casting::castingMethods();
+    for (std::size_t i = 0; i < methods.size(); ++i)
+        m_method->addItem(text(std::string(methods[i].name)), static_cast<int>(i));
     form->addRow(u"起卦法："_s, m_method);
     layout->addLayout(form);
 
+    // One page per form, in the order of CastForm.
     m_pages = new QStackedWidget;
     m_pages->addWidget(makeRandomPage());
     m_pages->addWidget(makeTimePage());
@@ -203,14 +201,15 @@ QWidget* CastWindow::makeHandPage()
     return page;
 }
 
-Method CastWindow::method() const
+const casting::CastingMethod& CastWindow::method() const
 {
-    return static_cast<Method>(m_method->currentData().toInt());
+    return casting::castingMethods()[static_cast<std::size_t>(m_method->currentData().toInt())];
 }
 
-void CastWindow::selectMethod(Method chosen)
+void CastWindow::selectMethod(const casting::CastingMethod& chosen)
 {
-    m_method->setCurrentIndex(m_method->findData(static_cast<int>(chosen)));
+    m_method->setCurrentIndex(
+        m_method->findData(static_cast<int>(&chosen - casting::castingMethods().data())));
 }
 
 void CastWindow::startOver()
@@ -219,11 +218,7 @@ void CastWindow::startOver()
     m_finished = false;
     m_readingText.clear();
     m_saveProblem.clear();
-    const Method chosen = method();
-    m_pages->setCurrentIndex(casting::isRandomMethod(chosen) ? 0
-                             : chosen == Method::Time        ? 1
-                             : chosen == Method::Numbers     ? 2
-                                                             : 3);
+    m_pages->setCurrentIndex(static_cast<int>(method().form));
     m_nextLine->setEnabled(true);
     m_allLines->setEnabled(true);
     m_timeCast->setEnabled(true);
@@ -238,10 +233,10 @@ void CastWindow::castNextLine()
 {
     if (m_finished || m_lines.size() >= 6)
         return;
-    m_lines.push_back(casting::castLine(method(), m_services.random));
+    m_lines.push_back(method().castLine(m_services.random));
     showLines();
     if (m_lines.size() == 6) {
-        casting::CastLines lines;
+        model::CastLines lines;
         std::copy(m_lines.begin(), m_lines.end(), lines.begin());
         finish(lines, {}, m_services.now());
     }
@@ -258,47 +253,50 @@ void CastWindow::castByTime()
     if (m_finished)
         return;
     const std::int64_t now = m_services.now();
-    const casting::LunarDate lunar = casting::lunarDateAt(now);
-    finish(casting::plumBlossomByTime(lunar), casting::lunarDateText(lunar), now);
+    casting::CastInput input;
+    input.lunarDate = casting::lunarDateAt(now);
+    finish(casting::castLinesOf(method(), input), casting::lunarDateText(input.lunarDate), now);
 }
 
 void CastWindow::castByNumbers()
 {
-    const casting::Checked<std::int64_t> upper =
-        casting::checkCastNumber(m_upper->text().toStdString());
-    const casting::Checked<std::int64_t> lower =
-        casting::checkCastNumber(m_lower->text().toStdString());
-    if (m_finished || !upper.value || !lower.value)
+    const Result<std::int64_t> upper = casting::checkCastNumber(m_upper->text().toStdString());
+    const Result<std::int64_t> lower = casting::checkCastNumber(m_lower->text().toStdString());
+    if (m_finished || !upper || !lower)
         return;
-    finish(casting::plumBlossomByNumbers(*upper.value, *lower.value), {}, m_services.now());
+    casting::CastInput input;
+    input.upper = *upper;
+    input.lower = *lower;
+    finish(casting::castLinesOf(method(), input), {}, m_services.now());
 }
 
 void CastWindow::castByHand()
 {
-    const casting::Checked<casting::CastLines> lines =
-        casting::checkHandValues(m_hand->text().toStdString());
-    if (m_finished || !lines.value)
+    const Result<model::CastLines> lines = casting::checkHandValues(m_hand->text().toStdString());
+    if (m_finished || !lines)
         return;
-    finish(*lines.value, {}, m_services.now());
+    casting::CastInput input;
+    input.hand = *lines;
+    finish(casting::castLinesOf(method(), input), {}, m_services.now());
 }
 
 // The forms refuse what cannot be cast and say why, as the user types.
 void CastWindow::checkForms()
 {
     QString reason;
-    if (method() == Method::Numbers) {
+    if (method().form == CastForm::Numbers) {
         const auto upper = casting::checkCastNumber(m_upper->text().toStdString());
         const auto lower = casting::checkCastNumber(m_lower->text().toStdString());
-        if (!upper.value)
-            reason = u"上卦之数："_s + text(upper.reason);
-        else if (!lower.value)
-            reason = u"下卦之数："_s + text(lower.reason);
-        m_numbersCast->setEnabled(!m_finished && upper.value && lower.value);
-    } else if (method() == Method::Hand) {
+        if (!upper)
+            reason = u"上卦之数："_s + text(upper.error());
+        else if (!lower)
+            reason = u"下卦之数："_s + text(lower.error());
+        m_numbersCast->setEnabled(!m_finished && upper && lower);
+    } else if (method().form == CastForm::HandValues) {
         const auto lines = casting::checkHandValues(m_hand->text().toStdString());
-        if (!lines.value)
-            reason = text(lines.reason);
-        m_handCast->setEnabled(!m_finished && lines.value.has_value());
+        if (!lines)
+            reason = text(lines.error());
+        m_handCast->setEnabled(!m_finished && lines.ok());
     }
     m_reason->setText(reason);
     m_reason->setVisible(!reason.isEmpty());
@@ -307,29 +305,28 @@ void CastWindow::checkForms()
 void CastWindow::cast(const casting::CastRequest& request, const QString& question)
 {
     m_question->setText(question);
-    selectMethod(request.method);
+    selectMethod(*request.method);
     startOver();
-    switch (request.method) {
-    case Method::Coins:
-    case Method::Yarrow:
+    switch (request.method->form) {
+    case CastForm::RandomLines:
         castAllLines();
         break;
-    case Method::Time:
+    case CastForm::Moment:
         castByTime();
         break;
-    case Method::Numbers:
-        m_upper->setText(QString::number(request.upper));
-        m_lower->setText(QString::number(request.lower));
+    case CastForm::Numbers:
+        m_upper->setText(QString::number(request.input.upper));
+        m_lower->setText(QString::number(request.input.lower));
         castByNumbers();
         break;
-    case Method::Hand:
-        m_hand->setText(text(model::valuesTextOf(request.handLines)));
+    case CastForm::HandValues:
+        m_hand->setText(text(model::valuesTextOf(request.input.hand)));
         castByHand();
         break;
     }
 }
 
-void CastWindow::finish(const casting::CastLines& lines, const std::string& lunarDate,
+void CastWindow::finish(const model::CastLines& lines, const std::string& lunarDate,
                         std::int64_t epochMs)
 {
     m_finished = true;
@@ -342,14 +339,14 @@ void CastWindow::finish(const casting::CastLines& lines, const std::string& luna
 
     journal::JournalEntry entry = journal::journalEntryOf(
         method(), lines, m_question->text().toStdString(), epochMs, m_services.timeZone, lunarDate);
-    const journal::Outcome saved = m_services.journal.save(entry);
-    m_saveProblem = saved.message;
-    if (saved.ok) {
+    const Result<void> saved = m_services.journal.save(entry);
+    m_saveProblem = saved.ok() ? std::string() : saved.error();
+    if (saved) {
         m_status->setStyleSheet(QString());
         m_status->setText(u"已存入占卜记录。"_s);
     } else {
         m_status->setStyleSheet(u"color: #b00000"_s);
-        m_status->setText(u"这一卦未能存入占卜记录：%1"_s.arg(text(saved.message)));
+        m_status->setText(u"这一卦未能存入占卜记录：%1"_s.arg(text(saved.error())));
     }
     const reading::ReadingPresentation presentation =
         reading::presentReading(lines, m_services.library);
@@ -358,7 +355,7 @@ void CastWindow::finish(const casting::CastLines& lines, const std::string& luna
                     reading::presentationText(presentation);
 
     emit readingFinished(model::primaryCodeOf(lines), model::movingLinesOf(lines));
-    if (saved.ok)
+    if (saved)
         emit readingSaved();
 }
 

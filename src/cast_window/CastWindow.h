@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "casting/Cast.h"
 #include "casting/CastInput.h"
+#include "casting/CastingMethod.h"
+#include "model/CastLines.h"
 #include "model/HexagramCode.h"
 
 #include <QWidget>
@@ -80,8 +81,8 @@ private:
     QWidget* makeTimePage();
     QWidget* makeNumbersPage();
     QWidget* makeHandPage();
-    casting::Method method() const;
-    void selectMethod(casting::Method method);
+    const casting::CastingMethod& method() const;
+    void selectMethod(const casting::CastingMethod& method);
     void startOver();
     void castNextLine();
     void castAllLines();
@@ -89,13 +90,12 @@ private:
     void castByNumbers();
     void castByHand();
     void checkForms();
-    void finish(const casting::CastLines& lines, const std::string& lunarDate,
-                std::int64_t epochMs);
+    void finish(const model::CastLines& lines, const std::string& lunarDate, std::int64_t epochMs);
     void showLines();
     void showTimeNow();
 
     CastServices m_services;
-    std::vector<casting::CastLine> m_lines;
+    std::vector<model::CastLine> m_lines;
     bool m_finished = false;
     std::string m_readingText;
     std::string m_saveProblem;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "casting/CastInput.h"
 
 #include <string>
@@ -20,88 +21,104 @@ std::string trimmed(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
+// The two numbers of "3,8"; the reason names the one refused.
+Result<CastRequest> withNumbers(CastRequest request, std::string_view argument, bool given)
+{
+    const std::size_t comma = argument.find(',');
+    if (!given || comma == std::string_view::npos)
+        return fail(std::string(request.method->key) + " 需两个数，如 " +
+                    std::string(request.method->key) + ":3,8");
+    const Result<std::int64_t> upper = checkCastNumber(argument.substr(0, comma));
+    const Result<std::int64_t> lower = checkCastNumber(argument.substr(comma + 1));
+    if (!upper)
+        return fail("上卦之数：" + upper.error());
+    if (!lower)
+        return fail("下卦之数：" + lower.error());
+    request.input.upper = *upper;
+    request.input.lower = *lower;
+    return request;
+}
+
 } // namespace
 
-Checked<CastLines> checkHandValues(std::string_view text)
+Result<model::CastLines> checkHandValues(std::string_view text)
 {
     std::string digits;
     for (const char c : text) {
         if (isSeparator(c))
             continue;
         if (c < '0' || c > '9')
-            return {std::nullopt, "只能输入数字 6、7、8、9，自初爻起，如 789968"};
+            return fail("只能输入数字 6、7、8、9，自初爻起，如 789968");
         digits += c;
     }
     if (digits.empty())
-        return {std::nullopt, "请输入六爻之数，自初爻起，如 789968"};
+        return fail("请输入六爻之数，自初爻起，如 789968");
     for (std::size_t i = 0; i < digits.size() && i < 6; ++i) {
         if (!model::isLineValue(digits[i] - '0'))
-            return {std::nullopt,
-                    "第" + std::to_string(i + 1) + "爻为 " + digits[i] + "：每爻只能是 6、7、8、9"};
+            return fail("第" + std::to_string(i + 1) + "爻为 " + digits[i] +
+                        "：每爻只能是 6、7、8、9");
     }
     if (digits.size() != 6)
-        return {std::nullopt, "需六爻之数，现有 " + std::to_string(digits.size()) + " 个"};
-    CastLines lines;
+        return fail("需六爻之数，现有 " + std::to_string(digits.size()) + " 个");
+    model::CastLines lines;
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i].value = digits[i] - '0';
-    return {lines, {}};
+    return lines;
 }
 
-Checked<std::int64_t> checkCastNumber(std::string_view text)
+Result<std::int64_t> checkCastNumber(std::string_view text)
 {
     const std::string number = trimmed(text);
     if (number.empty())
-        return {std::nullopt, "请输入一个正整数"};
+        return fail("请输入一个正整数");
     for (const char c : number) {
         if (c < '0' || c > '9')
-            return {std::nullopt, "只能输入正整数"};
+            return fail("只能输入正整数");
     }
     const std::size_t significant = number.find_first_not_of('0');
     if (significant == std::string::npos)
-        return {std::nullopt, "数字须大于 0"};
+        return fail("数字须大于 0");
     // Counted by digits first, so that no conversion can overflow.
     if (number.size() - significant > 9)
-        return {std::nullopt, "数字不得大于 " + std::to_string(kMaxCastNumber)};
-    return {std::stoll(number.substr(significant)), {}};
+        return fail("数字不得大于 " + std::to_string(kMaxCastNumber));
+    return std::int64_t{std::stoll(number.substr(significant))};
 }
 
-Checked<CastRequest> checkCastRequest(std::string_view text)
+Result<CastRequest> checkCastRequest(std::string_view text)
 {
     const std::size_t colon = text.find(':');
+    const bool given = colon != std::string_view::npos;
     const std::string_view key = text.substr(0, colon);
-    const std::string_view argument =
-        colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
-    const std::optional<Method> method = methodFromKey(key);
-    if (!method)
-        return {std::nullopt, "未知的起卦法 " + std::string(key) +
-                                  "：可用 coins、yarrow、time、numbers:上,下、hand:六爻之数"};
+    const std::string_view argument = given ? text.substr(colon + 1) : std::string_view();
     CastRequest request;
-    request.method = *method;
-    const bool takesArgument = *method == Method::Numbers || *method == Method::Hand;
-    if (!takesArgument) {
-        if (colon != std::string_view::npos)
-            return {std::nullopt, std::string(key) + " 不带参数"};
-        return {request, {}};
+    request.method = castingMethod(key);
+    if (!request.method)
+        return fail("未知的起卦法 " + std::string(key) + "：可用 " + castUsages());
+    switch (request.method->form) {
+    case CastForm::RandomLines:
+    case CastForm::Moment:
+        if (given)
+            return fail(std::string(key) + " 不带参数");
+        return request;
+    case CastForm::Numbers:
+        return withNumbers(request, argument, given);
+    case CastForm::HandValues: {
+        Result<model::CastLines> lines = checkHandValues(argument);
+        if (!lines)
+            return fail(lines.error());
+        request.input.hand = *lines;
+        return request;
     }
-    if (*method == Method::Hand) {
-        Checked<CastLines> lines = checkHandValues(argument);
-        if (!lines.value)
-            return {std::nullopt, lines.reason};
-        request.handLines = *lines.value;
-        return {request, {}};
     }
-    const std::size_t comma = argument.find(',');
-    if (colon == std::string_view::npos || comma == std::string_view::npos)
-        return {std::nullopt, "numbers 需两个数，如 numbers:3,8"};
-    const Checked<std::int64_t> upper = checkCastNumber(argument.substr(0, comma));
-    const Checked<std::int64_t> lower = checkCastNumber(argument.substr(comma + 1));
-    if (!upper.value)
-        return {std::nullopt, "上卦之数：" + upper.reason};
-    if (!lower.value)
-        return {std::nullopt, "下卦之数：" + lower.reason};
-    request.upper = *upper.value;
-    request.lower = *lower.value;
-    return {request, {}};
+    return fail("未知的起卦法 " + std::string(key));
+}
+
+std::string castUsages()
+{
+    std::string usages;
+    for (const CastingMethod& method : castingMethods())
+        usages += (usages.empty() ? "" : "、") + std::string(method.usage);
+    return usages;
 }
 
 } // namespace lumora::casting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "casting/LineCasting.h"
 
 namespace lumora::casting {
@@ -27,9 +28,9 @@ int yarrowChange(int stalks, RandomSource& random)
 
 } // namespace
 
-CastLine castCoinLine(RandomSource& random)
+model::CastLine castCoinLine(RandomSource& random)
 {
-    CastLine line;
+    model::CastLine line;
     for (int coin = 0; coin < 3; ++coin) {
         const int face = random.uniform(2) == 1 ? kHeads : kTails;
         line.tosses.push_back(face);
@@ -38,9 +39,9 @@ CastLine castCoinLine(RandomSource& random)
     return line;
 }
 
-CastLine castYarrowLine(RandomSource& random)
+model::CastLine castYarrowLine(RandomSource& random)
 {
-    CastLine line;
+    model::CastLine line;
     int stalks = kStalksInUse;
     for (int change = 0; change < 3; ++change) {
         const int setAside = yarrowChange(stalks, random);
@@ -51,9 +52,22 @@ CastLine castYarrowLine(RandomSource& random)
     return line;
 }
 
-CastLine castLine(Method method, RandomSource& random)
+bool coinTossesFit(const model::CastLine& line)
 {
-    return method == Method::Yarrow ? castYarrowLine(random) : castCoinLine(random);
+    const std::vector<int>& t = line.tosses;
+    int sum = 0;
+    for (const int face : t)
+        sum += face == kTails || face == kHeads ? face : 100;
+    return t.size() == 3 && sum == line.value;
+}
+
+bool yarrowTossesFit(const model::CastLine& line)
+{
+    // 5 or 9 set aside in the first change, 4 or 8 in the other two, of 49
+    // stalks; what is left counts the line by four.
+    const std::vector<int>& t = line.tosses;
+    return t.size() == 3 && (t[0] == 5 || t[0] == 9) && (t[1] == 4 || t[1] == 8) &&
+           (t[2] == 4 || t[2] == 8) && kStalksInUse - t[0] - t[1] - t[2] == 4 * line.value;
 }
 
 } // namespace lumora::casting

@@ -74,7 +74,7 @@ PlumBlossomWorking plumBlossomWorkingByNumbers(std::int64_t upper, std::int64_t 
     return working;
 }
 
-CastLines plumBlossomLines(const PlumBlossomWorking& working)
+model::CastLines plumBlossomLines(const PlumBlossomWorking& working)
 {
     return plumBlossomLines(working.upperTrigram, working.lowerTrigram, working.movingLine);
 }
@@ -100,12 +100,12 @@ std::string plumBlossomWorkingText(const PlumBlossomWorking& w)
            kLineNames[static_cast<std::size_t>(w.movingLine - 1)] + "爻";
 }
 
-CastLines plumBlossomLines(std::int64_t upper, std::int64_t lower, std::int64_t moving)
+model::CastLines plumBlossomLines(std::int64_t upper, std::int64_t lower, std::int64_t moving)
 {
     const model::HexagramCode code =
         model::HexagramCode::fromTrigrams(trigramKeyOfNumber(lower), trigramKeyOfNumber(upper));
     const int movingLine = countedRemainder(moving, 6);
-    CastLines lines;
+    model::CastLines lines;
     for (int line = 1; line <= 6; ++line) {
         const bool yang = code.isYang(line);
         const bool moves = line == movingLine;
@@ -114,12 +114,12 @@ CastLines plumBlossomLines(std::int64_t upper, std::int64_t lower, std::int64_t 
     return lines;
 }
 
-CastLines plumBlossomByTime(const LunarDate& date)
+model::CastLines plumBlossomByTime(const LunarDate& date)
 {
     return plumBlossomLines(plumBlossomWorkingByTime(date));
 }
 
-CastLines plumBlossomByNumbers(std::int64_t upper, std::int64_t lower)
+model::CastLines plumBlossomByNumbers(std::int64_t upper, std::int64_t lower)
 {
     return plumBlossomLines(plumBlossomWorkingByNumbers(upper, lower));
 }

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "casting/Cast.h"
 #include "casting/LunarCalendar.h"
+#include "model/CastLines.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,7 +40,7 @@ PlumBlossomWorking plumBlossomWorkingByTime(const LunarDate& date);
 // the moving line their sum, or their sum and the hour's branch (1 … 12).
 PlumBlossomWorking plumBlossomWorkingByNumbers(std::int64_t upper, std::int64_t lower,
                                                std::optional<int> hourBranch = std::nullopt);
-CastLines plumBlossomLines(const PlumBlossomWorking& working);
+model::CastLines plumBlossomLines(const PlumBlossomWorking& working);
 
 // "年支辰5 + 月1 + 日1 = 7 → 上卦 7 艮；7 + 时支午7 = 14 → 下卦 6 坎；14 ÷ 6 余 2 → 动二爻".
 std::string plumBlossomWorkingText(const PlumBlossomWorking& working);
@@ -47,12 +48,12 @@ std::string plumBlossomWorkingText(const PlumBlossomWorking& working);
 // 梅花易数: the upper and lower trigram by their numbers, the moving line by
 // the remainder of 6 (0 counts as 6). The lines carry 7/8, the moving one 9/6;
 // tosses stay empty.
-CastLines plumBlossomLines(std::int64_t upper, std::int64_t lower, std::int64_t moving);
+model::CastLines plumBlossomLines(std::int64_t upper, std::int64_t lower, std::int64_t moving);
 
-CastLines plumBlossomByTime(const LunarDate& date);
+model::CastLines plumBlossomByTime(const LunarDate& date);
 
 // By two numbers: the first gives the upper trigram, the second the lower,
 // their sum the moving line.
-CastLines plumBlossomByNumbers(std::int64_t upper, std::int64_t lower);
+model::CastLines plumBlossomByNumbers(std::int64_t upper, std::int64_t lower);
 
 } // namespace lumora::casting

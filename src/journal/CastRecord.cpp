@@ -5,7 +5,7 @@
 
 namespace lumora::journal {
 
-JournalEntry journalEntryOf(casting::Method method, const model::CastLines& lines,
+JournalEntry journalEntryOf(const casting::CastingMethod& method, const model::CastLines& lines,
                             const std::string& question, std::int64_t epochMs,
                             const std::string& timeZone, const std::string& lunarDate)
 {
@@ -15,7 +15,7 @@ JournalEntry journalEntryOf(casting::Method method, const model::CastLines& line
     entry.castAt = local.iso8601;
     entry.timeZone = local.timeZone;
     entry.question = question;
-    entry.method = std::string(casting::methodKey(method));
+    entry.method = std::string(method.key);
     entry.lines = lines;
     entry.primaryCode = model::primaryCodeOf(lines);
     entry.changedCode = model::changedCodeOf(lines);

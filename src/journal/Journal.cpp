@@ -218,7 +218,7 @@ bool Journal::openFile()
     }
     if (sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
-        m_problem = failure("打开").message;
+        m_problem = failure("打开").error;
         return false;
     }
     sqlite3_extended_result_codes(m_db, 0);
@@ -230,7 +230,7 @@ bool Journal::openFile()
         if (rc != SQLITE_ROW || columnText(check.get(), 0) != "ok") {
             m_problem = rc == SQLITE_ROW
                             ? "占卜记录文件已损坏，已原样保留，未作任何改动：" + m_file.string()
-                            : failure("检查").message;
+                            : failure("检查").error;
             return false;
         }
     }
@@ -243,7 +243,7 @@ bool Journal::checkAndMigrate()
     const std::int64_t version = pragmaNumber(m_db, "PRAGMA user_version");
     const std::int64_t tables = pragmaNumber(m_db, "SELECT count(*) FROM sqlite_master");
     if (applicationId < 0 || version < 0 || tables < 0) {
-        m_problem = failure("读取").message;
+        m_problem = failure("读取").error;
         return false;
     }
     if (applicationId != kApplicationId && (applicationId != 0 || tables > 0)) {
@@ -266,7 +266,7 @@ bool Journal::checkAndMigrate()
     // reading across a crash of the program; only a power cut may lose the last.
     Statement mode = prepare(m_db, "PRAGMA journal_mode = WAL");
     if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) {
-        m_problem = failure("打开").message;
+        m_problem = failure("打开").error;
         return false;
     }
     // WAL needs its two files beside the journal; without them it stays off.
@@ -280,60 +280,58 @@ bool Journal::checkAndMigrate()
         return true;
     Transaction transaction(m_db);
     if (!transaction.started()) {
-        m_problem = failure("升级").message;
+        m_problem = failure("升级").error;
         return false;
     }
     // Read again inside the transaction: another Lumora may have migrated.
     for (std::int64_t step = pragmaNumber(m_db, "PRAGMA user_version"); step < kSchemaVersion;
          ++step) {
         if (!execute(m_db, kMigrations[step])) {
-            m_problem = failure("升级").message;
+            m_problem = failure("升级").error;
             return false;
         }
     }
     const std::string stamp = "PRAGMA application_id = " + std::to_string(kApplicationId) +
                               "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
     if (!execute(m_db, stamp.c_str()) || !transaction.commit()) {
-        m_problem = failure("升级").message;
+        m_problem = failure("升级").error;
         return false;
     }
     return true;
 }
 
-Outcome Journal::failure(const std::string& what)
+Failure<std::string> Journal::failure(const std::string& what)
 {
     const int code = m_db ? sqlite3_errcode(m_db) : SQLITE_CANTOPEN;
     const std::string detail = m_db ? sqlite3_errmsg(m_db) : "";
     switch (code) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {false, "占卜记录正被另一个 Lumora 使用，请稍后再试：" + m_file.string()};
+        return fail("占卜记录正被另一个 Lumora 使用，请稍后再试：" + m_file.string());
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return {false, "占卜记录文件已损坏，已原样保留，未作任何改动：" + m_file.string()};
+        return fail("占卜记录文件已损坏，已原样保留，未作任何改动：" + m_file.string());
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-        return {false, "占卜记录文件不可写入：" + m_file.string() + "（" + detail + "）"};
+        return fail("占卜记录文件不可写入：" + m_file.string() + "（" + detail + "）");
     case SQLITE_FULL:
-        return {false, "磁盘已满，占卜记录无法写入：" + m_file.string()};
+        return fail("磁盘已满，占卜记录无法写入：" + m_file.string());
     default:
-        return {false, "占卜记录" + what + "失败：" + m_file.string() + "（" + detail + "）"};
+        return fail("占卜记录" + what + "失败：" + m_file.string() + "（" + detail + "）");
     }
 }
 
-Outcome Journal::writable()
+Result<void> Journal::writable()
 {
-    if (!open())
-        return {false, m_problem};
-    if (m_readOnly)
-        return {false, m_problem};
-    return {true, {}};
+    if (!open() || m_readOnly)
+        return fail(m_problem);
+    return {};
 }
 
-Outcome Journal::save(JournalEntry& entry)
+Result<void> Journal::save(JournalEntry& entry)
 {
-    if (Outcome ready = writable(); !ready.ok)
+    if (Result<void> ready = writable(); !ready)
         return ready;
     Statement insert = prepare(m_db, std::string(kInsert) + " RETURNING id, uid");
     if (!insert)
@@ -346,7 +344,7 @@ Outcome Journal::save(JournalEntry& entry)
     // The insert is done only when its statement has run to the end.
     if (sqlite3_step(insert.get()) != SQLITE_DONE)
         return failure("保存");
-    return {true, {}};
+    return {};
 }
 
 std::vector<JournalEntry> Journal::entries()
@@ -361,9 +359,9 @@ std::vector<JournalEntry> Journal::entries()
     return all;
 }
 
-Outcome Journal::updateNotes(std::int64_t id, const std::string& notes)
+Result<void> Journal::updateNotes(std::int64_t id, const std::string& notes)
 {
-    if (Outcome ready = writable(); !ready.ok)
+    if (Result<void> ready = writable(); !ready)
         return ready;
     Statement update = prepare(m_db, "UPDATE reading SET notes = ?1 WHERE id = ?2");
     if (!update)
@@ -372,12 +370,12 @@ Outcome Journal::updateNotes(std::int64_t id, const std::string& notes)
     sqlite3_bind_int64(update.get(), 2, id);
     if (sqlite3_step(update.get()) != SQLITE_DONE)
         return failure("保存");
-    return {true, {}};
+    return {};
 }
 
-Outcome Journal::remove(const std::vector<std::int64_t>& ids)
+Result<void> Journal::remove(const std::vector<std::int64_t>& ids)
 {
-    if (Outcome ready = writable(); !ready.ok)
+    if (Result<void> ready = writable(); !ready)
         return ready;
     Transaction transaction(m_db);
     Statement erase = prepare(m_db, "DELETE FROM reading WHERE id = ?1");
@@ -391,35 +389,28 @@ Outcome Journal::remove(const std::vector<std::int64_t>& ids)
     }
     if (!transaction.commit())
         return failure("删除");
-    return {true, {}};
+    return {};
 }
 
-ImportOutcome Journal::importEntries(const std::vector<JournalEntry>& entries)
+Result<ImportCounts> Journal::importEntries(const std::vector<JournalEntry>& entries)
 {
-    ImportOutcome outcome;
-    const auto failed = [&outcome](const Outcome& why) {
-        outcome.message = why.message;
-        outcome.imported = 0;
-        outcome.skipped = 0;
-        return outcome;
-    };
-    if (Outcome ready = writable(); !ready.ok)
-        return failed(ready);
+    if (Result<void> ready = writable(); !ready)
+        return fail(ready.error());
     Transaction transaction(m_db);
     Statement insert = prepare(m_db, std::string(kInsert) + " ON CONFLICT (uid) DO NOTHING");
     if (!transaction.started() || !insert)
-        return failed(failure("导入"));
+        return failure("导入");
+    ImportCounts counts;
     for (const JournalEntry& entry : entries) {
         bindEntry(insert.get(), entry);
         if (sqlite3_step(insert.get()) != SQLITE_DONE)
-            return failed(failure("导入"));
-        (sqlite3_changes(m_db) == 1 ? outcome.imported : outcome.skipped) += 1;
+            return failure("导入");
+        (sqlite3_changes(m_db) == 1 ? counts.imported : counts.skipped) += 1;
         sqlite3_reset(insert.get());
     }
     if (!transaction.commit())
-        return failed(failure("导入"));
-    outcome.ok = true;
-    return outcome;
+        return failure("导入");
+    return counts;
 }
 
 } // namespace lumora::journal

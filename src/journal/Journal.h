@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/Result.h"
 #include "journal/JournalEntry.h"
 
 #include <cstdint>
@@ -11,17 +13,9 @@ struct sqlite3;
 
 namespace lumora::journal {
 
-// What became of a change to the journal; message says why it failed.
-struct Outcome
+// What an import added; a failed import adds nothing.
+struct ImportCounts
 {
-    bool ok = false;
-    std::string message;
-};
-
-struct ImportOutcome
-{
-    bool ok = false;
-    std::string message;
     int imported = 0;
     int skipped = 0; // already present (same uid)
 };
@@ -56,21 +50,23 @@ public:
     const std::string& problem() const { return m_problem; }
 
     // Saves a new reading in one transaction; fills in its id (and its uid
-    // when empty).
-    Outcome save(JournalEntry& entry);
+    // when empty). Every change fails with a message for the user.
+    Result<void> save(JournalEntry& entry);
     // Newest first.
     std::vector<JournalEntry> entries();
-    Outcome updateNotes(std::int64_t id, const std::string& notes);
-    Outcome remove(const std::vector<std::int64_t>& ids);
+    Result<void> updateNotes(std::int64_t id, const std::string& notes);
+    Result<void> remove(const std::vector<std::int64_t>& ids);
     // All in one transaction; a reading whose uid is present is skipped.
     // Entries must be valid (see JournalJson).
-    ImportOutcome importEntries(const std::vector<JournalEntry>& entries);
+    Result<ImportCounts> importEntries(const std::vector<JournalEntry>& entries);
 
 private:
     bool openFile();
     bool checkAndMigrate();
-    Outcome writable();
-    Outcome failure(const std::string& what);
+    Result<void> writable();
+    // The last SQLite error of the file, said for the user; what names the
+    // operation that met it.
+    Failure<std::string> failure(const std::string& what);
     void closeConnection();
 
     std::filesystem::path m_file;

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/JournalJson.h"
 
-#include "journal/JournalLines.h"
+#include "casting/CastingMethod.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <optional>
-#include <set>
 
 namespace lumora::journal {
 
@@ -22,8 +21,6 @@ constexpr int kFormatVersion = 1;
 constexpr int kMaxDepth = 16;
 constexpr std::size_t kMaxShortText = 64;
 constexpr std::size_t kMaxLongText = 1 << 20;
-
-const std::set<std::string> kMethods = {"coins", "yarrow", "time", "numbers", "hand"};
 
 // The deepest nesting of arrays and objects, strings skipped.
 int nestingDepth(const std::string& text)
@@ -101,11 +98,12 @@ public:
         m_entry.castAtMs = castAtMs->get<std::int64_t>();
         if (!isHexUid(m_entry.uid))
             return "uid 须为 32 位小写十六进制数";
-        if (!kMethods.count(m_entry.method))
+        m_method = casting::castingMethod(m_entry.method);
+        if (!m_method)
             return "未知的起卦法 " + m_entry.method;
         if (auto fault = readLines())
             return fault;
-        if (m_entry.method == "time" && m_entry.lunarDate.empty())
+        if (m_method->form == casting::CastForm::Moment && m_entry.lunarDate.empty())
             return "时间起卦缺少农历日期";
         for (const std::string& code : {m_primary, m_changed}) {
             if (!model::HexagramCode(code).isWellFormed())
@@ -184,43 +182,19 @@ private:
                     return where + "的 tosses 有误";
                 m_entry.lines[i].tosses.push_back(toss.get<int>());
             }
-            if (!tossesFitMethod(m_entry.lines[i]))
+            if (!casting::tossesFit(*m_method, m_entry.lines[i]))
                 return where + "的 tosses 与起卦法或其值不符";
         }
         return std::nullopt;
     }
 
-    bool tossesFitMethod(const model::CastLine& line) const
-    {
-        const std::vector<int>& t = line.tosses;
-        if (m_entry.method == "coins") {
-            int sum = 0;
-            for (const int face : t)
-                sum += face == 2 || face == 3 ? face : 100;
-            return t.size() == 3 && sum == line.value;
-        }
-        if (m_entry.method == "yarrow") {
-            // 5 or 9 set aside in the first change, 4 or 8 in the other two,
-            // of 49 stalks; what is left counts the line by four.
-            return t.size() == 3 && (t[0] == 5 || t[0] == 9) && (t[1] == 4 || t[1] == 8) &&
-                   (t[2] == 4 || t[2] == 8) && 49 - t[0] - t[1] - t[2] == 4 * line.value;
-        }
-        return t.empty();
-    }
-
     const json& m_value;
     JournalEntry& m_entry;
+    const casting::CastingMethod* m_method = nullptr;
     // The codes as written, checked before they become codes.
     std::string m_primary;
     std::string m_changed;
 };
-
-ParsedImport refused(std::string error)
-{
-    ParsedImport parsed;
-    parsed.error = std::move(error);
-    return parsed;
-}
 
 } // namespace
 
@@ -234,54 +208,53 @@ std::string journalToJson(const std::vector<JournalEntry>& entries)
     return document.dump(2) + "\n";
 }
 
-ParsedImport journalFromJson(const std::string& text)
+Result<std::vector<JournalEntry>> journalFromJson(const std::string& text)
 {
     if (nestingDepth(text) > kMaxDepth)
-        return refused("文件嵌套过深，不是 Lumora 导出的占卜记录");
+        return fail("文件嵌套过深，不是 Lumora 导出的占卜记录");
     json document;
     try {
         document = json::parse(text);
     } catch (const json::parse_error& error) {
-        return refused("文件不是有效的 JSON（第 " + std::to_string(error.byte) + " 字节处有误）");
+        return fail("文件不是有效的 JSON（第 " + std::to_string(error.byte) + " 字节处有误）");
     }
     if (!document.is_object() || document.value("format", json()) != kFormat)
-        return refused("文件不是 Lumora 导出的占卜记录");
+        return fail("文件不是 Lumora 导出的占卜记录");
     if (document.value("version", json()) != kFormatVersion)
-        return refused("占卜记录导出的版本不受支持");
+        return fail("占卜记录导出的版本不受支持");
     const auto readings = document.find("readings");
     if (readings == document.end() || !readings->is_array())
-        return refused("文件中没有 readings 列表");
-    ParsedImport parsed;
+        return fail("文件中没有 readings 列表");
+    std::vector<JournalEntry> entries;
     for (std::size_t i = 0; i < readings->size(); ++i) {
         JournalEntry entry;
         if (auto fault = EntryReader((*readings)[i], entry).read())
-            return refused("第 " + std::to_string(i + 1) + " 条记录有误：" + *fault);
-        parsed.entries.push_back(std::move(entry));
+            return fail("第 " + std::to_string(i + 1) + " 条记录有误：" + *fault);
+        entries.push_back(std::move(entry));
     }
-    parsed.ok = true;
-    return parsed;
+    return entries;
 }
 
-ParsedImport readImportFile(const std::filesystem::path& file)
+Result<std::vector<JournalEntry>> readImportFile(const std::filesystem::path& file)
 {
     std::error_code error;
     if (!std::filesystem::exists(file, error))
-        return refused("找不到文件 " + file.string());
+        return fail("找不到文件 " + file.string());
     if (!std::filesystem::is_regular_file(file, error))
-        return refused("无法读取文件 " + file.string() + "：不是一个普通文件");
+        return fail("无法读取文件 " + file.string() + "：不是一个普通文件");
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error)
-        return refused("无法读取文件 " + file.string() + "：" + error.message());
+        return fail("无法读取文件 " + file.string() + "：" + error.message());
     if (size > kMaxImportBytes)
-        return refused("文件过大（" + std::to_string(size / (1024 * 1024)) +
-                       " MB），不是 Lumora 导出的占卜记录；上限为 " +
-                       std::to_string(kMaxImportBytes / (1024 * 1024)) + " MB");
+        return fail("文件过大（" + std::to_string(size / (1024 * 1024)) +
+                    " MB），不是 Lumora 导出的占卜记录；上限为 " +
+                    std::to_string(kMaxImportBytes / (1024 * 1024)) + " MB");
     std::ifstream in(file, std::ios::binary);
     // No more than the size checked, should the file grow meanwhile.
     std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(size));
     if (!in)
-        return refused("无法读取文件 " + file.string());
+        return fail("无法读取文件 " + file.string());
     return journalFromJson(text);
 }
 

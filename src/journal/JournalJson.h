@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/Result.h"
 #include "journal/JournalEntry.h"
 
 #include <cstdint>
@@ -16,17 +18,10 @@ constexpr std::uintmax_t kMaxImportBytes = 64u * 1024 * 1024;
 // with all its fields, lines bottom first.
 std::string journalToJson(const std::vector<JournalEntry>& entries);
 
-struct ParsedImport
-{
-    bool ok = false;
-    std::string error; // why nothing can be imported
-    std::vector<JournalEntry> entries;
-};
-
 // Reads an export back. Every reading is checked in full (fields, values,
 // tosses against the method, codes against the values); one fault refuses
-// the whole file.
-ParsedImport journalFromJson(const std::string& text);
-ParsedImport readImportFile(const std::filesystem::path& file);
+// the whole file, and the message says why nothing can be imported.
+Result<std::vector<JournalEntry>> journalFromJson(const std::string& text);
+Result<std::vector<JournalEntry>> readImportFile(const std::filesystem::path& file);
 
 } // namespace lumora::journal

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/JournalWindow.h"
 
+#include "journal/ExportFormats.h"
 #include "journal/Journal.h"
 #include "journal/JournalJson.h"
 #include "journal_window/JournalListModel.h"
@@ -37,6 +38,23 @@ QString text(const std::string& utf8)
 }
 
 const QString kTitle = u"占卜记录"_s;
+
+// The file dialog's filters: the format offered first, then the others in
+// the table's order: "Markdown (*.md);;JSON (*.json);;CSV (*.csv)".
+QString exportFilters()
+{
+    const journal::ExportFormat& first = journal::firstOfferedFormat();
+    auto filterOf = [](const journal::ExportFormat& format) {
+        return text(std::string(format.label)) + u" (*"_s + text(std::string(format.extension)) +
+               u")"_s;
+    };
+    QString filters = filterOf(first);
+    for (const journal::ExportFormat& format : journal::exportFormats()) {
+        if (&format != &first)
+            filters += u";;"_s + filterOf(format);
+    }
+    return filters;
+}
 
 } // namespace
 
@@ -173,9 +191,9 @@ void JournalWindow::saveNotes()
     if (m_showing || !entry)
         return;
     const std::string notes = m_notes->toPlainText().toStdString();
-    const journal::Outcome saved = m_services.journal.updateNotes(entry->id, notes);
-    if (!saved.ok) {
-        report(u"笔记未能保存：%1"_s.arg(text(saved.message)), true);
+    const Result<void> saved = m_services.journal.updateNotes(entry->id, notes);
+    if (!saved) {
+        report(u"笔记未能保存：%1"_s.arg(text(saved.error())), true);
         return;
     }
     m_model->setNotes(m_list->currentIndex().row(), notes);
@@ -213,9 +231,9 @@ void JournalWindow::deleteSelected()
     std::vector<std::int64_t> ids;
     for (const journal::JournalEntry& entry : chosen)
         ids.push_back(entry.id);
-    const journal::Outcome removed = m_services.journal.remove(ids);
-    if (!removed.ok) {
-        ui::MessageBoxes::current().warning(kTitle, text(removed.message));
+    const Result<void> removed = m_services.journal.remove(ids);
+    if (!removed) {
+        ui::MessageBoxes::current().warning(kTitle, text(removed.error()));
         return;
     }
     reload();
@@ -225,17 +243,17 @@ void JournalWindow::deleteSelected()
 bool JournalWindow::exportTo(const QString& file, bool selectedOnly)
 {
     const std::filesystem::path path = file.toStdString();
-    const std::optional<journal::ExportFormat> format = journal::formatFromExtension(path);
+    const journal::ExportFormat* format = journal::exportFormatOf(path);
     if (!format) {
-        ui::MessageBoxes::current().warning(kTitle,
-                                            u"请以 .json、.csv 或 .md 结尾命名导出的文件。"_s);
+        ui::MessageBoxes::current().warning(
+            kTitle, u"请以 %1 结尾命名导出的文件。"_s.arg(text(journal::extensionList(" 或 "))));
         return false;
     }
     const std::vector<journal::JournalEntry> entries =
         selectedOnly ? selectedEntries() : m_services.journal.entries();
-    const journal::Outcome written = journal::writeExport(path, *format, entries, m_services.names);
-    if (!written.ok) {
-        ui::MessageBoxes::current().warning(kTitle, text(written.message));
+    const Result<void> written = journal::writeExport(path, *format, entries, m_services.names);
+    if (!written) {
+        ui::MessageBoxes::current().warning(kTitle, text(written.error()));
         return false;
     }
     report(u"已导出 %1 卦到 %2"_s.arg(entries.size()).arg(file), false);
@@ -244,20 +262,21 @@ bool JournalWindow::exportTo(const QString& file, bool selectedOnly)
 
 bool JournalWindow::importFrom(const QString& file)
 {
-    const journal::ParsedImport parsed = journal::readImportFile(file.toStdString());
-    if (!parsed.ok) {
+    const Result<std::vector<journal::JournalEntry>> parsed =
+        journal::readImportFile(file.toStdString());
+    if (!parsed) {
         ui::MessageBoxes::current().warning(kTitle,
-                                            u"未导入任何记录：%1"_s.arg(text(parsed.error)));
+                                            u"未导入任何记录：%1"_s.arg(text(parsed.error())));
         return false;
     }
-    const journal::ImportOutcome imported = m_services.journal.importEntries(parsed.entries);
-    if (!imported.ok) {
+    const Result<journal::ImportCounts> imported = m_services.journal.importEntries(*parsed);
+    if (!imported) {
         ui::MessageBoxes::current().warning(kTitle,
-                                            u"未导入任何记录：%1"_s.arg(text(imported.message)));
+                                            u"未导入任何记录：%1"_s.arg(text(imported.error())));
         return false;
     }
     reload();
-    report(u"已导入 %1 卦，已有的 %2 卦略过。"_s.arg(imported.imported).arg(imported.skipped),
+    report(u"已导入 %1 卦，已有的 %2 卦略过。"_s.arg(imported->imported).arg(imported->skipped),
            false);
     return true;
 }
@@ -286,13 +305,14 @@ bool JournalWindow::saveCard(const QString& file)
 void JournalWindow::askExport(bool selectedOnly)
 {
     QString filter;
-    QString file = QFileDialog::getSaveFileName(
-        this, selectedOnly ? u"导出所选"_s : u"导出全部"_s, u"占卜记录.md"_s,
-        u"Markdown (*.md);;JSON (*.json);;CSV (*.csv)"_s, &filter);
+    const journal::ExportFormat& first = journal::firstOfferedFormat();
+    QString file = QFileDialog::getSaveFileName(this, selectedOnly ? u"导出所选"_s : u"导出全部"_s,
+                                                u"占卜记录"_s + text(std::string(first.extension)),
+                                                exportFilters(), &filter);
     if (file.isEmpty())
         return;
     // A name without an extension takes the one of the chosen filter.
-    if (!journal::formatFromExtension(file.toStdString()))
+    if (!journal::exportFormatOf(file.toStdString()))
         file += filter.section(u'*', 1).section(u')', 0, 0);
     exportTo(file, selectedOnly);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "journal/JournalEntry.h"
-#include "journal/JournalExport.h"
+#include "journal/ReadableEntry.h"
 #include "model/HexagramCode.h"
 
 #include <QWidget>

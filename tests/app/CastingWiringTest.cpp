@@ -118,7 +118,7 @@ TEST_F(CastingWiringTest, ACastOpensThePrimaryAndTheChangedHexagramAndIsInTheJou
 {
     journal_window::JournalWindow& journal = m_feature->openJournalWindow();
     EXPECT_EQ(journal.listModel()->rowCount(), 0);
-    m_feature->castNow(*casting::checkCastRequest("hand:789968").value, u"问行"_s);
+    m_feature->castNow(casting::checkCastRequest("hand:789968").value(), u"问行"_s);
     EXPECT_EQ(title(WindowKind::Primary), u"本卦：丰"_s);
     EXPECT_EQ(title(WindowKind::Changed), u"变卦：屯"_s);
     // The primary window's own boxes hold the moving lines: 动爻 and 确定 agree.
@@ -131,7 +131,7 @@ TEST_F(CastingWiringTest, ACastOpensThePrimaryAndTheChangedHexagramAndIsInTheJou
     EXPECT_EQ(journal.listModel()->index(0, 2).data().toString(), u"丰 → 屯"_s);
 
     // A reading without moving lines: the primary only.
-    m_feature->castNow(*casting::checkCastRequest("hand:777777").value, {});
+    m_feature->castNow(casting::checkCastRequest("hand:777777").value(), {});
     EXPECT_EQ(title(WindowKind::Primary), u"本卦：乾"_s);
     EXPECT_EQ(m_controller->changedWindow(), nullptr);
 

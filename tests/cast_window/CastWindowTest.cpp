@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cast_window/CastWindow.h"
+#include "casting/CastingMethod.h"
 
 #include "casting/RandomSource.h"
 #include "database/HexagramLibrary.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -185,7 +187,7 @@ TEST_F(CastWindowTest, EveryMethodCastsAsItsFormWould)
     };
     auto window = makeWindow({0});
     for (const auto& c : cases) {
-        window->cast(*casting::checkCastRequest(c.request).value, u"问"_s);
+        window->cast(casting::checkCastRequest(c.request).value(), u"问"_s);
         EXPECT_TRUE(shown(*window).contains(QString::fromUtf8(c.reading)))
             << c.request << ": " << shown(*window).toStdString();
         const journal::JournalEntry newest = m_journal->entries().front();
@@ -195,6 +197,23 @@ TEST_F(CastWindowTest, EveryMethodCastsAsItsFormWould)
     }
     EXPECT_EQ(m_journal->entries().size(), std::size(cases));
     EXPECT_EQ(m_journal->entries().front().lines[0].tosses, (std::vector<int>{5, 4, 4}));
+}
+
+// The method box offers the table's methods in its order, each on the page of
+// its form.
+TEST_F(CastWindowTest, TheMethodBoxIsTheTableOfMethods)
+{
+    auto window = makeWindow();
+    const auto methods = casting::castingMethods();
+    ASSERT_EQ(window->methodBox()->count(), int(methods.size()));
+    auto* pages = window->findChild<QStackedWidget*>();
+    ASSERT_NE(pages, nullptr);
+    for (std::size_t i = 0; i < methods.size(); ++i) {
+        EXPECT_EQ(window->methodBox()->itemText(int(i)),
+                  QString::fromUtf8(methods[i].name.data(), qsizetype(methods[i].name.size())));
+        window->methodBox()->setCurrentIndex(int(i));
+        EXPECT_EQ(pages->currentIndex(), int(methods[i].form)) << methods[i].key;
+    }
 }
 
 TEST_F(CastWindowTest, NumbersOutOfRangeAreRefusedInTheForm)
@@ -226,7 +245,7 @@ TEST_F(CastWindowTest, AJournalThatCannotSaveLeavesTheReadingShown)
     auto window = makeWindow();
     QSignalSpy finished(window.get(), &CastWindow::readingFinished);
     QSignalSpy saved(window.get(), &CastWindow::readingSaved);
-    window->cast(*casting::checkCastRequest("hand:789968").value, {});
+    window->cast(casting::checkCastRequest("hand:789968").value(), {});
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(saved.count(), 0);
     EXPECT_TRUE(shown(*window).contains(u"丰"_s));

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "casting/CastInput.h"
 
 #include <gtest/gtest.h>
 
 using namespace lumora::casting;
+using lumora::model::CastLines;
 
 namespace {
 
@@ -25,13 +27,13 @@ TEST(HandValues, SixValuesBottomFirstOrTheReason)
         {"７８９９６８", nullptr, "只能输入数字 6、7、8、9，自初爻起，如 789968"},
     };
     for (const auto& c : cases) {
-        const Checked<CastLines> checked = checkHandValues(c.typed);
+        const lumora::Result<CastLines> checked = checkHandValues(c.typed);
         if (c.values) {
-            ASSERT_TRUE(checked.value) << c.typed;
-            EXPECT_EQ(valuesTextOf(*checked.value), c.values);
+            ASSERT_TRUE(checked) << c.typed;
+            EXPECT_EQ(valuesTextOf(*checked), c.values);
         } else {
-            EXPECT_FALSE(checked.value) << c.typed;
-            EXPECT_EQ(checked.reason, c.reason) << c.typed;
+            EXPECT_FALSE(checked) << c.typed;
+            EXPECT_EQ(checked.error(), c.reason) << c.typed;
         }
     }
 }
@@ -55,13 +57,13 @@ TEST(CastNumbers, WholeNumbersFromOneToTheLimitOrTheReason)
         {"", 0, "请输入一个正整数"},
     };
     for (const auto& c : cases) {
-        const Checked<std::int64_t> checked = checkCastNumber(c.typed);
+        const lumora::Result<std::int64_t> checked = checkCastNumber(c.typed);
         if (c.number) {
-            ASSERT_TRUE(checked.value) << c.typed;
-            EXPECT_EQ(*checked.value, c.number);
+            ASSERT_TRUE(checked) << c.typed;
+            EXPECT_EQ(*checked, c.number);
         } else {
-            EXPECT_FALSE(checked.value) << c.typed;
-            EXPECT_EQ(checked.reason, c.reason) << c.typed;
+            EXPECT_FALSE(checked) << c.typed;
+            EXPECT_EQ(checked.error(), c.reason) << c.typed;
         }
     }
 }
@@ -76,36 +78,38 @@ TEST(CastRequests, NameTheMethodAndItsValuesOrTheReason)
     {
         const char* text;
         bool accepted;
-        Method method;
+        const char* method; // its key
         const char* detail; // the values, the two numbers, or the reason
     } cases[] = {
-        {"coins", true, Method::Coins, ""},
-        {"yarrow", true, Method::Yarrow, ""},
-        {"time", true, Method::Time, ""},
-        {"numbers:3,8", true, Method::Numbers, "3,8"},
-        {"hand:789968", true, Method::Hand, "789968"},
-        {"hand:78996", false, Method::Hand, "需六爻之数，现有 5 个"},
-        {"hand", false, Method::Hand, "请输入六爻之数，自初爻起，如 789968"},
-        {"numbers:3", false, Method::Numbers, "numbers 需两个数，如 numbers:3,8"},
-        {"numbers:0,8", false, Method::Numbers, "上卦之数：数字须大于 0"},
-        {"numbers:3,x", false, Method::Numbers, "下卦之数：只能输入正整数"},
-        {"coins:3", false, Method::Coins, "coins 不带参数"},
-        {"dice", false, Method::Coins,
+        {"coins", true, "coins", ""},
+        {"yarrow", true, "yarrow", ""},
+        {"time", true, "time", ""},
+        {"numbers:3,8", true, "numbers", "3,8"},
+        {"hand:789968", true, "hand", "789968"},
+        {"hand:78996", false, "hand", "需六爻之数，现有 5 个"},
+        {"hand", false, "hand", "请输入六爻之数，自初爻起，如 789968"},
+        {"numbers:3", false, "numbers", "numbers 需两个数，如 numbers:3,8"},
+        {"numbers:0,8", false, "numbers", "上卦之数：数字须大于 0"},
+        {"numbers:3,x", false, "numbers", "下卦之数：只能输入正整数"},
+        {"coins:3", false, "coins", "coins 不带参数"},
+        {"dice", false, "coins",
          "未知的起卦法 dice：可用 coins、yarrow、time、numbers:上,下、hand:六爻之数"},
     };
     for (const auto& c : cases) {
-        const Checked<CastRequest> checked = checkCastRequest(c.text);
-        ASSERT_EQ(checked.value.has_value(), c.accepted) << c.text;
+        const lumora::Result<CastRequest> checked = checkCastRequest(c.text);
+        ASSERT_EQ(checked.ok(), c.accepted) << c.text;
         if (!c.accepted) {
-            EXPECT_EQ(checked.reason, c.detail) << c.text;
+            EXPECT_EQ(checked.error(), c.detail) << c.text;
             continue;
         }
-        EXPECT_EQ(checked.value->method, c.method) << c.text;
-        if (c.method == Method::Hand) {
-            EXPECT_EQ(valuesTextOf(checked.value->handLines), c.detail);
-        } else if (c.method == Method::Numbers) {
-            EXPECT_EQ(std::to_string(checked.value->upper) + "," +
-                          std::to_string(checked.value->lower),
+        EXPECT_EQ(checked->method, castingMethod(c.method)) << c.text;
+        EXPECT_EQ(checked->method->key, c.method) << c.text;
+        const std::string_view key = c.method;
+        if (key == "hand") {
+            EXPECT_EQ(valuesTextOf(checked->input.hand), c.detail);
+        } else if (key == "numbers") {
+            EXPECT_EQ(std::to_string(checked->input.upper) + "," +
+                          std::to_string(checked->input.lower),
                       c.detail);
         }
     }

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "casting/LineCasting.h"
+#include "casting/CastingMethod.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 using namespace lumora::casting;
+using lumora::model::CastLine;
 
 namespace {
 
@@ -81,7 +84,7 @@ private:
 
 struct OddsCase
 {
-    Method method;
+    const char* method; // its key
     std::map<int, Fraction> odds;
 };
 
@@ -95,11 +98,15 @@ TEST_P(LineOdds, EveryDivisionAndTossGivesTheProceduresOwnOdds)
     std::map<int, Fraction> odds;
     int sequences = 0;
     do {
-        const CastLine line = castLine(GetParam().method, draws);
+        const CastingMethod& method = *castingMethod(GetParam().method);
+        ASSERT_EQ(method.form, CastForm::RandomLines);
+        const CastLine line = method.castLine(draws);
         odds[line.value] = odds[line.value] + draws.probability();
         ++sequences;
         ASSERT_EQ(line.tosses.size(), 3u);
-        if (GetParam().method == Method::Coins) {
+        // What the journal's import accepts of the method.
+        EXPECT_TRUE(tossesFit(method, line));
+        if (std::string_view(GetParam().method) == "coins") {
             for (int face : line.tosses)
                 EXPECT_TRUE(face == 2 || face == 3);
             EXPECT_EQ(line.tosses[0] + line.tosses[1] + line.tosses[2], line.value);
@@ -117,11 +124,11 @@ TEST_P(LineOdds, EveryDivisionAndTossGivesTheProceduresOwnOdds)
 INSTANTIATE_TEST_SUITE_P(
     Methods, LineOdds,
     ::testing::Values(
-        OddsCase{Method::Coins, {{6, {1, 8}}, {7, {3, 8}}, {8, {3, 8}}, {9, {1, 8}}}},
+        OddsCase{"coins", {{6, {1, 8}}, {7, {3, 8}}, {8, {3, 8}}, {9, {1, 8}}}},
         // Divisions uniform over every place that leaves both heaps non-empty
         // after the hanging stalk: close to the classical 1/16, 5/16, 7/16, 3/16.
         OddsCase{
-            Method::Yarrow,
+            "yarrow",
             {{6, {231, 4465}}, {7, {153416, 531335}}, {8, {47646, 106267}}, {9, {1320, 6251}}}}));
 
 } // namespace

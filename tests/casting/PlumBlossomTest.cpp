@@ -9,6 +9,8 @@
 #include <vector>
 
 using namespace lumora::casting;
+using lumora::model::CastLine;
+using lumora::model::CastLines;
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "JournalSamples.h"
 
 #include "journal/Journal.h"
@@ -40,7 +41,7 @@ private:
 void saveOne(Journal& journal, const char* question)
 {
     JournalEntry entry = sampleEntry("hand", "789968", 1'000, question);
-    ASSERT_TRUE(journal.save(entry).ok) << journal.problem();
+    ASSERT_TRUE(journal.save(entry).ok()) << journal.problem();
 }
 
 TEST(JournalFaults, AnUnwritableFolderIsReportedAndNothingIsMade)
@@ -53,9 +54,9 @@ TEST(JournalFaults, AnUnwritableFolderIsReportedAndNothingIsMade)
     EXPECT_NE(journal.problem().find("无法建立占卜记录的文件夹"), std::string::npos)
         << journal.problem();
     JournalEntry entry = sampleEntry("hand", "789968", 1'000, "问");
-    const Outcome saved = journal.save(entry);
-    EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(saved.message, journal.problem());
+    const Result<void> saved = journal.save(entry);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error(), journal.problem());
     EXPECT_TRUE(journal.entries().empty());
     EXPECT_EQ(test::readFile(dir / "data"), "not a folder");
 
@@ -65,7 +66,7 @@ TEST(JournalFaults, AnUnwritableFolderIsReportedAndNothingIsMade)
         fs::create_directories(locked);
         fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
         Journal inLocked(locked / "journal.db");
-        EXPECT_FALSE(inLocked.save(entry).ok);
+        EXPECT_FALSE(inLocked.save(entry).ok());
         EXPECT_NE(inLocked.problem().find("不可写入"), std::string::npos) << inLocked.problem();
         fs::permissions(locked, fs::perms::owner_all);
     }
@@ -80,15 +81,15 @@ TEST(JournalFaults, ASecondLumoraHoldingTheWriteLockDelaysNothingButTheSave)
     ASSERT_TRUE(other.run("BEGIN IMMEDIATE"));
 
     JournalEntry entry = sampleEntry("coins", "777777", 2'000, "锁住时");
-    const Outcome saved = journal.save(entry);
-    EXPECT_FALSE(saved.ok);
-    EXPECT_NE(saved.message.find("正被另一个 Lumora 使用"), std::string::npos) << saved.message;
-    EXPECT_FALSE(journal.importEntries({sampleEntry("coins", "888888", 3'000, "导入")}).ok);
+    const Result<void> saved = journal.save(entry);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_NE(saved.error().find("正被另一个 Lumora 使用"), std::string::npos) << saved.error();
+    EXPECT_FALSE(journal.importEntries({sampleEntry("coins", "888888", 3'000, "导入")}).ok());
     // Reading goes on beside the other writer.
     EXPECT_EQ(journal.entries().size(), 1u);
 
     ASSERT_TRUE(other.run("ROLLBACK"));
-    EXPECT_TRUE(journal.save(entry).ok);
+    EXPECT_TRUE(journal.save(entry).ok());
     EXPECT_EQ(journal.entries().size(), 2u);
 }
 
@@ -160,9 +161,9 @@ TEST(JournalFaults, ADamagedOrForeignFileIsKeptAsItIs)
         EXPECT_NE(journal.problem().find(c.message), std::string::npos)
             << c.name << ": " << journal.problem();
         JournalEntry entry = sampleEntry("hand", "789968", 1'000, "问");
-        EXPECT_FALSE(journal.save(entry).ok) << c.name;
-        EXPECT_FALSE(journal.updateNotes(1, "x").ok) << c.name;
-        EXPECT_FALSE(journal.remove({1}).ok) << c.name;
+        EXPECT_FALSE(journal.save(entry).ok()) << c.name;
+        EXPECT_FALSE(journal.updateNotes(1, "x").ok()) << c.name;
+        EXPECT_FALSE(journal.remove({1}).ok()) << c.name;
         EXPECT_TRUE(journal.entries().empty()) << c.name;
         EXPECT_TRUE(test::readFile(file) == c.content) << c.name << " was changed";
     }
@@ -186,7 +187,7 @@ TEST(JournalFaults, AJournalFromANewerVersionIsOnlyRead)
     EXPECT_NE(journal.problem().find("较新版本"), std::string::npos) << journal.problem();
     EXPECT_EQ(journal.entries().size(), 1u);
     JournalEntry entry = sampleEntry("hand", "789968", 2'000, "新卦");
-    EXPECT_FALSE(journal.save(entry).ok);
+    EXPECT_FALSE(journal.save(entry).ok());
     EXPECT_TRUE(test::readFile(file) == before);
 }
 
@@ -203,7 +204,7 @@ TEST(JournalFaults, AKillDuringSavesLosesNoSavedReading)
         Journal journal(file);
         for (std::int64_t i = 0;; ++i) {
             JournalEntry entry = sampleEntry("coins", "789968", i, std::string(2000, 'q'));
-            if (!journal.save(entry).ok)
+            if (!journal.save(entry).ok())
                 _exit(3);
             // Reported only once the save has returned.
             if (write(pipeEnds[1], &entry.id, sizeof entry.id) != sizeof entry.id)
@@ -230,7 +231,7 @@ TEST(JournalFaults, AKillDuringSavesLosesNoSavedReading)
     for (const std::int64_t saved : reported)
         EXPECT_NE(std::find(kept.begin(), kept.end(), saved), kept.end()) << saved;
     JournalEntry after = sampleEntry("hand", "777777", 1, "之后");
-    EXPECT_TRUE(journal.save(after).ok);
+    EXPECT_TRUE(journal.save(after).ok());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "JournalSamples.h"
 
 #include "journal/Journal.h"
@@ -36,7 +37,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 TEST(JournalImport, AnySpoiltFileIsRefusedWholeWithItsReason)
 {
     const std::string good = validExport();
-    ASSERT_TRUE(journalFromJson(good).ok) << journalFromJson(good).error;
+    ASSERT_TRUE(journalFromJson(good).ok()) << journalFromJson(good).error();
     const struct
     {
         const char* name;
@@ -73,12 +74,12 @@ TEST(JournalImport, AnySpoiltFileIsRefusedWholeWithItsReason)
     const fs::path file = test::journalDir("hostile") / "journal.db";
     Journal journal(file);
     JournalEntry own = sampleEntry("hand", "777777", 1, "自己的");
-    ASSERT_TRUE(journal.save(own).ok);
+    ASSERT_TRUE(journal.save(own).ok());
     for (const auto& c : cases) {
-        const ParsedImport parsed = journalFromJson(c.text);
-        EXPECT_FALSE(parsed.ok) << c.name;
-        EXPECT_TRUE(parsed.entries.empty()) << c.name;
-        EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << c.name << ": " << parsed.error;
+        const Result<std::vector<JournalEntry>> parsed = journalFromJson(c.text);
+        EXPECT_FALSE(parsed.ok()) << c.name;
+        EXPECT_NE(parsed.error().find(c.reason), std::string::npos)
+            << c.name << ": " << parsed.error();
     }
     EXPECT_EQ(journal.entries().size(), 1u);
 }
@@ -90,15 +91,15 @@ TEST(JournalImport, AHugeFileIsRefusedUnread)
     test::writeFile(file, "[");
     // Sparse: 500 MB on paper, nothing on disk.
     fs::resize_file(file, 500u * 1024 * 1024);
-    const ParsedImport parsed = readImportFile(file);
-    EXPECT_FALSE(parsed.ok);
-    EXPECT_NE(parsed.error.find("文件过大（500 MB）"), std::string::npos) << parsed.error;
+    const Result<std::vector<JournalEntry>> parsed = readImportFile(file);
+    EXPECT_FALSE(parsed.ok());
+    EXPECT_NE(parsed.error().find("文件过大（500 MB）"), std::string::npos) << parsed.error();
 
-    const ParsedImport missing = readImportFile(dir / "missing.json");
-    EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.error.find("找不到文件"), std::string::npos) << missing.error;
-    const ParsedImport folder = readImportFile(dir);
-    EXPECT_NE(folder.error.find("不是一个普通文件"), std::string::npos) << folder.error;
+    const Result<std::vector<JournalEntry>> missing = readImportFile(dir / "missing.json");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("找不到文件"), std::string::npos) << missing.error();
+    const Result<std::vector<JournalEntry>> folder = readImportFile(dir);
+    EXPECT_NE(folder.error().find("不是一个普通文件"), std::string::npos) << folder.error();
 }
 
 } // namespace

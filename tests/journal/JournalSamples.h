@@ -3,7 +3,7 @@
 
 #include "journal/Journal.h"
 #include "journal/JournalEntry.h"
-#include "journal/JournalExport.h"
+#include "journal/ReadableEntry.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "JournalSamples.h"
 
+#include "journal/ExportFormats.h"
 #include "journal/Journal.h"
-#include "journal/JournalExport.h"
 #include "journal/JournalJson.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
@@ -50,7 +51,7 @@ TEST(Journal, KeepsEveryReadingAcrossReopeningNewestFirst)
     {
         Journal journal(file);
         for (JournalEntry& entry : saved) {
-            ASSERT_TRUE(journal.save(entry).ok) << journal.problem();
+            ASSERT_TRUE(journal.save(entry).ok()) << journal.problem();
             EXPECT_GT(entry.id, 0);
             EXPECT_EQ(entry.uid.size(), 32u);
         }
@@ -70,9 +71,9 @@ TEST(Journal, NotesAndDeletionAreKept)
     {
         Journal journal(file);
         for (JournalEntry& entry : saved)
-            ASSERT_TRUE(journal.save(entry).ok);
-        ASSERT_TRUE(journal.updateNotes(saved[0].id, "后来：果然顺利").ok);
-        ASSERT_TRUE(journal.remove({saved[1].id, saved[2].id}).ok);
+            ASSERT_TRUE(journal.save(entry).ok());
+        ASSERT_TRUE(journal.updateNotes(saved[0].id, "后来：果然顺利").ok());
+        ASSERT_TRUE(journal.remove({saved[1].id, saved[2].id}).ok());
     }
     Journal reopened(file);
     const std::vector<JournalEntry> left = reopened.entries();
@@ -98,24 +99,24 @@ TEST(JournalExport, TheJsonExportImportsIntoAnotherJournalAndOnlyOnce)
     std::vector<JournalEntry> saved = threeReadings();
     Journal source(dir / "source.db");
     for (JournalEntry& entry : saved)
-        ASSERT_TRUE(source.save(entry).ok);
-    ASSERT_TRUE(
-        writeExport(dir / "all.json", ExportFormat::Json, source.entries(), test::sampleNames())
-            .ok);
+        ASSERT_TRUE(source.save(entry).ok());
+    ASSERT_TRUE(writeExport(dir / "all.json", *exportFormatOf("all.json"), source.entries(),
+                            test::sampleNames())
+                    .ok());
 
     Journal target(dir / "target.db");
     JournalEntry own = sampleEntry("hand", "777777", 5'000, "本地已有");
-    ASSERT_TRUE(target.save(own).ok);
-    const ParsedImport parsed = readImportFile(dir / "all.json");
-    ASSERT_TRUE(parsed.ok) << parsed.error;
-    const ImportOutcome first = target.importEntries(parsed.entries);
-    ASSERT_TRUE(first.ok) << first.message;
-    EXPECT_EQ(first.imported, 3);
-    EXPECT_EQ(first.skipped, 0);
-    const ImportOutcome again = target.importEntries(parsed.entries);
-    EXPECT_TRUE(again.ok);
-    EXPECT_EQ(again.imported, 0);
-    EXPECT_EQ(again.skipped, 3);
+    ASSERT_TRUE(target.save(own).ok());
+    const Result<std::vector<JournalEntry>> parsed = readImportFile(dir / "all.json");
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    const Result<ImportCounts> first = target.importEntries(*parsed);
+    ASSERT_TRUE(first.ok()) << first.error();
+    EXPECT_EQ(first->imported, 3);
+    EXPECT_EQ(first->skipped, 0);
+    const Result<ImportCounts> again = target.importEntries(*parsed);
+    EXPECT_TRUE(again.ok());
+    EXPECT_EQ(again->imported, 0);
+    EXPECT_EQ(again->skipped, 3);
 
     std::vector<JournalEntry> imported = target.entries();
     ASSERT_EQ(imported.size(), 4u);
@@ -132,10 +133,12 @@ TEST(JournalExport, TheReadableFormatsCarryEveryField)
     const auto dir = test::journalDir("readable");
     std::vector<JournalEntry> entries = threeReadings();
     entries[0].uid = "0123456789abcdef0123456789abcdef";
-    for (const auto format : {ExportFormat::Csv, ExportFormat::Markdown}) {
-        const auto file = dir / (format == ExportFormat::Csv ? "all.csv" : "all.md");
-        ASSERT_EQ(formatFromExtension(file), format);
-        ASSERT_TRUE(writeExport(file, format, entries, test::sampleNames()).ok);
+    for (const char* name : {"all.csv", "all.md"}) {
+        const auto file = dir / name;
+        const ExportFormat* format = exportFormatOf(file);
+        ASSERT_NE(format, nullptr) << name;
+        ASSERT_EQ(format->extension, file.extension().string());
+        ASSERT_TRUE(writeExport(file, *format, entries, test::sampleNames()).ok());
         const std::string text = test::readFile(file);
         for (const char* expected : {"出行如何？", "2024-02-10", "Asia/Shanghai", "三钱法",
                                      "甲辰年正月初一 午时", "已应验", "第1卦 名101100"}) {
@@ -159,8 +162,9 @@ TEST(JournalExport, TheReadableFormatsCarryEveryField)
                                  "六五　6 老阴 ×（2 2 2）", "上六　8 少阴（3 3 2）"})
             EXPECT_NE(text.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(formatFromExtension(dir / "all.TXT"), std::nullopt);
-    EXPECT_EQ(formatFromExtension(dir / "ALL.MD"), ExportFormat::Markdown);
+    EXPECT_EQ(exportFormatOf(dir / "all.TXT"), nullptr);
+    ASSERT_NE(exportFormatOf(dir / "ALL.MD"), nullptr);
+    EXPECT_EQ(exportFormatOf(dir / "ALL.MD")->extension, ".md");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/JournalWindow.h"
 
 #include "../journal/JournalSamples.h"
@@ -55,7 +56,7 @@ protected:
                    sampleEntry("time", "696969", 2'000, "问 Work")};
         m_saved[2].notes = "后来应验了";
         for (journal::JournalEntry& entry : m_saved)
-            ASSERT_TRUE(m_journal->save(entry).ok);
+            ASSERT_TRUE(m_journal->save(entry).ok());
         m_window = std::make_unique<JournalWindow>(JournalWindowServices{
             *m_journal, test::sampleNames(), [](const journal::JournalEntry& entry) {
                 return "所读：" + entry.primaryCode.text();
@@ -164,7 +165,7 @@ TEST_F(JournalWindowTest, ExportsAllOrTheSelectedAndImportsTheJsonBack)
     ASSERT_EQ(m_boxes.shown.size(), 1u);
 
     // Into an empty journal: everything arrives; a second import skips it all.
-    m_journal->remove({m_saved[0].id, m_saved[1].id, m_saved[2].id});
+    ASSERT_TRUE(m_journal->remove({m_saved[0].id, m_saved[1].id, m_saved[2].id}).ok());
     m_window->reload();
     ASSERT_TRUE(m_window->importFrom(QString::fromStdString(all.string())));
     EXPECT_EQ(questions().size(), 3);

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "journal/Journal.h"
 #include "journal/JournalEntry.h"
+#include "model/CastLines.h"
+#include "model/HexagramCode.h"
 
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,16 +14,6 @@ struct HexagramLibrary;
 } // namespace lumora::database
 
 namespace lumora::journal {
-
-enum class ExportFormat
-{
-    Json,
-    Csv,
-    Markdown,
-};
-
-// .json, .csv, .md (any case); nothing for another extension.
-std::optional<ExportFormat> formatFromExtension(const std::filesystem::path& file);
 
 struct HexagramLabel
 {
@@ -42,17 +31,23 @@ struct EntryNames
 // The names of the library, which must outlive what is returned.
 EntryNames entryNamesOf(const database::HexagramLibrary& library);
 
+// What the readable formats write of a reading.
 // "第3卦 屯" or the code itself when the name is unknown.
 std::string hexagramTitle(const EntryNames& names, const model::HexagramCode& code);
+// "2024-02-10T12:00:00+08:00" as "2024-02-10 12:00:00 +08:00".
+std::string displayTime(const std::string& castAt);
+// The tosses of a line, "3 3 2".
+std::string tossesOf(const model::CastLine& line);
+// The method's name; the key itself for a method this build does not know.
+std::string methodNameOf(const std::string& key);
+// "九三、六五"; "无" without a moving line.
+std::string movingLinesText(const JournalEntry& entry);
+// The reading as lines of "label：value".
+std::vector<std::string> entryLines(const JournalEntry& entry, const EntryNames& names);
+// The six lines, top line first: name, value, the value's name, the tosses.
+std::vector<std::string> lineTable(const JournalEntry& entry);
 
-std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNames& names);
-std::string journalToMarkdown(const std::vector<JournalEntry>& entries, const EntryNames& names);
 // One reading as plain text, as it is copied to the clipboard.
 std::string entryToText(const JournalEntry& entry, const EntryNames& names);
-
-// Writes the export beside the file and renames it into place, so that a
-// failed export never leaves half a file.
-Outcome writeExport(const std::filesystem::path& file, ExportFormat format,
-                    const std::vector<JournalEntry>& entries, const EntryNames& names);
 
 } // namespace lumora::journal

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journal/CsvExport.h"
+
+namespace lumora::journal {
+
+namespace {
+
+std::string csvRow(const std::vector<std::string>& fields)
+{
+    std::string row;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        row += (i > 0 ? "," : "") + csvField(fields[i]);
+    return row + "\r\n";
+}
+
+} // namespace
+
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNames& names)
+{
+    // The byte order mark lets spreadsheet programs read the file as UTF-8.
+    std::string csv =
+        "\xEF\xBB\xBF" + csvRow({"时间", "时区", "所问", "起卦法", "爻值（初至上）",
+                                 "所得（初至上）", "本卦", "之卦", "动爻", "农历", "笔记", "uid"});
+    for (const JournalEntry& entry : entries) {
+        std::string tosses;
+        for (std::size_t i = 0; i < entry.lines.size(); ++i)
+            tosses += (i > 0 ? "; " : "") + tossesOf(entry.lines[i]);
+        std::string values;
+        for (const model::CastLine& line : entry.lines)
+            values += std::to_string(line.value);
+        csv += csvRow({entry.castAt, entry.timeZone, entry.question, methodNameOf(entry.method),
+                       values, tosses, hexagramTitle(names, entry.primaryCode),
+                       hexagramTitle(names, entry.changedCode), movingLinesText(entry),
+                       entry.lunarDate, entry.notes, entry.uid});
+    }
+    return csv;
+}
+
+} // namespace lumora::journal

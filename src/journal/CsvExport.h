@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "journal/JournalEntry.h"
+#include "journal/ReadableEntry.h"
+
+#include <string>
+#include <vector>
+
+namespace lumora::journal {
+
+// One reading a row, every field, for spreadsheets: UTF-8 with a byte order
+// mark, rows ended by CRLF.
+std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNames& names);
+
+// A field as CSV writes it: quoted when it holds a comma, a quote, a carriage
+// return or a line feed, its quotes doubled.
+std::string csvField(const std::string& text);
+
+} // namespace lumora::journal

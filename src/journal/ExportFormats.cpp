@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journal/ExportFormats.h"
+
+#include "journal/CsvExport.h"
+#include "journal/JournalJson.h"
+#include "journal/MarkdownExport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+namespace lumora::journal {
+
+namespace {
+
+std::string json(const std::vector<JournalEntry>& entries, const EntryNames&)
+{
+    return journalToJson(entries);
+}
+
+// A new format: its writer in a file of its own, and its row here.
+constexpr ExportFormat kFormats[] = {
+    {".json", "JSON", false, json},
+    {".csv", "CSV", false, journalToCsv},
+    {".md", "Markdown", true, journalToMarkdown},
+};
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+std::span<const ExportFormat> exportFormats()
+{
+    return kFormats;
+}
+
+const ExportFormat* exportFormatOf(const std::filesystem::path& file)
+{
+    const std::string extension = lowerCase(file.extension().string());
+    for (const ExportFormat& format : kFormats) {
+        if (format.extension == extension)
+            return &format;
+    }
+    return nullptr;
+}
+
+const ExportFormat& firstOfferedFormat()
+{
+    for (const ExportFormat& format : kFormats) {
+        if (format.offeredFirst)
+            return format;
+    }
+    return kFormats[0];
+}
+
+std::string extensionList(std::string_view lastJoin)
+{
+    std::string list;
+    for (std::size_t i = 0; i < std::size(kFormats); ++i) {
+        if (i > 0)
+            list += i + 1 == std::size(kFormats) ? std::string(lastJoin) : std::string("、");
+        list += kFormats[i].extension;
+    }
+    return list;
+}
+
+Result<void> writeExport(const std::filesystem::path& file, const ExportFormat& format,
+                         const std::vector<JournalEntry>& entries, const EntryNames& names)
+{
+    const std::string content = format.write(entries, names);
+    std::filesystem::path part = file;
+    part += ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored; // nothing more can be done for a half-written part
+            std::filesystem::remove(part, ignored);
+            return fail("无法写入文件 " + file.string());
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(part, file, error);
+    if (error) {
+        std::error_code ignored; // the rename's failure is what is reported
+        std::filesystem::remove(part, ignored);
+        return fail("无法写入文件 " + file.string() + "：" + error.message());
+    }
+    return {};
+}
+
+} // namespace lumora::journal

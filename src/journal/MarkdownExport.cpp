@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journal/MarkdownExport.h"
+
+namespace lumora::journal {
+
+namespace {
+
+// A text that runs over several lines, indented to stay inside its list item.
+std::string indented(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        out += c;
+        if (c == '\n')
+            out += "  ";
+    }
+    return out;
+}
+
+} // namespace
+
+std::string journalToMarkdown(const std::vector<JournalEntry>& entries, const EntryNames& names)
+{
+    std::string markdown = "# 占卜记录\n";
+    for (const JournalEntry& entry : entries) {
+        markdown += "\n## " + displayTime(entry.castAt) + "　" +
+                    names.hexagram(entry.primaryCode).name + " → " +
+                    names.hexagram(entry.changedCode).name + "\n\n";
+        for (const std::string& line : entryLines(entry, names))
+            markdown += "- " + indented(line) + "\n";
+        markdown += "- 六爻（自上而下）：\n";
+        for (const std::string& line : lineTable(entry))
+            markdown += "  - " + line + "\n";
+        if (!entry.notes.empty())
+            markdown += "- 笔记：" + indented(entry.notes) + "\n";
+    }
+    return markdown;
+}
+
+} // namespace lumora::journal

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journal/ReadableEntry.h"
+
+#include "casting/CastingMethod.h"
+#include "database/HexagramLibrary.h"
+
+namespace lumora::journal {
+
+EntryNames entryNamesOf(const database::HexagramLibrary& library)
+{
+    EntryNames names;
+    names.hexagram = [&library](const model::HexagramCode& code) {
+        const database::HexagramEntry* entry = library.entryByCode(code);
+        return entry ? HexagramLabel{entry->name, entry->number} : HexagramLabel{};
+    };
+    return names;
+}
+
+std::string hexagramTitle(const EntryNames& names, const model::HexagramCode& code)
+{
+    const HexagramLabel label = names.hexagram(code);
+    if (label.name.empty())
+        return code.text();
+    return "第" + std::to_string(label.number) + "卦 " + label.name;
+}
+
+std::string displayTime(const std::string& castAt)
+{
+    std::string text = castAt;
+    if (text.size() > 10 && text[10] == 'T')
+        text[10] = ' ';
+    if (text.size() > 19)
+        text.insert(19, " ");
+    return text;
+}
+
+std::string tossesOf(const model::CastLine& line)
+{
+    std::string text;
+    for (const int toss : line.tosses)
+        text += (text.empty() ? "" : " ") + std::to_string(toss);
+    return text;
+}
+
+std::string methodNameOf(const std::string& key)
+{
+    const casting::CastingMethod* method = casting::castingMethod(key);
+    return method ? std::string(method->name) : key;
+}
+
+std::string movingLinesText(const JournalEntry& entry)
+{
+    std::string text;
+    for (std::size_t i = 0; i < entry.lines.size(); ++i) {
+        const int value = entry.lines[i].value;
+        if (model::isMovingValue(value))
+            text += (text.empty() ? "" : "、") +
+                    model::lineName(static_cast<int>(i) + 1, model::isYangValue(value));
+    }
+    return text.empty() ? "无" : text;
+}
+
+std::vector<std::string> entryLines(const JournalEntry& entry, const EntryNames& names)
+{
+    std::vector<std::string> out;
+    out.push_back("时间：" + displayTime(entry.castAt) + "（" + entry.timeZone + "）");
+    if (!entry.lunarDate.empty())
+        out.push_back("农历：" + entry.lunarDate);
+    out.push_back("所问：" + (entry.question.empty() ? std::string("（未写）") : entry.question));
+    out.push_back("起卦法：" + methodNameOf(entry.method));
+    out.push_back("本卦：" + hexagramTitle(names, entry.primaryCode) + " → 之卦：" +
+                  hexagramTitle(names, entry.changedCode));
+    out.push_back("动爻：" + movingLinesText(entry));
+    return out;
+}
+
+std::vector<std::string> lineTable(const JournalEntry& entry)
+{
+    std::vector<std::string> out;
+    for (int position = 6; position >= 1; --position) {
+        const model::CastLine& line = entry.lines[static_cast<std::size_t>(position - 1)];
+        std::string row = model::lineName(position, model::isYangValue(line.value)) + "　" +
+                          std::to_string(line.value) + " " +
+                          std::string(model::lineValueName(line.value));
+        if (!line.tosses.empty())
+            row += "（" + tossesOf(line) + "）";
+        out.push_back(row);
+    }
+    return out;
+}
+
+std::string entryToText(const JournalEntry& entry, const EntryNames& names)
+{
+    std::string text;
+    for (const std::string& line : entryLines(entry, names))
+        text += line + "\n";
+    text += "六爻（自上而下）：\n";
+    for (const std::string& line : lineTable(entry))
+        text += "　" + line + "\n";
+    if (!entry.notes.empty())
+        text += "笔记：" + entry.notes + "\n";
+    return text;
+}
+
+} // namespace lumora::journal
