@@ -1,85 +1,183 @@
-// One keystroke in "经文检索": the query run over every text and the hit list's
-// model filled, for the most frequent single characters (吉, 无: hundreds of
-// hits each). Beside it, from the same run, the limit: a plain scan of every
-// passage's text in memory for the same character. Painting is left to the
-// event loop and not counted.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One keystroke in "经文检索", beside a plain std::string::find of the same
+// character over the same texts, measured in interleaved rounds of one run.
+//
+// - The window as it ships: the query typed into its field with the passages
+//   of 经文 in scope (the concordance holding every text), its hit list
+//   filled; beside it, find() over the passages of 经文. Goal: the worst query
+//   at most 1.2 × its scan.
+// - Every text in scope (经, the other wings, 王弼注 and 本义): the hit list's
+//   model and a list view over it refilled, as the window does; beside it,
+//   find() over all those texts. Goal: the worst query under 2 ms.
+//
+// The queries are the most frequent characters (吉 and 无 in the 经, 之 and 也
+// in all texts) and two terms of them. Painting is left to the event loop and
+// not counted; the field is emptied between runs, untimed.
 #include "concordance_window/ConcordanceWindow.h"
+#include "concordance_window/HitDelegate.h"
 #include "concordance_window/HitListModel.h"
 #include "search/SearchSources.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <benchmark/benchmark.h>
+#include <QListView>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace lumora;
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 constexpr const char* kDatabase = LUMORA_RUN_DIR "/六十四.db";
+constexpr int kRounds = 400;
 
-const database::HexagramLibrary& shipped()
+double microseconds(const std::function<void()>& run)
 {
-    static const database::HexagramLibrary library = database::loadHexagramLibrary(kDatabase);
-    return library;
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
-void BM_ConcordanceKeystroke(benchmark::State& state, const QString& query)
+double median(std::vector<double> values)
 {
-    if (!std::filesystem::exists(kDatabase)) {
-        state.SkipWithError("no shipped database");
-        return;
-    }
-    const search::Concordance concordance(search::concordanceTexts(shipped()));
-    concordance_window::ConcordanceWindow window(concordance);
-    window.show();
-    QCoreApplication::processEvents();
-    // The field is emptied between runs, untimed, so that every run fills the
-    // list anew.
-    for (auto _ : state) {
-        window.queryBox()->clear();
-        const auto start = std::chrono::steady_clock::now();
-        window.queryBox()->setText(query);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.counters["hits"] = window.hits().rowCount();
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
 }
-BENCHMARK_CAPTURE(BM_ConcordanceKeystroke, ji, u"吉"_s)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_ConcordanceKeystroke, wu, u"无"_s)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
 
-// The limit: every occurrence of the character in every passage, found with
-// std::string::find in the texts as they are held in memory.
-void BM_PlainScan(benchmark::State& state, const std::string& query)
+// Every occurrence of the query's first term in every text, as find() gives it.
+int plainScan(const std::vector<const std::string*>& texts, const std::string& query)
 {
-    for (auto _ : state) {
-        int found = 0;
-        for (const database::Passage& p : shipped().passages) {
-            for (std::size_t at = p.simplified.find(query); at != std::string::npos;
-                 at = p.simplified.find(query, at + query.size()))
-                ++found;
-        }
-        benchmark::DoNotOptimize(found);
+    const std::string term = query.substr(0, query.find(' '));
+    int found = 0;
+    for (const std::string* text : texts) {
+        for (std::size_t at = text->find(term); at != std::string::npos;
+             at = text->find(term, at + term.size()))
+            ++found;
     }
+    return found;
 }
-BENCHMARK_CAPTURE(BM_PlainScan, ji, std::string("吉"))
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(BM_PlainScan, wu, std::string("无"))
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
+
+struct Figure
+{
+    std::string label;
+    double lumora = 0, anchor = 0;
+    int hits = 0;
+};
+
+// The keystroke and the scan, one after the other in every round.
+Figure measure(const std::string& label, const std::function<int()>& keystroke,
+               const std::function<void()>& reset, const std::vector<const std::string*>& texts,
+               const std::string& query)
+{
+    std::vector<double> ours, theirs;
+    int hits = 0, found = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        reset();
+        ours.push_back(microseconds([&] { hits = keystroke(); }));
+        theirs.push_back(microseconds([&] { found += plainScan(texts, query); }));
+    }
+    if (found < 0)
+        std::puts(""); // keeps the scan's result alive
+    return {label, median(ours), median(theirs), hits};
+}
+
+void print(const char* title, const std::vector<Figure>& figures, const char* goal)
+{
+    std::printf("\n%s\n  %-22s %10s %12s %7s %6s\n", title, "query", "Lumora µs", "find() µs",
+                "ratio", "hits");
+    const Figure* slowest = &figures.front();
+    const Figure* highest = &figures.front();
+    for (const Figure& f : figures) {
+        std::printf("  %-22s %10.1f %12.1f %7.2f %6d\n", f.label.c_str(), f.lumora, f.anchor,
+                    f.lumora / f.anchor, f.hits);
+        if (f.lumora > slowest->lumora)
+            slowest = &f;
+        if (f.lumora / f.anchor > highest->lumora / highest->anchor)
+            highest = &f;
+    }
+    std::printf("  slowest keystroke: %s, %.1f µs (%.2f × its scan); highest ratio: %s, %.2f "
+                "× (%s)\n",
+                slowest->label.c_str(), slowest->lumora, slowest->lumora / slowest->anchor,
+                highest->label.c_str(), highest->lumora / highest->anchor, goal);
+}
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!std::filesystem::exists(kDatabase)) {
+        std::fprintf(stderr, "no shipped database at %s\n", kDatabase);
+        return 1;
+    }
+    const database::HexagramLibrary library = database::loadHexagramLibrary(kDatabase);
+    double built = 0;
+    std::vector<search::ConcordanceText> texts;
+    built += microseconds([&] { texts = search::concordanceTexts(library); });
+    std::vector<const std::string*> classic, every;
+    for (const database::Passage& p : library.passages)
+        classic.push_back(&p.simplified);
+    for (const search::ConcordanceText& t : texts)
+        every.push_back(&t.simplified);
+    std::unique_ptr<search::Concordance> concordance;
+    built += microseconds([&] { concordance = std::make_unique<search::Concordance>(texts); });
+    std::printf("concordance of %zu texts (%zu of 经文) made in %.1f ms, the classic texts read "
+                "with it\n",
+                texts.size(), classic.size(), built / 1000);
+
+    // The window as it ships.
+    concordance_window::ConcordanceWindow window(*concordance);
+    window.show();
+    QCoreApplication::processEvents();
+    std::vector<Figure> shipped;
+    for (const char* query : {"吉", "无", "吉 无"}) {
+        const QString typed = QString::fromUtf8(query);
+        shipped.push_back(measure(
+            query,
+            [&] {
+                window.queryBox()->setText(typed);
+                return window.hits().rowCount();
+            },
+            [&] { window.queryBox()->clear(); }, classic, query));
+    }
+
+    // Every text in scope: the model and a view over it, as in the window.
+    concordance_window::HitListModel model(*concordance);
+    QListView view;
+    view.setModel(&model);
+    view.setItemDelegate(new concordance_window::HitDelegate(&view));
+    view.setUniformItemSizes(true);
+    view.setLayoutMode(QListView::Batched); // as the window's list
+    view.setBatchSize(64);
+    view.resize(640, 400);
+    view.show();
+    QCoreApplication::processEvents();
+    std::vector<Figure> all;
+    for (const char* query : {"吉", "无", "之", "也", "之 也"}) {
+        all.push_back(measure(
+            query,
+            [&] {
+                model.runQuery(query, search::kEveryKind);
+                if (model.rowCount() > 0)
+                    view.setCurrentIndex(model.index(0));
+                return model.rowCount();
+            },
+            [&] { model.runQuery("", search::kEveryKind); }, every, query));
+    }
+
+    std::printf("\nmedians of %d interleaved rounds; find() scans the first term", kRounds);
+    print("经文检索 as it ships (the passages of 经文 in scope):", shipped, "goal ≤ 1.2 ×");
+    print("every text in scope (经, 系辞 … 杂卦, 王弼注, 本义):", all, "goal under 2000 µs");
+    return 0;
+}

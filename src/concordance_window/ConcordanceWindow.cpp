@@ -20,6 +20,9 @@ namespace lumora::concordance_window {
 
 namespace {
 
+// A few screens of hits.
+constexpr int kLayoutBatch = 64;
+
 using database::PassageKind;
 
 constexpr std::uint32_t bit(PassageKind kind)
@@ -79,6 +82,10 @@ ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWi
     m_list->setModel(m_model);
     m_list->setItemDelegate(new HitDelegate(m_list));
     m_list->setUniformItemSizes(true);
+    // A keystroke lays out the first rows, to show the first hit current;
+    // the rest follow in the event loop, batch by batch.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(kLayoutBatch);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->installEventFilter(this);
@@ -122,7 +129,7 @@ std::uint32_t ConcordanceWindow::scope() const
 
 void ConcordanceWindow::runQuery()
 {
-    m_model->setResult(m_concordance.search(m_query->text().toStdString(), scope()));
+    m_model->runQuery(m_query->text().toStdString(), scope());
     const search::ConcordanceResult& result = m_model->result();
     if (m_query->text().trimmed().isEmpty())
         m_summary->setText(QStringLiteral("输入经文中的字句"));

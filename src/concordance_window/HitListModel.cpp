@@ -56,10 +56,10 @@ HitListModel::HitListModel(const search::Concordance& concordance, QObject* pare
 {
 }
 
-void HitListModel::setResult(search::ConcordanceResult result)
+void HitListModel::runQuery(std::string_view query, std::uint32_t kinds)
 {
     beginResetModel();
-    m_result = std::move(result);
+    m_concordance.search(query, kinds, m_result);
     endResetModel();
 }
 
@@ -80,7 +80,8 @@ QVariant HitListModel::data(const QModelIndex& index, int role) const
     const search::ConcordanceText* text = index.isValid() ? textAt(index.row()) : nullptr;
     if (text == nullptr || (role != Qt::DisplayRole && role != kMarkedRole))
         return {};
-    const auto parts = m_concordance.snippet(m_result.hits[std::size_t(index.row())], kContext);
+    const auto parts =
+        m_concordance.snippet(m_result, m_result.hits[std::size_t(index.row())], kContext);
     QString line = role == kMarkedRole
                        ? QStringLiteral("<span style=\"color:#666666\">%1</span>&nbsp;&nbsp;")
                              .arg(headOf(*text).toHtmlEscaped())

@@ -18,7 +18,10 @@ public:
 
     explicit HitListModel(const search::Concordance& concordance, QObject* parent = nullptr);
 
-    void setResult(search::ConcordanceResult result);
+    // The hits of the query in the kinds of text (search::TextKinds.h), found
+    // into the model's own result, which keeps its storage from one query to
+    // the next.
+    void runQuery(std::string_view query, std::uint32_t kinds);
     const search::ConcordanceResult& result() const { return m_result; }
     // Null outside the list.
     const search::ConcordanceText* textAt(int row) const;

@@ -14,14 +14,49 @@ std::vector<HexagramNames> hexagramNames(const database::HexagramLibrary& librar
 
 std::vector<ConcordanceText> concordanceTexts(const database::HexagramLibrary& library)
 {
+    const database::ClassicTexts& classic = library.classic();
     std::vector<ConcordanceText> texts;
-    texts.reserve(library.passages.size());
+    texts.reserve(library.passages.size() + classic.paragraphs.size() + classic.notes.size());
     for (const database::Passage& p : library.passages) {
         const database::HexagramEntry* entry = library.entry(p.number);
         if (entry == nullptr)
             continue; // a text of no known hexagram cannot be opened
-        texts.push_back({p.number, entry->code, entry->name, entry->traditionalName,
-                         static_cast<int>(p.kind), p.line, p.simplified, p.traditional});
+        ConcordanceText text;
+        text.number = p.number;
+        text.code = entry->code;
+        text.name = entry->name;
+        text.traditionalName = entry->traditionalName;
+        text.kind = textKind(p.kind);
+        text.line = p.line;
+        text.simplified = p.simplified;
+        text.traditional = p.traditional;
+        texts.push_back(std::move(text));
+    }
+    for (const database::WingParagraph& p : classic.paragraphs) {
+        ConcordanceText text;
+        text.kind = textKind(p.book);
+        text.book = static_cast<int>(p.book);
+        text.paragraph = p.paragraph;
+        text.simplified = p.simplified;
+        text.traditional = p.traditional;
+        texts.push_back(std::move(text));
+    }
+    for (const database::CommentaryNote& note : classic.notes) {
+        const database::HexagramEntry* entry = library.entry(note.number);
+        if (entry == nullptr)
+            continue;
+        ConcordanceText text;
+        text.number = note.number;
+        text.code = entry->code;
+        text.name = entry->name;
+        text.traditionalName = entry->traditionalName;
+        text.kind = textKind(note.commentator);
+        text.line = note.line;
+        text.passageKind = textKind(note.kind);
+        text.note = note.order;
+        text.simplified = note.simplified;
+        text.traditional = note.traditional;
+        texts.push_back(std::move(text));
     }
     return texts;
 }

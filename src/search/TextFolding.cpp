@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/TextFolding.h"
+
+#include "search/VariantForms.h"
+
+namespace lumora::search {
+
+void TextFolding::addPair(std::u32string_view simplified, std::u32string_view traditional)
+{
+    if (simplified.size() != traditional.size())
+        return;
+    for (std::size_t i = 0; i < simplified.size(); ++i) {
+        const char32_t s = simplified[i];
+        const char32_t t = traditional[i];
+        ++m_votes[s].kept;
+        if (s == t)
+            continue;
+        Votes& votes = m_votes[t];
+        if (votes.converted++ == 0)
+            votes.simplified = s;
+        else if (votes.simplified != s)
+            votes.disagree = true;
+    }
+}
+
+void TextFolding::settle()
+{
+    m_keys.clear();
+    for (const auto& [traditional, votes] : m_votes) {
+        if (votes.converted > votes.kept && !votes.disagree)
+            m_keys[traditional] = votes.simplified;
+    }
+    for (const auto& [typed, printed] : variantCharacters())
+        m_keys[typed] = printed;
+    // A character that folds to a variant folds to its printed form.
+    for (auto& [from, to] : m_keys) {
+        for (const auto& [typed, printed] : variantCharacters()) {
+            if (to == typed)
+                to = printed;
+        }
+    }
+}
+
+char32_t TextFolding::key(char32_t c) const
+{
+    const auto it = m_keys.find(c);
+    return it == m_keys.end() ? c : it->second;
+}
+
+} // namespace lumora::search
