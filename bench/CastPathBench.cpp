@@ -38,8 +38,8 @@ struct Program
         setenv("XDG_DATA_HOME", data.c_str(), 1);
         settings = std::make_unique<settings::UserSettings>(
             QString::fromStdString((data / "Lumora.ini").string()));
-        mainWindow = std::make_unique<main_window::MainWindow>(LUMORA_RUN_DIR, database,
-                                                               main_window::MainWindowSteps{});
+        mainWindow = std::make_unique<main_window::MainWindow>(LUMORA_RUN_DIR, database);
+        mainWindow->create();
         controller =
             std::make_unique<hexagram_windows::HexagramWindowController>(session, database);
         context = std::make_unique<app::AppContext>(app::AppContext{

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QUrl>
@@ -9,16 +10,26 @@ class QFrame;
 
 namespace lumora::banner {
 
+// Where a banner's one-time visibility decision stands.
+enum class BannerDecision
+{
+    NotAwaited, // made: completed navigations decide nothing yet
+    Awaited,    // the next completed navigation decides
+    Deciding,   // it came; the page's title is being read
+    Decided,    // shown or hidden for the rest of the run
+};
+
 // The banner strip as the main window sees it: whatever shows the banner page
-// inside the frame 外形框1, counts its completed navigations and decides once
-// whether it stays visible.
+// inside the frame 外形框1 and decides once whether it stays visible.
 class Banner
 {
 public:
     virtual ~Banner() = default;
 
-    virtual void setBannerEventCount(int count) = 0;
-    virtual int bannerEventCount() const = 0;
+    // Start-up awaits the decision before the banner task asks for the page:
+    // from now on the first completed navigation decides.
+    virtual void awaitDecision() = 0;
+    virtual BannerDecision decision() const = 0;
     // The banner task's routine: asks for the page from any thread while the
     // application exists.
     virtual std::function<void()> navigateRoutine(const QUrl& address) = 0;

@@ -171,11 +171,18 @@ void BannerController::onMessage(const BannerMessage& message)
         answer(message.id, message.text);
 }
 
+void BannerController::awaitDecision()
+{
+    if (m_decision == BannerDecision::NotAwaited)
+        m_decision = BannerDecision::Awaited;
+}
+
 void BannerController::onNavigationComplete(bool ok)
 {
-    ++m_bannerEventCount;
-    if (m_bannerEventCount != 2)
+    emit navigationCompleted(ok);
+    if (m_decision != BannerDecision::Awaited)
         return;
+    m_decision = BannerDecision::Deciding;
     if (!ok) {
         // Nothing was loaded, so there is no title to read.
         apply(false);
@@ -209,6 +216,7 @@ void BannerController::answer(qint64 id, const QString& text)
 
 void BannerController::apply(bool visible)
 {
+    m_decision = BannerDecision::Decided;
     m_state = visible ? State::Shown : State::Hidden;
     if (m_window)
         m_window->setVisible(visible);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "banner/Banner.h"
@@ -20,7 +21,7 @@ namespace lumora::banner {
 class BannerChannel;
 
 // The advertisement banner of the main window: the browser inside its frame
-// 外形框1, the navigation counter and the one-time visibility decision.
+// 外形框1 and the one-time visibility decision.
 //
 // The browser, 超文本浏览框1, is the banner program's (LumoraBanner in the run
 // directory): it draws the page into a native window of Lumora's that covers
@@ -55,8 +56,8 @@ public:
                      QObject* parent = nullptr);
     ~BannerController() override;
 
-    void setBannerEventCount(int count) override { m_bannerEventCount = count; }
-    int bannerEventCount() const override { return m_bannerEventCount; }
+    void awaitDecision() override;
+    BannerDecision decision() const override { return m_decision; }
     State state() const { return m_state; }
 
     // The banner task's routine: posts the navigate request to the user-interface
@@ -84,6 +85,8 @@ public:
 signals:
     // The program was started, drawing into bannerWindow().
     void programStarted();
+    // Every navigation of the page the program completed, whether or not it decided.
+    void navigationCompleted(bool ok);
     void decided(bool visible);
 
 protected:
@@ -108,7 +111,7 @@ private:
     bool m_hostPainted = false;
     bool m_startQueued = false;
     bool m_stopped = false;
-    int m_bannerEventCount = 0;
+    BannerDecision m_decision = BannerDecision::NotAwaited;
     State m_state = State::Loading;
     qint64 m_lastReadId = 0;
     std::map<qint64, TextCallback> m_reads;

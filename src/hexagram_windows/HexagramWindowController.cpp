@@ -21,9 +21,6 @@ namespace lumora::hexagram_windows {
 
 namespace {
 
-const QString kMarkCaption = u"动爻"_s;
-const QString kConfirmCaption = u"确定"_s;
-
 // The companions of a window, in the order they are refreshed.
 std::vector<WindowKind> companionsOf(WindowKind source)
 {
@@ -96,7 +93,7 @@ void HexagramWindowController::openChangedHexagram(const model::MovingLines& mar
     if (!primary)
         return;
     guarded([&] {
-        if (primary->按钮_变卦->text() == kMarkCaption)
+        if (primary->movingLinesStage() == MovingLinesStage::Marking)
             doMovingLinesAction();
         for (int line = 1; line <= 6; ++line)
             primary->movingLineBox(line)->setChecked(marks[static_cast<std::size_t>(line - 1)]);
@@ -121,8 +118,8 @@ void HexagramWindowController::doMovingLinesAction()
     PrimaryWindow* primary = primaryWindow();
     if (!primary)
         return;
-    if (primary->按钮_变卦->text() == kMarkCaption) {
-        primary->按钮_变卦->setText(kConfirmCaption);
+    if (primary->movingLinesStage() == MovingLinesStage::Marking) {
+        primary->setMovingLinesStage(MovingLinesStage::Confirming);
         for (int line = 1; line <= 6; ++line)
             primary->movingLineBox(line)->setVisible(true);
         return;
@@ -270,7 +267,7 @@ void HexagramWindowController::resetMovingLines()
     PrimaryWindow* primary = primaryWindow();
     if (!m_session.isOpen(WindowKind::Primary) || !primary)
         return;
-    primary->按钮_变卦->setText(kMarkCaption);
+    primary->setMovingLinesStage(MovingLinesStage::Marking);
     for (int line = 1; line <= 6; ++line)
         primary->movingLineBox(line)->setVisible(false);
     for (int line = 1; line <= 6; ++line)

@@ -1,15 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hexagram_windows/PrimaryWindow.h"
 
 #include "hexagram_windows/DesignButton.h"
 
 #include <QCheckBox>
 #include <QPalette>
+#include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::hexagram_windows {
 
 namespace {
+
+const QString kMarkCaption = u"动爻"_s;
+const QString kConfirmCaption = u"确定"_s;
 
 QCheckBox* makeMovingLineBox(QWidget* parent, const QString& name, int top)
 {
@@ -37,7 +42,7 @@ PrimaryWindow::PrimaryWindow() : HexagramWindow(WindowKind::Primary)
     选择框6 = makeMovingLineBox(this, u"选择框6"_s, 93);
     m_boxes = {选择框1, 选择框2, 选择框3, 选择框4, 选择框5, 选择框6};
 
-    按钮_变卦 = makeDesignButton(this, u"按钮_变卦"_s, {232, 16, 50, 24}, u"动爻"_s);
+    按钮_变卦 = makeDesignButton(this, u"按钮_变卦"_s, {232, 16, 50, 24}, kMarkCaption);
     按钮_综卦 = makeDesignButton(this, u"按钮_综卦"_s, {232, 48, 50, 24}, u"综卦"_s);
     按钮_错卦 = makeDesignButton(this, u"按钮_错卦"_s, {232, 80, 50, 24}, u"错卦"_s);
 }
@@ -45,6 +50,17 @@ PrimaryWindow::PrimaryWindow() : HexagramWindow(WindowKind::Primary)
 QCheckBox* PrimaryWindow::movingLineBox(int line) const
 {
     return m_boxes.at(static_cast<std::size_t>(6 - line));
+}
+
+MovingLinesStage PrimaryWindow::movingLinesStage() const
+{
+    return 按钮_变卦->text() == kMarkCaption ? MovingLinesStage::Marking
+                                             : MovingLinesStage::Confirming;
+}
+
+void PrimaryWindow::setMovingLinesStage(MovingLinesStage stage)
+{
+    按钮_变卦->setText(stage == MovingLinesStage::Marking ? kMarkCaption : kConfirmCaption);
 }
 
 } // namespace lumora::hexagram_windows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "hexagram_windows/HexagramWindow.h"
@@ -8,6 +9,13 @@ class QCheckBox;
 class QPushButton;
 
 namespace lumora::hexagram_windows {
+
+// The two stages of 按钮_变卦.
+enum class MovingLinesStage
+{
+    Marking,    // captioned 动爻: the next press shows the moving-line boxes
+    Confirming, // captioned 确定: the next press opens the changed hexagram
+};
 
 // The window of the chosen hexagram: the panel plus the moving-line check
 // boxes (hidden until 动爻 is pressed) and the three buttons.
@@ -20,6 +28,12 @@ public:
 
     // The check box beside line k (1 = bottom … 6 = top): 选择框(7 - k).
     QCheckBox* movingLineBox(int line) const;
+
+    // The stage is read from 按钮_变卦's caption, which stays the truth: 动爻
+    // is Marking, any other caption Confirming.
+    MovingLinesStage movingLinesStage() const;
+    // Writes the stage's caption.
+    void setMovingLinesStage(MovingLinesStage stage);
 
     // Check boxes, top line first.
     QCheckBox* 选择框1;

@@ -15,7 +15,6 @@
 #include "ui/WindowActions.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,12 +57,12 @@ const QString& MainWindow::startPrompt()
 }
 
 MainWindow::MainWindow(std::filesystem::path runDir, database::HexagramDatabase& database,
-                       MainWindowSteps steps, QWidget* parent)
+                       banner::BannerFactory makeBanner, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_runDir(std::move(runDir)), m_steps(std::move(steps)),
-      m_aboutText(QString::fromUtf8(config::kAboutText)), 外部数据库1(database)
+      m_runDir(std::move(runDir)), m_makeBanner(std::move(makeBanner)),
+      m_aboutText(QString::fromUtf8(config::kAboutText)), m_database(database)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral(" Lumora工具"));
@@ -80,19 +79,16 @@ MainWindow::MainWindow(std::filesystem::path runDir, database::HexagramDatabase&
              area.y() + (area.height() - kOuterSize.height()) / 2);
     }
     createControls();
-
-    if (m_steps.writeUpdateSettings)
-        m_steps.writeUpdateSettings(*this);
-    if (m_steps.clearCompanionFlags)
-        m_steps.clearCompanionFlags(*this);
-    prepareSearchBox();
-    if (m_steps.setBannerCounter)
-        m_steps.setBannerCounter(*this);
-    if (m_steps.startBackgroundTasks)
-        m_steps.startBackgroundTasks(*this);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::create()
+{
+    emit creating();
+    prepareSearchBox();
+    emit made();
+}
 
 void MainWindow::createControls()
 {
@@ -157,8 +153,8 @@ void MainWindow::createControls()
     white.setColor(QPalette::Window, Qt::white);
     外形框1->setPalette(white);
     外形框1->setAutoFillBackground(true);
-    if (m_steps.makeBanner)
-        m_banner = m_steps.makeBanner(外形框1);
+    if (m_makeBanner)
+        m_banner = m_makeBanner(外形框1);
     nameForAssistiveTools(*this);
 }
 
@@ -182,7 +178,7 @@ void MainWindow::runSearch()
 
     // Opened anew only when the file is no longer the one open: a file that
     // went away or changed is seen at this keystroke all the same.
-    if (!外部数据库1.refresh((m_runDir / "六十四.db").string())) {
+    if (!m_database.refresh((m_runDir / "六十四.db").string())) {
         列表框1->removeAllItems();
         ui::MessageBoxes::current().warning(QStringLiteral("警告"),
                                             QStringLiteral("数据库连接失败，请检查！"));
@@ -196,7 +192,7 @@ void MainWindow::runSearch()
 
     std::vector<ui::ListBoxItem> items;
     try {
-        for (const auto& row : 外部数据库1.searchHexagrams(text.toStdString()))
+        for (const auto& row : m_database.searchHexagrams(text.toStdString()))
             items.emplace_back(QString::fromStdString(row.name), itemValueOfCode(row.code));
     } catch (const database::DataTypeError& error) {
         列表框1->removeAllItems();
@@ -250,13 +246,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_closed)
         return;
     m_closed = true;
-    外部数据库1.close();
+    m_database.close();
     std::error_code ignored; // a missing or undeletable leftover file changes nothing
     std::filesystem::remove(m_runDir / "vemt.she", ignored);
-    if (m_steps.endProgram)
-        m_steps.endProgram();
-    else
-        QCoreApplication::exit(0);
+    emit closed();
 }
 
 bool MainWindow::event(QEvent* event)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "banner/Banner.h"
@@ -28,23 +29,9 @@ namespace lumora::main_window {
 class EngravedLabel;
 class MainWindow;
 
-// The creation and closing steps that other parts of the program supply. Each
-// may be empty. The creation steps run in this order inside the constructor,
-// with the search box prepared between clearCompanionFlags and setBannerCounter.
-struct MainWindowSteps
-{
-    std::function<void(MainWindow&)> writeUpdateSettings;
-    std::function<void(MainWindow&)> clearCompanionFlags;
-    std::function<void(MainWindow&)> setBannerCounter;
-    std::function<void(MainWindow&)> startBackgroundTasks;
-    // Makes the banner inside 外形框1 while the controls are made; empty: no banner.
-    banner::BannerFactory makeBanner;
-    // Runs after the window's own closing steps; empty: the event loop ends with 0.
-    std::function<void()> endProgram;
-};
-
 // The search window: logo, title, search box, OK button, suggestion list and
-// the frame that holds the banner.
+// the frame that holds the banner. What the program does around its creation
+// and its end is the program's: the window says when (creating, made, closed).
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -55,10 +42,16 @@ public:
     static constexpr QSize kOuterSize{480, 360};
 
     // The database is the program's: the window searches it and closes it when
-    // it is closed.
+    // it is closed. makeBanner makes the banner inside 外形框1 while the
+    // controls are made; empty: no banner.
     MainWindow(std::filesystem::path runDir, database::HexagramDatabase& database,
-               MainWindowSteps steps, QWidget* parent = nullptr);
+               banner::BannerFactory makeBanner = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The window's creation handler: says creating, prepares the search box
+    // (hidden list, the start prompt written, which runs the first search and
+    // opens the database, focused and selected), then says made.
+    void create();
 
     // The value of the selected suggestion (its code read as a number); -1
     // when nothing is selected.
@@ -75,7 +68,7 @@ public:
     void setAboutText(const QString& text);
 
     const std::filesystem::path& runDir() const { return m_runDir; }
-    database::HexagramDatabase& database() { return 外部数据库1; }
+    database::HexagramDatabase& database() { return m_database; }
     ui::TextBox* searchBox() const { return 编辑框1; }
     ui::ListBox* suggestionList() const { return 列表框1; }
     QFrame* bannerFrame() const { return 外形框1; }
@@ -83,6 +76,14 @@ public:
     banner::Banner* banner() const { return m_banner.get(); }
 
 signals:
+    // The creation handler begins: the search box is still empty and the
+    // database closed.
+    void creating();
+    // The creation handler is done: the first search has run.
+    void made();
+    // The window's own closing steps are done (the database closed, the
+    // leftover file deleted): the program ends now.
+    void closed();
     // The OK button or a double click on a suggestion.
     void openChosenHexagramRequested();
 
@@ -98,7 +99,7 @@ private:
     void fitFrameToOuterSize();
 
     std::filesystem::path m_runDir;
-    MainWindowSteps m_steps;
+    banner::BannerFactory m_makeBanner;
     bool m_closed = false;
     QMargins m_fittedMargins;
     QString m_aboutText;
@@ -110,7 +111,7 @@ private:
     ui::ListBox* 列表框1 = nullptr;
     QFrame* 外形框1 = nullptr;
     std::unique_ptr<banner::Banner> m_banner;
-    database::HexagramDatabase& 外部数据库1;
+    database::HexagramDatabase& m_database;
     const search::HexagramFinder* m_finder = nullptr;
 };
 

@@ -46,8 +46,8 @@ protected:
         test::setOrUnset("XDG_DATA_HOME", m_data.c_str());
         m_settings = std::make_unique<settings::UserSettings>(
             QString::fromStdString((m_data / "Lumora.ini").string()));
-        m_mainWindow = std::make_unique<main_window::MainWindow>(LUMORA_RUN_DIR, m_database,
-                                                                 main_window::MainWindowSteps{});
+        m_mainWindow = std::make_unique<main_window::MainWindow>(LUMORA_RUN_DIR, m_database);
+        m_mainWindow->create();
         m_controller =
             std::make_unique<hexagram_windows::HexagramWindowController>(m_session, m_database);
         m_context = std::make_unique<app::AppContext>(app::AppContext{

@@ -73,8 +73,8 @@ class RecordingBanner final : public banner::Banner
 {
 public:
     explicit RecordingBanner(int& stops) : m_stops(stops) {}
-    void setBannerEventCount(int) override {}
-    int bannerEventCount() const override { return 1; }
+    void awaitDecision() override {}
+    banner::BannerDecision decision() const override { return banner::BannerDecision::Awaited; }
     std::function<void()> navigateRoutine(const QUrl&) override
     {
         return [] {};
@@ -89,10 +89,11 @@ TEST_F(DesktopWiringTest, BannerSwitchStartsAndStopsTheBannerAtOnce)
 {
     int stops = 0;
     int starts = 0;
-    main_window::MainWindowSteps steps;
-    steps.makeBanner = [&stops](QFrame*) { return std::make_unique<RecordingBanner>(stops); };
     m_context.reset();
-    m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database, std::move(steps));
+    m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database, [&stops](QFrame*) {
+        return std::make_unique<RecordingBanner>(stops);
+    });
+    m_window->create();
     // A distribution's build: off until the reader chooses it.
     settings::UserSettings settings(m_dir.filePath(u"off-by-default.ini"_s), {.banner = false});
     m_context.emplace(

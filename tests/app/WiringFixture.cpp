@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WiringFixture.h"
 
 #include <QAction>
@@ -10,8 +11,8 @@ void WiringFixture::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     fs::copy_file(fs::path(LUMORA_RUN_DIR) / "六十四.db", runDir() / "六十四.db");
-    m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database,
-                                                         main_window::MainWindowSteps{});
+    m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database);
+    m_window->create();
     m_library = database::loadHexagramLibrary(runDir() / "六十四.db");
 }
 

@@ -27,6 +27,7 @@
 #include <xcb/xcb.h>
 
 using lumora::banner::BannerController;
+using lumora::banner::BannerDecision;
 using lumora::test::BannerPageServer;
 using lumora::test::ManualTimer;
 using namespace Qt::Literals::StringLiterals;
@@ -50,7 +51,7 @@ class BannerTest : public ::testing::Test
 protected:
     void SetUp() override { makeBanner(kProgram); }
 
-    void makeBanner(const QString& program)
+    void makeBanner(const QString& program, bool awaited = true)
     {
         m_banner.reset();
         m_window = std::make_unique<QWidget>();
@@ -59,13 +60,19 @@ protected:
         m_frame->setGeometry(7, 244, 460, 80);
         m_banner =
             std::make_unique<BannerController>(m_frame, program, QStringList{}, m_timer.timer());
-        m_banner->setBannerEventCount(1);
+        EXPECT_EQ(m_banner->decision(), BannerDecision::NotAwaited);
+        // As start-up does before the banner task runs.
+        if (awaited)
+            m_banner->awaitDecision();
         m_decided = std::make_unique<QSignalSpy>(m_banner.get(), &BannerController::decided);
+        m_navigations =
+            std::make_unique<QSignalSpy>(m_banner.get(), &BannerController::navigationCompleted);
     }
 
     void TearDown() override
     {
         m_decided.reset();
+        m_navigations.reset();
         m_banner.reset();
     }
 
@@ -106,6 +113,7 @@ protected:
     QFrame* m_frame = nullptr;
     std::unique_ptr<BannerController> m_banner;
     std::unique_ptr<QSignalSpy> m_decided;
+    std::unique_ptr<QSignalSpy> m_navigations;
     BannerPageServer m_server;
 };
 
@@ -132,7 +140,8 @@ TEST_P(BannerDecisionTest, FirstCompletedNavigationDecides)
     EXPECT_EQ(m_banner->bannerWindow()->isVisible(), c.visible);
     EXPECT_EQ(m_banner->state(),
               c.visible ? BannerController::State::Shown : BannerController::State::Hidden);
-    EXPECT_EQ(m_banner->bannerEventCount(), 2);
+    EXPECT_EQ(m_banner->decision(), BannerDecision::Decided);
+    EXPECT_EQ(m_navigations->count(), 1);
     EXPECT_EQ(m_decided->count(), 1);
 }
 
@@ -175,6 +184,25 @@ TEST_F(BannerTest, UnreachableHostHides)
     EXPECT_FALSE(m_banner->bannerWindow()->isVisible());
 }
 
+// Until start-up awaits the decision, a completed navigation decides nothing;
+// the first one after it does.
+TEST_F(BannerTest, OnlyANavigationAfterTheDecisionIsAwaitedDecides)
+{
+    makeBanner(kProgram, false);
+    m_server.page("/gg", pageTitled("广告"));
+    showAndNavigate(m_server.url("/gg"));
+    ASSERT_TRUE(m_navigations->count() > 0 || m_navigations->wait(kEventWaitMs));
+    EXPECT_EQ(m_banner->decision(), BannerDecision::NotAwaited);
+    EXPECT_EQ(m_decided->count(), 0);
+    EXPECT_EQ(m_banner->state(), BannerController::State::Loading);
+
+    m_banner->awaitDecision();
+    startBannerTask(m_server.url("/gg"));
+    ASSERT_TRUE(waitForDecision());
+    EXPECT_TRUE(decidedVisible());
+    EXPECT_EQ(m_banner->decision(), BannerDecision::Decided);
+}
+
 TEST_F(BannerTest, PageThatNeverFinishesStaysVisibleUndecided)
 {
     showAndNavigate(
@@ -182,7 +210,8 @@ TEST_F(BannerTest, PageThatNeverFinishesStaysVisibleUndecided)
 
     // The page's head is in the program's document, yet it never completes.
     ASSERT_TRUE(QTest::qWaitFor([&] { return readNow(u"title"_s) == u"新闻"_s; }, kEventWaitMs));
-    EXPECT_EQ(m_banner->bannerEventCount(), 1);
+    EXPECT_EQ(m_navigations->count(), 0);
+    EXPECT_EQ(m_banner->decision(), BannerDecision::Awaited);
     EXPECT_EQ(m_banner->state(), BannerController::State::Loading);
     EXPECT_TRUE(m_banner->bannerWindow()->isVisible());
     EXPECT_EQ(m_decided->count(), 0);
@@ -210,7 +239,7 @@ TEST_P(BannerSequenceTest, LaterNavigationsChangeNothing)
     showAndNavigate(m_server.url("/gg"));
 
     ASSERT_TRUE(waitForDecision());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_banner->bannerEventCount() >= 3; }, kEventWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_navigations->count() >= 2; }, kEventWaitMs));
     EXPECT_EQ(readNow(u"URL"_s), m_server.url("/next").toString());
     EXPECT_EQ(m_decided->count(), 1);
     EXPECT_EQ(m_banner->bannerWindow()->isVisible(), c.visible);
@@ -483,7 +512,8 @@ TEST_F(BannerTest, WhatIsNotAMessageIsIgnoredAndALateAnswerToo)
 
     // Only the one real report counted; the decision waits for the title.
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_timer.pending() == 1; }, kEventWaitMs));
-    EXPECT_EQ(m_banner->bannerEventCount(), 2);
+    EXPECT_EQ(m_navigations->count(), 1);
+    EXPECT_EQ(m_banner->decision(), BannerDecision::Deciding);
     m_timer.fireAll();
     ASSERT_TRUE(waitForDecision());
     EXPECT_FALSE(decidedVisible());
@@ -495,7 +525,7 @@ TEST_F(BannerTest, WhatIsNotAMessageIsIgnoredAndALateAnswerToo)
         [&] { return (fifo = ::open(go.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, kEventWaitMs));
     ASSERT_EQ(::write(fifo, "go\n", 3), 3);
     ::close(fifo);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_banner->bannerEventCount() == 3; }, kEventWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_navigations->count() == 2; }, kEventWaitMs));
     EXPECT_EQ(m_decided->count(), 1);
     EXPECT_FALSE(m_banner->bannerWindow()->isVisible());
 }
@@ -524,7 +554,7 @@ protected:
         frame->setGeometry(7, 244, 460, 80);
         s_timer = new ManualTimer;
         s_banner = new BannerController(frame, kProgram, {}, s_timer->timer());
-        s_banner->setBannerEventCount(1);
+        s_banner->awaitDecision();
         s_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(s_window));
         s_banner->navigate(s_server->url("/doc"));

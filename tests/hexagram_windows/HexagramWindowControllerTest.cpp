@@ -150,6 +150,23 @@ TEST_F(HexagramWindows, MovingLinesTwoStages)
     EXPECT_EQ(m_controller.changedWindow(), nullptr);
 }
 
+// The stage is read from the caption, which stays the truth: a caption set
+// from outside (a test, a translation) is what the next press goes by.
+TEST_F(HexagramWindows, TheMovingLinesStageIsTheCaptions)
+{
+    choose(100010);
+    PrimaryWindow& p = primary();
+    EXPECT_EQ(p.movingLinesStage(), MovingLinesStage::Marking);
+    p.按钮_变卦->setText(q("确定"));
+    EXPECT_EQ(p.movingLinesStage(), MovingLinesStage::Confirming);
+    p.按钮_变卦->click();
+    EXPECT_NE(m_controller.changedWindow(), nullptr) << "a 确定 caption confirms";
+    p.setMovingLinesStage(MovingLinesStage::Marking);
+    EXPECT_EQ(p.按钮_变卦->text(), q("动爻"));
+    p.setMovingLinesStage(MovingLinesStage::Confirming);
+    EXPECT_EQ(p.按钮_变卦->text(), q("确定"));
+}
+
 TEST_F(HexagramWindows, MarksMapBoxesToLines)
 {
     choose(111111);

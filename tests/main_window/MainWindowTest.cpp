@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/MainWindow.h"
 
 #include "../database/SqliteFixture.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace lumora::main_window {
 namespace {
@@ -43,12 +45,16 @@ protected:
 
     void shipDatabase() { fs::copy_file(kShippedDb, m_runDir / "六十四.db"); }
 
-    std::unique_ptr<MainWindow> createWindow(MainWindowSteps steps = {})
+    // Made and created as start-up does; before() runs once the window is
+    // made, before its creation handler, to watch what the handler says.
+    std::unique_ptr<MainWindow> createWindow(const std::function<void(MainWindow&)>& before = {})
     {
-        if (!steps.endProgram)
-            steps.endProgram = [this] { ++m_endCount; };
-        auto window = std::make_unique<MainWindow>(m_runDir, m_database, std::move(steps));
+        auto window = std::make_unique<MainWindow>(m_runDir, m_database);
+        QObject::connect(window.get(), &MainWindow::closed, window.get(), [this] { ++m_endCount; });
         window->setHexagramFinder(&shippedFinder());
+        if (before)
+            before(*window);
+        window->create();
         return window;
     }
 
@@ -173,23 +179,19 @@ TEST_F(MainWindowTest, CreationRunsItsStepsInOrderAroundTheFirstSearch)
 {
     shipDatabase();
     std::vector<std::string> order;
-    MainWindowSteps steps;
-    steps.writeUpdateSettings = [&](MainWindow& w) {
-        order.push_back("settings");
-        EXPECT_TRUE(w.searchBox()->text().isEmpty());
-    };
-    steps.clearCompanionFlags = [&](MainWindow& w) {
-        order.push_back("flags");
-        EXPECT_FALSE(w.database().isOpen());
-    };
-    steps.setBannerCounter = [&](MainWindow& w) {
-        order.push_back("banner counter");
-        EXPECT_EQ(w.searchBox()->text(), MainWindow::startPrompt());
-        EXPECT_TRUE(w.database().isOpen());
-    };
-    steps.startBackgroundTasks = [&](MainWindow&) { order.push_back("tasks"); };
-    auto window = createWindow(std::move(steps));
-    EXPECT_EQ(order, (std::vector<std::string>{"settings", "flags", "banner counter", "tasks"}));
+    auto window = createWindow([&](MainWindow& w) {
+        QObject::connect(&w, &MainWindow::creating, &w, [&] {
+            order.push_back("creating");
+            EXPECT_TRUE(w.searchBox()->text().isEmpty());
+            EXPECT_FALSE(w.database().isOpen());
+        });
+        QObject::connect(&w, &MainWindow::made, &w, [&] {
+            order.push_back("made");
+            EXPECT_EQ(w.searchBox()->text(), MainWindow::startPrompt());
+            EXPECT_TRUE(w.database().isOpen());
+        });
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"creating", "made"}));
 
     EXPECT_EQ(MainWindow::startPrompt(), QStringLiteral("请输入卦名，例：\"乾\"或是\"乾卦\""));
     EXPECT_EQ(window->searchBox()->text(), MainWindow::startPrompt());
@@ -455,13 +457,12 @@ TEST_P(UnusableDatabaseTest, WarnsAtCreationAndOnEveryChange)
         std::ofstream(m_runDir / "六十四.db") << "SQLite format 2, not really a database file";
     else if (kind == "no_table")
         test::writeSqliteFile(m_runDir / "六十四.db", "CREATE TABLE 其他 (id INTEGER);");
-    bool warnedBeforeTasks = false;
-    MainWindowSteps steps;
-    steps.startBackgroundTasks = [&](MainWindow&) {
-        warnedBeforeTasks = m_boxes.shown.size() == 1;
-    };
-    auto window = createWindow(std::move(steps));
-    EXPECT_TRUE(warnedBeforeTasks);
+    bool warnedBeforeMade = false;
+    auto window = createWindow([&](MainWindow& w) {
+        QObject::connect(&w, &MainWindow::made, &w,
+                         [&] { warnedBeforeMade = m_boxes.shown.size() == 1; });
+    });
+    EXPECT_TRUE(warnedBeforeMade);
     EXPECT_TRUE(window->suggestionList()->isHidden());
     EXPECT_EQ(window->suggestionList()->count(), 0);
 
