@@ -15,6 +15,21 @@ end_session() {
 }
 trap end_session EXIT
 
+# fontconfig keeps a font folder's cache in the first cache folder it may
+# write, for root the system's: the copies of the fonts folder that a run makes
+# get a cache folder of the run's own, removed with it.
+session_fonts=$(mktemp -d)
+remove_on_exit+=("$session_fonts")
+cat >"$session_fonts/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>$session_fonts/cache</cachedir>
+  <include ignore_missing="yes">${FONTCONFIG_FILE:-/etc/fonts/fonts.conf}</include>
+</fontconfig>
+CONF
+export FONTCONFIG_FILE="$session_fonts/fonts.conf"
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # wait_until SECONDS COMMAND [ARGS…]: runs the command until it succeeds, for
