@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BackgroundTasks.h"
 
 #include "support/TestFiles.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -34,8 +36,7 @@ void writeRecordingUpdater(const fs::path& runDir)
 
 std::string waitForFile(const fs::path& path)
 {
-    for (int i = 0; i < 500 && !fs::exists(path); ++i)
-        std::this_thread::sleep_for(10ms);
+    lumora::test::waitUntil([&] { return fs::exists(path); }, 5s);
     return lumora::test::readFile(path);
 }
 
@@ -48,9 +49,7 @@ TEST(BackgroundTasks, RoutineRunsOnAThreadOfItsOwn)
         otherThread = std::this_thread::get_id() != caller;
         ran = true;
     });
-    for (int i = 0; i < 500 && !ran; ++i)
-        std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(lumora::test::waitUntil([&] { return ran.load(); }, 5s));
     EXPECT_TRUE(otherThread);
 }
 
@@ -82,9 +81,7 @@ TEST(BackgroundTasks, MissingUpdaterIsIgnored)
         lumora::app::startUpdater(runDir);
         done = true;
     });
-    for (int i = 0; i < 500 && !done; ++i)
-        std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(lumora::test::waitUntil([&] { return done.load(); }, 5s));
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
 }
 

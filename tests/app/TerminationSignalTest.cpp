@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TerminationSignal.h"
+
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -47,10 +50,8 @@ TEST(TerminationSignal, LumoraEndsCleanlyOnSigterm)
     ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
     // update.ini is written while the main window is created, after Lumora
     // watches for SIGTERM: once it is there, the signal is never lost.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fs::exists(runDir / "update.ini") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(fs::exists(runDir / "update.ini"));
+    ASSERT_TRUE(test::waitUntil([&] { return fs::exists(runDir / "update.ini"); },
+                                std::chrono::seconds(10)));
 
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     int status = 0;

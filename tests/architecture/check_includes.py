@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Checks the arrows between the folders of src/ from their #include lines.
+"""Checks the arrows between the folders of src/: every #include of a project
+header, quoted or angled, and every target_link_libraries between the targets
+the folders define.
 
 Every folder has a floor; a file may include only from its own folder or from a
 folder on a lower floor:
@@ -14,7 +16,8 @@ folder on a lower floor:
     base                                 what both programs' folders may use
 
 Windows never include one another: the app wires them together. Base, vocabulary,
-core and service folders use no Qt at all, and windows see the banner only through banner/Banner.h.
+core and service folders use no Qt at all, and windows see the banner only through
+banner/Banner.h (and its target lumora_banner_interface).
 
 usage: check_includes.py [SRC_DIR]     exit 0 when every arrow points down
 """
@@ -54,6 +57,7 @@ FLOORS = {
 # Headers the build generates; anyone may include them.
 GENERATED = ("lumora/",)
 BANNER_INTERFACE = "banner/Banner.h"
+BANNER_INTERFACE_TARGET = "lumora_banner_interface"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -67,8 +71,19 @@ def folder_of(path):
     return best
 
 
-def check(src):
-    problems = []
+def arrow_problem(own, other, banner_part, banner_interface):
+    """Why an arrow from folder own to folder other may not be; None when it may."""
+    if other == own:
+        return None
+    if FLOORS[other] >= FLOORS[own]:
+        return f"{own} may not depend on {other}"
+    if other == "banner" and own != "app" and banner_part != banner_interface:
+        return f"{own} sees the banner only through {banner_interface}"
+    return None
+
+
+def check_includes(src, problems):
+    """Every #include, quoted or angled, of a header under src/."""
     for file in sorted(src.rglob("*")):
         if file.suffix not in (".cpp", ".h") or not file.is_file():
             continue
@@ -83,27 +98,64 @@ def check(src):
             if not match:
                 continue
             bracket, target = match.groups()
-            where = f"{rel}:{number}: #include {bracket}{target}"
-            if bracket == "<":
-                if FLOORS[own] in WITHOUT_QT and re.match(r"Q[A-Za-z]|qt", target):
-                    problems.append(f"{where}: plain C++ folder {own} uses no Qt")
-                continue
+            close = ">" if bracket == "<" else '"'
+            where = f"{rel}:{number}: #include {bracket}{target}{close}"
             if target.startswith(GENERATED):
                 continue
             other = folder_of(target)
-            if other is None:
+            if bracket == "<":
+                if FLOORS[own] in WITHOUT_QT and re.match(r"Q[A-Za-z]|qt", target):
+                    problems.append(f"{where}: plain C++ folder {own} uses no Qt")
+                # A system header unless it is one of ours.
+                if other is None or not (src / target).is_file():
+                    continue
+            elif other is None:
                 problems.append(f"{where}: names no folder of src/")
                 continue
-            if other == own:
-                continue
-            if FLOORS[other] >= FLOORS[own]:
-                problems.append(f"{where}: {own} may not depend on {other}")
-            elif other == "banner" and own != "app" and target != BANNER_INTERFACE:
-                problems.append(f"{where}: {own} sees the banner only through {BANNER_INTERFACE}")
+            problem = arrow_problem(own, other, target, BANNER_INTERFACE)
+            if problem:
+                problems.append(f"{where}: {problem}")
+
+
+CMAKE_COMMENT = re.compile(r"#[^\n]*")
+CMAKE_TARGET = re.compile(r"\badd_(?:library|executable)\s*\(\s*([A-Za-z0-9_]+)")
+CMAKE_LINKS = re.compile(r"\btarget_link_libraries\s*\(\s*([A-Za-z0-9_]+)([^)]*)\)")
+
+
+def cmake_files(src):
+    """Each CMakeLists.txt under src/ with its folder and its text without comments."""
     for cmake in sorted(src.rglob("CMakeLists.txt")):
         rel = cmake.parent.relative_to(src).as_posix()
-        if FLOORS.get(rel) in WITHOUT_QT and "Qt6::" in cmake.read_text(encoding="utf-8"):
-            problems.append(f"{rel}/CMakeLists.txt: plain C++ folder {rel} links no Qt")
+        yield rel, folder_of(rel), CMAKE_COMMENT.sub("", cmake.read_text(encoding="utf-8"))
+
+
+def check_links(src, problems):
+    """Every target_link_libraries between targets that folders of src/ define."""
+    folder_of_target = {}
+    for _, folder, text in cmake_files(src):
+        if folder is not None:
+            for target in CMAKE_TARGET.findall(text):
+                folder_of_target[target] = folder
+    for rel, own, text in cmake_files(src):
+        if own is None:
+            continue
+        if FLOORS[own] in WITHOUT_QT and "Qt6::" in text:
+            problems.append(f"{rel}/CMakeLists.txt: plain C++ folder {own} links no Qt")
+        for target, linked in CMAKE_LINKS.findall(text):
+            for other_target in linked.split():
+                other = folder_of_target.get(other_target)
+                if other is None:
+                    continue
+                problem = arrow_problem(own, other, other_target, BANNER_INTERFACE_TARGET)
+                if problem:
+                    problems.append(
+                        f"{rel}/CMakeLists.txt: {target} links {other_target}: {problem}")
+
+
+def check(src):
+    problems = []
+    check_includes(src, problems)
+    check_links(src, problems)
     return problems
 
 

@@ -8,7 +8,8 @@
 
 #include "ClassicTables.h"
 #include "HexagramSource.h"
-#include "SqliteFixture.h"
+#include "support/SqliteFiles.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -274,7 +275,8 @@ const std::vector<std::string> kEveryTable{"传", "传文",     "传文英文", 
 TEST_P(OlderClassicTest, GivesWhatThereIsAndNamesWhatIsMissing)
 {
     const OlderClassicFile& c = GetParam();
-    const fs::path dir = test::freshTestDir(std::string("older_classic_") + c.label);
+    const fs::path dir =
+        test::freshDirectory(LUMORA_TEST_TMP, std::string("older_classic_") + c.label);
     const fs::path file = dir / "六十四.db";
     if (*c.sql != '\0')
         test::writeSqliteFile(file, c.sql);
@@ -340,7 +342,8 @@ TEST_P(LeggePlacesTest, BuilderRefusesAWrongPlace)
     const std::size_t at = places.find(p.from);
     ASSERT_NE(at, std::string::npos) << p.from;
     places.replace(at, std::string(p.from).size(), p.to);
-    const fs::path dir = test::freshTestDir(std::string("legge_places_") + p.label);
+    const fs::path dir =
+        test::freshDirectory(LUMORA_TEST_TMP, std::string("legge_places_") + p.label);
     std::ofstream(dir / "legge_paragraphs.tsv", std::ios::binary) << places;
 
     const tools::ClassicSources sources{

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "database/HexagramDatabase.h"
 
-#include "SqliteFixture.h"
+#include "support/SqliteFiles.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,8 @@ class HexagramDatabaseTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_dir = test::freshTestDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = test::freshDirectory(
+            LUMORA_TEST_TMP, ::testing::UnitTest::GetInstance()->current_test_info()->name());
         m_good = (m_dir / "六十四.db").string();
         test::writeSqliteFile(m_good, std::string(kTable) + kRows);
     }

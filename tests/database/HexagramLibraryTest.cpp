@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name, text and trigram tables: the shipped database against its sources,
 // and older or damaged files that lack parts of them.
 #include "database/HexagramLibrary.h"
 
-#include "SqliteFixture.h"
+#include "support/SqliteFiles.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -257,7 +259,7 @@ class OlderDatabaseTest : public ::testing::TestWithParam<OlderFile>
 TEST_P(OlderDatabaseTest, GivesWhatThereIsAndNamesWhatIsMissing)
 {
     const OlderFile& c = GetParam();
-    const fs::path dir = test::freshTestDir(std::string("older_") + c.label);
+    const fs::path dir = test::freshDirectory(LUMORA_TEST_TMP, std::string("older_") + c.label);
     const fs::path file = dir / "六十四.db";
     if (*c.sql != '\0')
         test::writeSqliteFile(file, c.sql);
@@ -303,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OlderDatabaseFileTest, DamagedFileGivesNothingAndNamesEveryTable)
 {
-    const fs::path dir = test::freshTestDir("damaged_library");
+    const fs::path dir = test::freshDirectory(LUMORA_TEST_TMP, "damaged_library");
     std::ofstream(dir / "六十四.db") << "SQLite format 2, not really a database file";
     const HexagramLibrary library = loadHexagramLibrary(dir / "六十四.db");
     EXPECT_EQ(library.missing, (std::vector<std::string>{"卦名", "经文", "八卦"}));

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HexagramTextsFixture.h"
+#include "support/HexagramTexts.h"
+#include "support/QtText.h"
+#include "support/TestFiles.h"
 
 #include "database/HexagramDatabase.h"
 #include "hexagram_windows/ChangedWindow.h"
@@ -163,7 +165,9 @@ class PanelFill : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_database.open(test::writeHexagramTexts("panel_fill").string()));
+        ASSERT_TRUE(m_database.open(
+            test::writeHexagramTexts(test::freshDirectory(LUMORA_TEST_TMP, "panel_fill"))
+                .string()));
     }
 
     HexagramWindow& fill(const char* code, WindowKind kind = WindowKind::Complement)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HexagramTextsFixture.h"
+#include "support/HexagramTexts.h"
+#include "support/QtText.h"
+#include "support/TestFiles.h"
 
 #include "database/HexagramDatabase.h"
 #include "hexagram_windows/ChangedWindow.h"
@@ -45,7 +47,9 @@ class HexagramWindows : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_database.open(test::writeHexagramTexts("hexagram_windows").string()));
+        ASSERT_TRUE(m_database.open(
+            test::writeHexagramTexts(test::freshDirectory(LUMORA_TEST_TMP, "hexagram_windows"))
+                .string()));
     }
 
     // The hexagram windows' part of 确定, with the code of a suggestion's item
@@ -339,7 +343,8 @@ TEST_F(HexagramWindows, ClearedFlagsStopTheRefresh)
 TEST(HexagramWindowsDataType, FieldOfWrongTypeReachesTheHandler)
 {
     database::HexagramDatabase database;
-    ASSERT_TRUE(database.open(test::writeNumericNameTexts("data_type").string()));
+    ASSERT_TRUE(database.open(
+        test::writeNumericNameTexts(test::freshDirectory(LUMORA_TEST_TMP, "data_type")).string()));
     HexagramSession session;
     HexagramWindowController controller(session, database);
     test::RecordingMessageBoxes boxes;

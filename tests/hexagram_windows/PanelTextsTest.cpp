@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HexagramTextsFixture.h"
+#include "support/HexagramTexts.h"
+#include "support/QtText.h"
+#include "support/TestFiles.h"
 
 #include "database/HexagramDatabase.h"
 #include "database/HexagramLibrary.h"
@@ -138,7 +140,8 @@ TEST_F(TraditionalFill, RefillRewritesEveryOpenWindowInPlace)
 // traditional prefixes.
 TEST(TraditionalFillOlderDatabase, TheTableStandsIn)
 {
-    const std::filesystem::path file = test::writeHexagramTexts("traditional_older");
+    const std::filesystem::path file =
+        test::writeHexagramTexts(test::freshDirectory(LUMORA_TEST_TMP, "traditional_older"));
     database::HexagramDatabase database;
     ASSERT_TRUE(database.open(file.string()));
     const database::HexagramLibrary library = database::loadHexagramLibrary(file);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/CsvExport.h"
 
-#include "JournalSamples.h"
+#include "support/JournalSamples.h"
 
 #include <gtest/gtest.h>
 

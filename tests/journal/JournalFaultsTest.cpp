@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "JournalSamples.h"
+#include "support/JournalSamples.h"
 
 #include "journal/Journal.h"
 #include "support/TestFiles.h"
@@ -46,7 +46,7 @@ void saveOne(Journal& journal, const char* question)
 
 TEST(JournalFaults, AnUnwritableFolderIsReportedAndNothingIsMade)
 {
-    const fs::path dir = test::journalDir("unwritable");
+    const fs::path dir = test::freshDirectory(LUMORA_TEST_TMP, "unwritable");
     // A file where the folder should be: no one, root included, can make it.
     test::writeFile(dir / "data", "not a folder");
     Journal journal(dir / "data" / "Lumora" / "journal.db");
@@ -74,7 +74,7 @@ TEST(JournalFaults, AnUnwritableFolderIsReportedAndNothingIsMade)
 
 TEST(JournalFaults, ASecondLumoraHoldingTheWriteLockDelaysNothingButTheSave)
 {
-    const fs::path file = test::journalDir("locked") / "journal.db";
+    const fs::path file = test::freshDirectory(LUMORA_TEST_TMP, "locked") / "journal.db";
     Journal journal(file);
     saveOne(journal, "先存的一卦");
     OtherConnection other(file);
@@ -95,7 +95,7 @@ TEST(JournalFaults, ASecondLumoraHoldingTheWriteLockDelaysNothingButTheSave)
 
 TEST(JournalFaults, AJournalLockedAtOpeningOpensOnceItIsFree)
 {
-    const fs::path file = test::journalDir("locked_open") / "journal.db";
+    const fs::path file = test::freshDirectory(LUMORA_TEST_TMP, "locked_open") / "journal.db";
     {
         Journal first(file);
         saveOne(first, "一");
@@ -115,7 +115,7 @@ TEST(JournalFaults, AJournalLockedAtOpeningOpensOnceItIsFree)
 // Damaged files, and files that are not a journal, are kept byte for byte.
 TEST(JournalFaults, ADamagedOrForeignFileIsKeptAsItIs)
 {
-    const fs::path dir = test::journalDir("corrupt");
+    const fs::path dir = test::freshDirectory(LUMORA_TEST_TMP, "corrupt");
     std::string damagedJournal;
     {
         const fs::path good = dir / "good.db";
@@ -171,7 +171,7 @@ TEST(JournalFaults, ADamagedOrForeignFileIsKeptAsItIs)
 
 TEST(JournalFaults, AJournalFromANewerVersionIsOnlyRead)
 {
-    const fs::path file = test::journalDir("newer") / "journal.db";
+    const fs::path file = test::freshDirectory(LUMORA_TEST_TMP, "newer") / "journal.db";
     {
         Journal journal(file);
         saveOne(journal, "旧卦");
@@ -194,7 +194,7 @@ TEST(JournalFaults, AJournalFromANewerVersionIsOnlyRead)
 // A Lumora killed while it saves loses at most the reading it was saving.
 TEST(JournalFaults, AKillDuringSavesLosesNoSavedReading)
 {
-    const fs::path file = test::journalDir("killed") / "journal.db";
+    const fs::path file = test::freshDirectory(LUMORA_TEST_TMP, "killed") / "journal.db";
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t child = fork();

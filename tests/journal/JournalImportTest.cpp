@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "JournalSamples.h"
+#include "support/JournalSamples.h"
 
 #include "journal/Journal.h"
 #include "journal/JournalJson.h"
@@ -71,7 +71,7 @@ TEST(JournalImport, AnySpoiltFileIsRefusedWholeWithItsReason)
          "第 2 条记录有误：question"},
         {"deep nesting", std::string(100000, '[') + std::string(100000, ']'), "嵌套过深"},
     };
-    const fs::path file = test::journalDir("hostile") / "journal.db";
+    const fs::path file = test::freshDirectory(LUMORA_TEST_TMP, "hostile") / "journal.db";
     Journal journal(file);
     JournalEntry own = sampleEntry("hand", "777777", 1, "自己的");
     ASSERT_TRUE(journal.save(own).ok());
@@ -86,7 +86,7 @@ TEST(JournalImport, AnySpoiltFileIsRefusedWholeWithItsReason)
 
 TEST(JournalImport, AHugeFileIsRefusedUnread)
 {
-    const fs::path dir = test::journalDir("huge");
+    const fs::path dir = test::freshDirectory(LUMORA_TEST_TMP, "huge");
     const fs::path file = dir / "huge.json";
     test::writeFile(file, "[");
     // Sparse: 500 MB on paper, nothing on disk.

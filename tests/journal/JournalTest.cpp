@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "JournalSamples.h"
+#include "support/JournalSamples.h"
 
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
@@ -46,7 +46,7 @@ std::vector<JournalEntry> threeReadings()
 
 TEST(Journal, KeepsEveryReadingAcrossReopeningNewestFirst)
 {
-    const auto file = test::journalDir("round_trip") / "Lumora" / "journal.db";
+    const auto file = test::freshDirectory(LUMORA_TEST_TMP, "round_trip") / "Lumora" / "journal.db";
     std::vector<JournalEntry> saved = threeReadings();
     {
         Journal journal(file);
@@ -66,7 +66,7 @@ TEST(Journal, KeepsEveryReadingAcrossReopeningNewestFirst)
 
 TEST(Journal, NotesAndDeletionAreKept)
 {
-    const auto file = test::journalDir("notes") / "journal.db";
+    const auto file = test::freshDirectory(LUMORA_TEST_TMP, "notes") / "journal.db";
     std::vector<JournalEntry> saved = threeReadings();
     {
         Journal journal(file);
@@ -95,7 +95,7 @@ TEST(Journal, TheDefaultFileIsUnderTheXdgDataDirectory)
 
 TEST(JournalExport, TheJsonExportImportsIntoAnotherJournalAndOnlyOnce)
 {
-    const auto dir = test::journalDir("export_import");
+    const auto dir = test::freshDirectory(LUMORA_TEST_TMP, "export_import");
     std::vector<JournalEntry> saved = threeReadings();
     Journal source(dir / "source.db");
     for (JournalEntry& entry : saved)
@@ -130,7 +130,7 @@ TEST(JournalExport, TheJsonExportImportsIntoAnotherJournalAndOnlyOnce)
 
 TEST(JournalExport, TheReadableFormatsCarryEveryField)
 {
-    const auto dir = test::journalDir("readable");
+    const auto dir = test::freshDirectory(LUMORA_TEST_TMP, "readable");
     std::vector<JournalEntry> entries = threeReadings();
     entries[0].uid = "0123456789abcdef0123456789abcdef";
     for (const char* name : {"all.csv", "all.md"}) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/JournalWindow.h"
 
-#include "../journal/JournalSamples.h"
 #include "journal/Journal.h"
 #include "journal/JournalJson.h"
 #include "journal_window/JournalListModel.h"
+#include "support/JournalSamples.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/TestFiles.h"
 

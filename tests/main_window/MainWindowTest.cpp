@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/MainWindow.h"
 
-#include "../database/SqliteFixture.h"
 #include "lumora/BuildConfig.h"
 #include "search/SearchSources.h"
 #include "support/RecordingMessageBoxes.h"
+#include "support/SqliteFiles.h"
+#include "support/TestFiles.h"
 #include "ui/DesignFont.h"
 #include "ui/FatalStop.h"
 #include "ui/ListBox.h"
@@ -37,8 +38,8 @@ class MainWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_runDir =
-            test::freshTestDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_runDir = test::freshDirectory(
+            LUMORA_TEST_TMP, ::testing::UnitTest::GetInstance()->current_test_info()->name());
         ui::setStopHandler([this](int code) { m_stopCodes.push_back(code); });
     }
     void TearDown() override { ui::setStopHandler(nullptr); }

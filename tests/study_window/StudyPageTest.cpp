@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study_window/StudyPage.h"
 #include "database/HexagramDatabase.h"
 #include "database/HexagramLibrary.h"
-#include "hexagram_windows/HexagramTextsFixture.h"
+#include "support/HexagramTexts.h"
+#include "support/QtText.h"
+#include "support/TestFiles.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -192,7 +195,8 @@ TEST_F(ShippedPages, TraditionalFromTheShippedTexts)
 // what is missing; a file that is no database gives a page that says so.
 TEST(OlderDatabasePage, ShowsWhatThereIsAndNamesWhatIsMissing)
 {
-    const std::filesystem::path file = test::writeHexagramTexts("study_older");
+    const std::filesystem::path file =
+        test::writeHexagramTexts(test::freshDirectory(LUMORA_TEST_TMP, "study_older"));
     database::HexagramDatabase database;
     ASSERT_TRUE(database.open(file.string()));
     const database::HexagramLibrary library = database::loadHexagramLibrary(file);

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study_window/StudyWindow.h"
 #include "database/HexagramDatabase.h"
 #include "database/HexagramLibrary.h"
-#include "hexagram_windows/HexagramTextsFixture.h"
 #include "settings/UserSettings.h"
 #include "study_window/StudyBrowser.h"
+#include "support/HexagramTexts.h"
+#include "support/QtText.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/TestFiles.h"
 

@@ -1,4 +1,5 @@
-#include "SqliteFixture.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/SqliteFiles.h"
 
 #include <sqlite3.h>
 
@@ -19,14 +20,6 @@ void writeSqliteFile(const std::filesystem::path& path, const std::string& sql)
     sqlite3_close(db);
     if (rc != SQLITE_OK)
         throw std::runtime_error("fixture SQL failed: " + message);
-}
-
-std::filesystem::path freshTestDir(const std::string& name)
-{
-    const std::filesystem::path dir = std::filesystem::path(LUMORA_TEST_TMP) / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 } // namespace lumora::test

@@ -1,6 +1,7 @@
-#include "HexagramTextsFixture.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/HexagramTexts.h"
 
-#include "database/SqliteFixture.h"
+#include "support/SqliteFiles.h"
 
 namespace lumora::test {
 
@@ -29,16 +30,16 @@ std::string rows(bool numericName)
 
 } // namespace
 
-std::filesystem::path writeHexagramTexts(const std::string& testName)
+std::filesystem::path writeHexagramTexts(const std::filesystem::path& dir)
 {
-    const auto path = freshTestDir(testName) / "六十四.db";
+    const auto path = dir / "六十四.db";
     writeSqliteFile(path, kTable + rows(false));
     return path;
 }
 
-std::filesystem::path writeNumericNameTexts(const std::string& testName)
+std::filesystem::path writeNumericNameTexts(const std::filesystem::path& dir)
 {
-    const auto path = freshTestDir(testName) / "六十四.db";
+    const auto path = dir / "六十四.db";
     writeSqliteFile(path, kTable + rows(true));
     return path;
 }

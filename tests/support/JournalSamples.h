@@ -18,7 +18,4 @@ journal::JournalEntry sampleEntry(const std::string& method, const std::string& 
 // Hexagram names as the library gives them, made up from the code.
 journal::EntryNames sampleNames();
 
-// A fresh directory below the test's scratch directory.
-std::filesystem::path journalDir(const std::string& name);
-
 } // namespace lumora::test

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "JournalSamples.h"
+#include "support/JournalSamples.h"
 
 #include "model/CastLines.h"
-#include "support/TestFiles.h"
 
 namespace lumora::test {
 
@@ -45,11 +44,6 @@ journal::EntryNames sampleNames()
         return journal::HexagramLabel{"名" + code.text(), code == "000000" ? 2 : 1};
     };
     return names;
-}
-
-std::filesystem::path journalDir(const std::string& name)
-{
-    return freshDirectory(LUMORA_TEST_TMP, name);
 }
 
 } // namespace lumora::test
