@@ -144,7 +144,18 @@ void Concordance::index()
     // Counted, then filled in place order: each key's places come sorted.
     auto build = [](auto&& forEach, std::unordered_map<char32_t, Postings>& table,
                     std::vector<std::uint32_t>& positions) {
-        forEach([&](std::uint32_t, char32_t key) { ++table[key].count; });
+        // Counted in a slot per key of the basic plane, then into the table.
+        std::vector<std::uint32_t> plane(0x10000, 0);
+        forEach([&](std::uint32_t, char32_t key) {
+            if (key < plane.size())
+                ++plane[key];
+            else
+                ++table[key].count;
+        });
+        for (char32_t key = 0; key < plane.size(); ++key) {
+            if (plane[key] != 0)
+                table[key].count = plane[key];
+        }
         std::uint32_t first = 0;
         for (auto& [key, postings] : table) {
             postings.first = first;
@@ -152,8 +163,14 @@ void Concordance::index()
             postings.count = 0;
         }
         positions.resize(first);
+        // The next free place of each key, by slot where it has one.
+        std::vector<Postings*> slots(plane.size(), nullptr);
+        for (auto& [key, postings] : table) {
+            if (key < slots.size())
+                slots[key] = &postings;
+        }
         forEach([&](std::uint32_t at, char32_t key) {
-            Postings& postings = table[key];
+            Postings& postings = key < slots.size() ? *slots[key] : table[key];
             positions[postings.first + postings.count++] = at;
         });
     };

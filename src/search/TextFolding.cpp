@@ -9,6 +9,8 @@ void TextFolding::addPair(std::u32string_view simplified, std::u32string_view tr
 {
     if (simplified.size() != traditional.size())
         return;
+    if (m_votes.empty())
+        m_votes.reserve(8192);
     for (std::size_t i = 0; i < simplified.size(); ++i) {
         const char32_t s = simplified[i];
         const char32_t t = traditional[i];
@@ -39,10 +41,19 @@ void TextFolding::settle()
                 to = printed;
         }
     }
+    m_plane.resize(0x10000);
+    for (char32_t c = 0; c < 0x10000; ++c)
+        m_plane[c] = c;
+    for (const auto& [from, to] : m_keys) {
+        if (from < 0x10000)
+            m_plane[from] = to;
+    }
 }
 
 char32_t TextFolding::key(char32_t c) const
 {
+    if (c < m_plane.size())
+        return m_plane[c];
     const auto it = m_keys.find(c);
     return it == m_keys.end() ? c : it->second;
 }

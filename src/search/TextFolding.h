@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace lumora::search {
 
@@ -37,6 +38,8 @@ private:
     };
     std::unordered_map<char32_t, Votes> m_votes; // by traditional character
     std::unordered_map<char32_t, char32_t> m_keys;
+    // The keys of the basic plane, looked up by index once settled.
+    std::vector<char32_t> m_plane;
 };
 
 } // namespace lumora::search
