@@ -209,7 +209,7 @@ TEST(ConcordanceVariantsTest, WhatReadersTypeFindsWhatTheTextsPrint)
                   paragraphs(shipped().search(encodeUtf8(std::u32string(1, printed)), kEveryKind)));
     }
     // A traditional character that one note leaves unconverted is still its
-    // simplified form there (王弼 on 泰上六: 行令於邑).
+    // simplified form there (王弼 on 夬's 彖: 行令於邑).
     EXPECT_EQ(paragraphs(shipped().search("行令于邑", kEveryKind)).size(), 1u);
     EXPECT_EQ(paragraphs(shipped().search("行令於邑", kEveryKind)),
               paragraphs(shipped().search("行令于邑", kEveryKind)));
