@@ -205,7 +205,9 @@ std::string journalToJson(const std::vector<JournalEntry>& entries)
         readings.push_back(entryToJson(entry));
     const json document = {
         {"format", kFormat}, {"version", kFormatVersion}, {"readings", std::move(readings)}};
-    return document.dump(2) + "\n";
+    // Text that is not UTF-8 (a journal another program wrote into) is
+    // exported with U+FFFD in place of its bad bytes rather than refused.
+    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 Result<std::vector<JournalEntry>> journalFromJson(const std::string& text)
@@ -217,6 +219,10 @@ Result<std::vector<JournalEntry>> journalFromJson(const std::string& text)
         document = json::parse(text);
     } catch (const json::parse_error& error) {
         return fail("文件不是有效的 JSON（第 " + std::to_string(error.byte) + " 字节处有误）");
+    } catch (const json::out_of_range&) {
+        return fail("文件中有超出范围的数，不是 Lumora 导出的占卜记录");
+    } catch (const json::exception& error) {
+        return fail(std::string("文件无法读取为占卜记录（") + error.what() + "）");
     }
     if (!document.is_object() || document.value("format", json()) != kFormat)
         return fail("文件不是 Lumora 导出的占卜记录");

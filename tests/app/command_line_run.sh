@@ -61,5 +61,16 @@ for platform in none offscreen; do
         rm -f "$work/update.ini"
     done
 done
+# A journal command on a hostile file ends with its reason and exit code 2,
+# never an abort.
+printf '[1e400]' >"$work/number.json"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$work/data" \
+    "$work/Lumora" --import-journal "$work/number.json" >"$work/out" 2>"$work/err"
+status=$?
+if [ "$status" -ne 2 ] || ! grep -qF "未导入任何记录：文件中有超出范围的数" "$work/err"; then
+    echo "FAIL --import-journal [1e400]: exit $status: $(head -c 300 "$work/err")"
+    failures=$((failures + 1))
+fi
+
 [ "$failures" -eq 0 ] || exit 1
 echo "command lines: all cases hold"

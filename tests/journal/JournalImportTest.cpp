@@ -70,6 +70,13 @@ TEST(JournalImport, AnySpoiltFileIsRefusedWholeWithItsReason)
         {"missing field", replaced(good, "\"question\": \"问二\",", ""),
          "第 2 条记录有误：question"},
         {"deep nesting", std::string(100000, '[') + std::string(100000, ']'), "嵌套过深"},
+        // Numbers past what a double holds: the library's own range error.
+        {"number beyond range", "[1e400]", "超出范围"},
+        {"castAtMs beyond range", replaced(good, "\"castAtMs\": 1000", "\"castAtMs\": -1e400"),
+         "超出范围"},
+        {"castAtMs too long for an integer",
+         replaced(good, "\"castAtMs\": 1000", "\"castAtMs\": 123456789012345678901234567890"),
+         "castAtMs 须为整数"},
     };
     const fs::path file = test::freshDirectory(LUMORA_TEST_TMP, "hostile") / "journal.db";
     Journal journal(file);

@@ -128,6 +128,19 @@ TEST(JournalExport, TheJsonExportImportsIntoAnotherJournalAndOnlyOnce)
     }
 }
 
+TEST(JournalExport, TextThatIsNotUtf8IsExportedReplacedAndImportsAgain)
+{
+    // A journal file another program wrote into may hold any bytes.
+    std::vector<JournalEntry> entries = {sampleEntry("coins", "789968", 1'000, "问\xff\xfe事")};
+    entries[0].uid = "0123456789abcdef0123456789abcdef";
+    entries[0].notes = "\xc3";
+    const Result<std::vector<JournalEntry>> parsed = journalFromJson(journalToJson(entries));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    ASSERT_EQ(parsed->size(), 1u);
+    EXPECT_EQ((*parsed)[0].question, "问\uFFFD\uFFFD事");
+    EXPECT_EQ((*parsed)[0].notes, "\uFFFD");
+}
+
 TEST(JournalExport, TheReadableFormatsCarryEveryField)
 {
     const auto dir = test::freshDirectory(LUMORA_TEST_TMP, "readable");
