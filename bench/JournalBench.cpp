@@ -56,6 +56,9 @@ const fs::path& journalFile()
             entry.castAtMs = 1'700'000'000'000 + std::int64_t(i) * 3'600'000;
             entry.castAt = "2024-02-10T12:00:00+08:00";
             entry.timeZone = "Asia/Shanghai";
+            // Read at the moment of the cast: every export draws its chart.
+            entry.momentMs = entry.castAtMs;
+            entry.momentZone = entry.timeZone;
             entry.question = std::string(kQuestions[i % 8]) + " 第" + std::to_string(i) + "次";
             entry.method = "coins";
             for (int line = 0; line < 6; ++line) {

@@ -337,8 +337,12 @@ void CastWindow::finish(const model::CastLines& lines, const std::string& lunarD
     checkForms();
     showLines();
 
-    journal::JournalEntry entry = journal::journalEntryOf(
-        method(), lines, m_question->text().toStdString(), epochMs, m_services.timeZone, lunarDate);
+    // A cast by hand was made elsewhere: its moment is not the moment it is typed in.
+    const std::optional<std::int64_t> moment =
+        method().form == CastForm::HandValues ? std::nullopt : std::optional(epochMs);
+    journal::JournalEntry entry =
+        journal::journalEntryOf(method(), lines, m_question->text().toStdString(), epochMs,
+                                m_services.timeZone, lunarDate, moment);
     const Result<void> saved = m_services.journal.save(entry);
     m_saveProblem = saved.ok() ? std::string() : saved.error();
     if (saved) {

@@ -5,6 +5,7 @@
 #include "model/CastLines.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,9 +26,12 @@ enum class CastForm
 // What a form gives to the method that casts from it.
 struct CastInput
 {
-    LunarDate lunarDate;     // Moment
-    std::int64_t upper = 0;  // Numbers
-    std::int64_t lower = 0;  // Numbers
+    LunarDate lunarDate;    // Moment
+    std::int64_t upper = 0; // Numbers
+    std::int64_t lower = 0; // Numbers
+    // Numbers: the hour's number (子1 … 亥12) that joins the sum for the
+    // moving line, when the reader counts it.
+    std::optional<int> hourBranch;
     model::CastLines hand{}; // HandValues
 };
 

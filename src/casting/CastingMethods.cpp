@@ -10,12 +10,12 @@ namespace {
 
 model::CastLines byTime(const CastInput& input)
 {
-    return plumBlossomByTime(input.lunarDate);
+    return plumBlossomLines(*plumBlossomWorkingOf(CastForm::Moment, input));
 }
 
 model::CastLines byNumbers(const CastInput& input)
 {
-    return plumBlossomByNumbers(input.upper, input.lower);
+    return plumBlossomLines(*plumBlossomWorkingOf(CastForm::Numbers, input));
 }
 
 model::CastLines byHand(const CastInput& input)

@@ -38,6 +38,25 @@ std::string trigramText(int trigram)
 
 } // namespace
 
+std::string_view numbersMovingLineKey(NumbersMovingLine rule)
+{
+    return rule == NumbersMovingLine::SumAndHour ? "sum-and-hour" : "sum";
+}
+
+std::optional<NumbersMovingLine> numbersMovingLineFromKey(std::string_view key)
+{
+    if (key == "sum")
+        return NumbersMovingLine::Sum;
+    if (key == "sum-and-hour")
+        return NumbersMovingLine::SumAndHour;
+    return std::nullopt;
+}
+
+std::string_view numbersMovingLineName(NumbersMovingLine rule)
+{
+    return rule == NumbersMovingLine::SumAndHour ? "上下数加时辰数" : "上下数之和";
+}
+
 std::string trigramKeyOfNumber(std::int64_t number)
 {
     return std::string(model::kEarlierHeavenTrigrams[std::size_t(countedRemainder(number, 8) - 1)]);
@@ -77,6 +96,15 @@ PlumBlossomWorking plumBlossomWorkingByNumbers(std::int64_t upper, std::int64_t 
 model::CastLines plumBlossomLines(const PlumBlossomWorking& working)
 {
     return plumBlossomLines(working.upperTrigram, working.lowerTrigram, working.movingLine);
+}
+
+std::optional<PlumBlossomWorking> plumBlossomWorkingOf(CastForm form, const CastInput& input)
+{
+    if (form == CastForm::Moment)
+        return plumBlossomWorkingByTime(input.lunarDate);
+    if (form == CastForm::Numbers)
+        return plumBlossomWorkingByNumbers(input.upper, input.lower, input.hourBranch);
+    return std::nullopt;
 }
 
 std::string plumBlossomWorkingText(const PlumBlossomWorking& w)

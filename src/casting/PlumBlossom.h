@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "casting/CastingMethod.h"
 #include "casting/LunarCalendar.h"
 #include "model/CastLines.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lumora::casting {
 
@@ -33,6 +35,17 @@ struct PlumBlossomWorking
     bool operator==(const PlumBlossomWorking&) const = default;
 };
 
+// Where the books differ on 梅花 by numbers: the moving line from the sum of
+// the two numbers (the common rule), or from their sum and the hour's number.
+enum class NumbersMovingLine
+{
+    Sum,
+    SumAndHour,
+};
+std::string_view numbersMovingLineKey(NumbersMovingLine rule); // "sum" / "sum-and-hour"
+std::optional<NumbersMovingLine> numbersMovingLineFromKey(std::string_view key);
+std::string_view numbersMovingLineName(NumbersMovingLine rule); // "上下数之和" …
+
 // By the time: (year branch + month + day) gives the upper trigram, that sum
 // plus the hour branch the lower trigram and the moving line.
 PlumBlossomWorking plumBlossomWorkingByTime(const LunarDate& date);
@@ -41,6 +54,9 @@ PlumBlossomWorking plumBlossomWorkingByTime(const LunarDate& date);
 PlumBlossomWorking plumBlossomWorkingByNumbers(std::int64_t upper, std::int64_t lower,
                                                std::optional<int> hourBranch = std::nullopt);
 model::CastLines plumBlossomLines(const PlumBlossomWorking& working);
+// The working of a cast by a 梅花 form (the moment, or two numbers); nothing
+// for the other forms.
+std::optional<PlumBlossomWorking> plumBlossomWorkingOf(CastForm form, const CastInput& input);
 
 // "年支辰5 + 月1 + 日1 = 7 → 上卦 7 艮；7 + 时支午7 = 14 → 下卦 6 坎；14 ÷ 6 余 2 → 动二爻".
 std::string plumBlossomWorkingText(const PlumBlossomWorking& working);

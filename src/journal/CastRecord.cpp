@@ -7,7 +7,8 @@ namespace lumora::journal {
 
 JournalEntry journalEntryOf(const casting::CastingMethod& method, const model::CastLines& lines,
                             const std::string& question, std::int64_t epochMs,
-                            const std::string& timeZone, const std::string& lunarDate)
+                            const std::string& timeZone, const std::string& lunarDate,
+                            std::optional<std::int64_t> momentMs)
 {
     JournalEntry entry;
     const casting::LocalTime local = casting::localTimeAt(epochMs, timeZone);
@@ -20,6 +21,9 @@ JournalEntry journalEntryOf(const casting::CastingMethod& method, const model::C
     entry.primaryCode = model::primaryCodeOf(lines);
     entry.changedCode = model::changedCodeOf(lines);
     entry.lunarDate = lunarDate;
+    entry.momentMs = momentMs;
+    if (momentMs)
+        entry.momentZone = local.timeZone;
     return entry;
 }
 

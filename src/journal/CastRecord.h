@@ -5,14 +5,17 @@
 #include "journal/JournalEntry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lumora::journal {
 
-// A finished cast as the journal keeps it: the moment in its time zone, the
-// lines with their tosses, both codes and, for the time method, the lunar date.
+// A finished cast as the journal keeps it: when it was saved in its time
+// zone, the lines with their tosses, both codes, for the time method the lunar
+// date, and the moment it is read at.
 JournalEntry journalEntryOf(const casting::CastingMethod& method, const model::CastLines& lines,
                             const std::string& question, std::int64_t epochMs,
-                            const std::string& timeZone, const std::string& lunarDate);
+                            const std::string& timeZone, const std::string& lunarDate,
+                            std::optional<std::int64_t> momentMs);
 
 } // namespace lumora::journal

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/CsvExport.h"
 
+#include "calendar/TimeZones.h"
+#include "journal/ReadingChart.h"
+
 namespace lumora::journal {
 
 namespace {
@@ -31,9 +34,10 @@ std::string csvField(const std::string& text)
 std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNames& names)
 {
     // The byte order mark lets spreadsheet programs read the file as UTF-8.
-    std::string csv =
-        "\xEF\xBB\xBF" + csvRow({"时间", "时区", "所问", "起卦法", "爻值（初至上）",
-                                 "所得（初至上）", "本卦", "之卦", "动爻", "农历", "笔记", "uid"});
+    // The moment and the chart come after the columns of older exports.
+    std::string csv = "\xEF\xBB\xBF" + csvRow({"时间", "时区", "所问", "起卦法", "爻值（初至上）",
+                                               "所得（初至上）", "本卦", "之卦", "动爻", "农历",
+                                               "笔记", "uid", "占时", "占时时区", "排盘"});
     for (const JournalEntry& entry : entries) {
         std::string tosses;
         for (std::size_t i = 0; i < entry.lines.size(); ++i)
@@ -44,7 +48,12 @@ std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNa
         csv += csvRow({entry.castAt, entry.timeZone, entry.question, methodNameOf(entry.method),
                        values, tosses, hexagramTitle(names, entry.primaryCode),
                        hexagramTitle(names, entry.changedCode), movingLinesText(entry),
-                       entry.lunarDate, entry.notes, entry.uid});
+                       entry.lunarDate, entry.notes, entry.uid,
+                       entry.momentMs
+                           ? calendar::localTimeAt(*entry.momentMs, entry.momentZone).iso8601
+                           : std::string(),
+                       entry.momentMs ? entry.momentZone : std::string(),
+                       entry.momentMs ? chartTextOf(entry, names) : std::string()});
     }
     return csv;
 }

@@ -13,9 +13,9 @@ namespace lumora::journal {
 
 namespace {
 
-std::string json(const std::vector<JournalEntry>& entries, const EntryNames&)
+std::string json(const std::vector<JournalEntry>& entries, const EntryNames& names)
 {
-    return journalToJson(entries);
+    return journalToJson(entries, names.chartSettings);
 }
 
 // A new format: its writer in a file of its own, and its row here.

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -38,12 +39,25 @@ constexpr const char* kMigrations[] = {
     );
     CREATE INDEX reading_by_time ON reading (cast_at_ms DESC, id DESC);
     )sql",
+    // The moment each reading is read at. A reading cast in Lumora was read at
+    // the moment of its cast; one cast by hand was cast elsewhere, at a time
+    // nobody gave, and stays without one until the reader gives it.
+    R"sql(
+    ALTER TABLE reading ADD COLUMN moment_ms INTEGER;
+    ALTER TABLE reading ADD COLUMN moment_zone TEXT NOT NULL DEFAULT '';
+    UPDATE reading SET moment_ms = cast_at_ms, moment_zone = time_zone WHERE method <> 'hand';
+    )sql",
 };
 static_assert(std::size(kMigrations) == Journal::kSchemaVersion);
 
 constexpr const char* kColumns = "id, uid, cast_at_ms, cast_at, time_zone, question, method, "
                                  "line_values, line_tosses, primary_code, changed_code, "
-                                 "lunar_date, notes";
+                                 "lunar_date, notes, moment_ms, moment_zone";
+// A journal of the first schema that cannot be migrated (a file only to be
+// read) is shown without moments.
+constexpr const char* kFirstSchemaColumns =
+    "id, uid, cast_at_ms, cast_at, time_zone, question, method, line_values, line_tosses, "
+    "primary_code, changed_code, lunar_date, notes, NULL, ''";
 
 struct StatementDeleter
 {
@@ -136,6 +150,10 @@ JournalEntry readEntry(sqlite3_stmt* stmt)
     entry.changedCode = model::HexagramCode(columnText(stmt, 10));
     entry.lunarDate = columnText(stmt, 11);
     entry.notes = columnText(stmt, 12);
+    if (sqlite3_column_type(stmt, 13) == SQLITE_INTEGER) {
+        entry.momentMs = sqlite3_column_int64(stmt, 13);
+        entry.momentZone = columnText(stmt, 14);
+    }
     return entry;
 }
 
@@ -154,13 +172,20 @@ void bindEntry(sqlite3_stmt* stmt, const JournalEntry& entry)
     bindText(stmt, 10, entry.changedCode.text());
     bindText(stmt, 11, entry.lunarDate);
     bindText(stmt, 12, entry.notes);
+    if (entry.momentMs) {
+        sqlite3_bind_int64(stmt, 13, *entry.momentMs);
+        bindText(stmt, 14, entry.momentZone);
+    } else {
+        sqlite3_bind_null(stmt, 13);
+        bindText(stmt, 14, std::string());
+    }
 }
 
 constexpr const char* kInsert =
     "INSERT INTO reading (uid, cast_at_ms, cast_at, time_zone, question, method, line_values, "
-    "line_tosses, primary_code, changed_code, lunar_date, notes) VALUES "
+    "line_tosses, primary_code, changed_code, lunar_date, notes, moment_ms, moment_zone) VALUES "
     "(coalesce(nullif(?1, ''), lower(hex(randomblob(16)))), ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
-    "?10, ?11, ?12)";
+    "?10, ?11, ?12, ?13, ?14)";
 
 } // namespace
 
@@ -250,6 +275,7 @@ bool Journal::checkAndMigrate()
         m_problem = "这个文件不是 Lumora 的占卜记录，已原样保留：" + m_file.string();
         return false;
     }
+    m_schemaVersion = std::max<std::int64_t>(version, kSchemaVersion);
     if (version > kSchemaVersion) {
         m_readOnly = true;
         m_problem =
@@ -259,7 +285,8 @@ bool Journal::checkAndMigrate()
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         m_readOnly = true;
         m_problem = "占卜记录文件不可写入，只能查看：" + m_file.string();
-        return version == kSchemaVersion;
+        m_schemaVersion = version;
+        return version >= 1;
     }
     // WAL: a reader never waits for a save, and a save that is cut off by a
     // crash leaves every earlier reading intact. NORMAL keeps every committed
@@ -352,7 +379,8 @@ std::vector<JournalEntry> Journal::entries()
     std::vector<JournalEntry> all;
     if (!open())
         return all;
-    Statement select = prepare(m_db, std::string("SELECT ") + kColumns +
+    const char* columns = m_schemaVersion >= 2 ? kColumns : kFirstSchemaColumns;
+    Statement select = prepare(m_db, std::string("SELECT ") + columns +
                                          " FROM reading ORDER BY cast_at_ms DESC, id DESC");
     while (select && sqlite3_step(select.get()) == SQLITE_ROW)
         all.push_back(readEntry(select.get()));
@@ -370,6 +398,24 @@ Result<void> Journal::updateNotes(std::int64_t id, const std::string& notes)
     sqlite3_bind_int64(update.get(), 2, id);
     if (sqlite3_step(update.get()) != SQLITE_DONE)
         return failure("保存");
+    return {};
+}
+
+Result<void> Journal::setMoment(std::int64_t id, std::int64_t momentMs, const std::string& zone)
+{
+    if (Result<void> ready = writable(); !ready)
+        return ready;
+    Statement update =
+        prepare(m_db, "UPDATE reading SET moment_ms = ?1, moment_zone = ?2 WHERE id = ?3");
+    if (!update)
+        return failure("保存");
+    sqlite3_bind_int64(update.get(), 1, momentMs);
+    bindText(update.get(), 2, zone);
+    sqlite3_bind_int64(update.get(), 3, id);
+    if (sqlite3_step(update.get()) != SQLITE_DONE)
+        return failure("保存");
+    if (sqlite3_changes(m_db) != 1)
+        return fail("这一卦已不在占卜记录中");
     return {};
 }
 

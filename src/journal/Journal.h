@@ -31,7 +31,7 @@ class Journal
 {
 public:
     // The schema this build writes.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     explicit Journal(std::filesystem::path file);
     ~Journal();
@@ -55,6 +55,9 @@ public:
     // Newest first.
     std::vector<JournalEntry> entries();
     Result<void> updateNotes(std::int64_t id, const std::string& notes);
+    // The moment a reading is read at, given later (a cast by hand, or a
+    // reading of an older journal that has none).
+    Result<void> setMoment(std::int64_t id, std::int64_t momentMs, const std::string& zone);
     Result<void> remove(const std::vector<std::int64_t>& ids);
     // All in one transaction; a reading whose uid is present is skipped.
     // Entries must be valid (see JournalJson).
@@ -72,6 +75,9 @@ private:
     std::filesystem::path m_file;
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
+    // The schema of the open file's rows: this build's, or an older one's
+    // that could only be read.
+    std::int64_t m_schemaVersion = kSchemaVersion;
     std::string m_problem;
 };
 

@@ -5,6 +5,7 @@
 #include "model/HexagramCode.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lumora::journal {
@@ -23,6 +24,12 @@ struct JournalEntry
     model::HexagramCode primaryCode;
     model::HexagramCode changedCode;
     std::string lunarDate; // for the time method, e.g. "甲辰年正月初一 午时"
+    // The moment the reading is read at (its chart's 占时): the moment of the
+    // cast, or the one the reader gave for it; nothing for a cast by hand
+    // whose time was never given. Milliseconds since 1970 UTC, and the zone
+    // it was given in.
+    std::optional<std::int64_t> momentMs;
+    std::string momentZone;
     std::string notes;
 
     bool operator==(const JournalEntry&) const = default;

@@ -2,6 +2,7 @@
 #include "journal/JournalJson.h"
 
 #include "casting/CastingMethod.h"
+#include "journal/ReadingChart.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,9 @@ constexpr int kFormatVersion = 1;
 constexpr int kMaxDepth = 16;
 constexpr std::size_t kMaxShortText = 64;
 constexpr std::size_t kMaxLongText = 1 << 20;
+// A moment is kept within the years 1 … 9999 of the Common Era.
+constexpr std::int64_t kEarliestMomentMs = -62'135'596'800'000;
+constexpr std::int64_t kLatestMomentMs = 253'402'300'799'999;
 
 // The deepest nesting of arrays and objects, strings skipped.
 int nestingDepth(const std::string& text)
@@ -51,7 +55,15 @@ json lineToJson(const model::CastLine& line)
     return {{"value", line.value}, {"tosses", line.tosses}};
 }
 
-json entryToJson(const JournalEntry& entry)
+// The reading's chart at its moment, drawn for scripts; an import reads the
+// moment and draws the chart again.
+json chartToJson(const JournalEntry& entry, const chart::ChartSettings& settings)
+{
+    const Result<ReadingChart> reading = readingChartOf(entry, settings);
+    return reading ? json::parse(readingChartJson(*reading)) : json();
+}
+
+json entryToJson(const JournalEntry& entry, const chart::ChartSettings& settings)
 {
     json lines = json::array();
     for (const model::CastLine& line : entry.lines)
@@ -66,7 +78,10 @@ json entryToJson(const JournalEntry& entry)
             {"primary", entry.primaryCode.text()},
             {"changed", entry.changedCode.text()},
             {"lunarDate", entry.lunarDate},
-            {"notes", entry.notes}};
+            {"notes", entry.notes},
+            {"momentMs", entry.momentMs ? json(*entry.momentMs) : json()},
+            {"momentZone", entry.momentZone},
+            {"chart", chartToJson(entry, settings)}};
 }
 
 bool isHexUid(const std::string& uid)
@@ -102,6 +117,8 @@ public:
         if (!m_method)
             return "未知的起卦法 " + m_entry.method;
         if (auto fault = readLines())
+            return fault;
+        if (auto fault = readMoment())
             return fault;
         if (m_method->form == casting::CastForm::Moment && m_entry.lunarDate.empty())
             return "时间起卦缺少农历日期";
@@ -160,6 +177,25 @@ private:
         return std::nullopt;
     }
 
+    // Exports made before readings kept their moment have none of its fields.
+    std::optional<std::string> readMoment()
+    {
+        const json* moment = field("momentMs");
+        if (!moment || moment->is_null())
+            return std::nullopt;
+        // A number past the signed range reads as unsigned; it is refused as such.
+        const bool inRange =
+            moment->is_number_unsigned()
+                ? moment->get<std::uint64_t>() <= std::uint64_t{kLatestMomentMs}
+                : moment->is_number_integer() && moment->get<std::int64_t>() >= kEarliestMomentMs;
+        if (!inRange)
+            return "momentMs 须为公元 1 至 9999 年间的毫秒数";
+        m_entry.momentMs = moment->get<std::int64_t>();
+        if (field("momentZone"))
+            return readText("momentZone", m_entry.momentZone, kMaxShortText);
+        return std::nullopt;
+    }
+
     std::optional<std::string> readLines()
     {
         const json* lines = field("lines");
@@ -198,11 +234,12 @@ private:
 
 } // namespace
 
-std::string journalToJson(const std::vector<JournalEntry>& entries)
+std::string journalToJson(const std::vector<JournalEntry>& entries,
+                          const chart::ChartSettings& settings)
 {
     json readings = json::array();
     for (const JournalEntry& entry : entries)
-        readings.push_back(entryToJson(entry));
+        readings.push_back(entryToJson(entry, settings));
     const json document = {
         {"format", kFormat}, {"version", kFormatVersion}, {"readings", std::move(readings)}};
     // Text that is not UTF-8 (a journal another program wrote into) is

@@ -33,6 +33,11 @@ std::string journalToMarkdown(const std::vector<JournalEntry>& entries, const En
             markdown += "  - " + line + "\n";
         if (!entry.notes.empty())
             markdown += "- 笔记：" + indented(entry.notes) + "\n";
+        // The chart's columns line up only in a fixed block.
+        markdown += "- 排盘：\n\n  ```text\n  " + indented(chartTextOf(entry, names));
+        if (!markdown.ends_with("\n  "))
+            markdown += "\n  ";
+        markdown += "```\n";
     }
     return markdown;
 }

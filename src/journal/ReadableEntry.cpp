@@ -3,6 +3,7 @@
 
 #include "casting/CastingMethod.h"
 #include "database/HexagramLibrary.h"
+#include "journal/ReadingChart.h"
 
 namespace lumora::journal {
 
@@ -64,6 +65,10 @@ std::vector<std::string> entryLines(const JournalEntry& entry, const EntryNames&
 {
     std::vector<std::string> out;
     out.push_back("时间：" + displayTime(entry.castAt) + "（" + entry.timeZone + "）");
+    if (!entry.momentMs)
+        out.push_back("占时：未记");
+    else if (*entry.momentMs != entry.castAtMs)
+        out.push_back("占时：" + momentText(entry));
     if (!entry.lunarDate.empty())
         out.push_back("农历：" + entry.lunarDate);
     out.push_back("所问：" + (entry.question.empty() ? std::string("（未写）") : entry.question));
@@ -89,6 +94,12 @@ std::vector<std::string> lineTable(const JournalEntry& entry)
     return out;
 }
 
+std::string chartTextOf(const JournalEntry& entry, const EntryNames& names)
+{
+    const Result<ReadingChart> reading = readingChartOf(entry, names.chartSettings);
+    return reading ? readingChartText(*reading) : reading.error() + "\n";
+}
+
 std::string entryToText(const JournalEntry& entry, const EntryNames& names)
 {
     std::string text;
@@ -99,6 +110,7 @@ std::string entryToText(const JournalEntry& entry, const EntryNames& names)
         text += "　" + line + "\n";
     if (!entry.notes.empty())
         text += "笔记：" + entry.notes + "\n";
+    text += "排盘：\n" + chartTextOf(entry, names);
     return text;
 }
 

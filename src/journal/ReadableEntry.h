@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chart/NajiaChart.h"
 #include "journal/JournalEntry.h"
 #include "model/CastLines.h"
 #include "model/HexagramCode.h"
@@ -21,11 +22,13 @@ struct HexagramLabel
     int number = 0;   // King Wen number, 1 … 64; 0 when unknown
 };
 
-// The hexagram names the readable formats show; the methods and lines are
-// named by casting and the vocabulary.
+// The hexagram names the readable formats show, and the conventions their
+// charts are drawn by; the methods and lines are named by casting and the
+// vocabulary.
 struct EntryNames
 {
     std::function<HexagramLabel(const model::HexagramCode& code)> hexagram;
+    chart::ChartSettings chartSettings;
 };
 
 // The names of the library, which must outlive what is returned.
@@ -42,12 +45,16 @@ std::string tossesOf(const model::CastLine& line);
 std::string methodNameOf(const std::string& key);
 // "九三、六五"; "无" without a moving line.
 std::string movingLinesText(const JournalEntry& entry);
-// The reading as lines of "label：value".
+// The reading as lines of "label：value"; 占时 when the reading is read at
+// another moment than it was saved at, or has none.
 std::vector<std::string> entryLines(const JournalEntry& entry, const EntryNames& names);
 // The six lines, top line first: name, value, the value's name, the tosses.
 std::vector<std::string> lineTable(const JournalEntry& entry);
 
-// One reading as plain text, as it is copied to the clipboard.
+// The reading's chart at its moment as text, or why there is none.
+std::string chartTextOf(const JournalEntry& entry, const EntryNames& names);
+
+// One reading as plain text, as it is copied to the clipboard, its chart last.
 std::string entryToText(const JournalEntry& entry, const EntryNames& names);
 
 } // namespace lumora::journal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/UserSettings.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@ const QString kUpdateCheck = u"updates/check"_s;
 const QString kTraditional = u"text/traditional"_s;
 const QString kEnglish = u"text/english"_s;
 const QString kStudyZoom = u"study/zoom"_s;
+const QString kDayBoundary = u"chart/day-boundary"_s;
+const QString kChangedKinship = u"chart/changed-liuqin"_s;
+const QString kNumbersMovingLine = u"meihua/numbers-moving-line"_s;
 
 } // namespace
 
@@ -108,6 +112,59 @@ void UserSettings::setStudyZoom(int percent)
     // As for the flags: a file that cannot be written keeps the value for this run.
     m_settings->sync();
     emit changed(kStudyZoom);
+}
+
+QString UserSettings::text(const QString& key) const
+{
+    return m_settings->value(key).toString().trimmed();
+}
+
+void UserSettings::setText(const QString& key, std::string_view value)
+{
+    m_settings->setValue(key,
+                         QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    // As for the flags: a file that cannot be written keeps the value for this run.
+    m_settings->sync();
+    emit changed(key);
+}
+
+// A key that no convention has reads as the common one.
+calendar::DayBoundary UserSettings::dayBoundary() const
+{
+    return calendar::dayBoundaryFromKey(text(kDayBoundary).toStdString())
+        .value_or(calendar::DayBoundary::Midnight);
+}
+
+void UserSettings::setDayBoundary(calendar::DayBoundary boundary)
+{
+    setText(kDayBoundary, calendar::dayBoundaryKey(boundary));
+}
+
+chart::ChangedKinship UserSettings::changedKinship() const
+{
+    return chart::changedKinshipFromKey(text(kChangedKinship).toStdString())
+        .value_or(chart::ChangedKinship::PrimaryPalace);
+}
+
+void UserSettings::setChangedKinship(chart::ChangedKinship rule)
+{
+    setText(kChangedKinship, chart::changedKinshipKey(rule));
+}
+
+casting::NumbersMovingLine UserSettings::numbersMovingLine() const
+{
+    return casting::numbersMovingLineFromKey(text(kNumbersMovingLine).toStdString())
+        .value_or(casting::NumbersMovingLine::Sum);
+}
+
+void UserSettings::setNumbersMovingLine(casting::NumbersMovingLine rule)
+{
+    setText(kNumbersMovingLine, casting::numbersMovingLineKey(rule));
+}
+
+chart::ChartSettings UserSettings::chartSettings() const
+{
+    return {dayBoundary(), changedKinship()};
 }
 
 QSettings::Status UserSettings::status() const

@@ -1,4 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "calendar/CalendarMoment.h"
+#include "casting/PlumBlossom.h"
+#include "chart/NajiaChart.h"
 
 #include <QObject>
 #include <QSettings>
@@ -52,6 +57,17 @@ public:
     int studyZoom() const;
     void setStudyZoom(int percent);
 
+    // The conventions where the schools differ, each the common one while
+    // unset: the day's boundary (子正换日), the 六亲 of changed lines (by the
+    // primary's palace) and 梅花 by numbers' moving line (their sum).
+    calendar::DayBoundary dayBoundary() const;
+    void setDayBoundary(calendar::DayBoundary boundary);
+    chart::ChangedKinship changedKinship() const;
+    void setChangedKinship(chart::ChangedKinship rule);
+    casting::NumbersMovingLine numbersMovingLine() const;
+    void setNumbersMovingLine(casting::NumbersMovingLine rule);
+    chart::ChartSettings chartSettings() const;
+
     QSettings::Status status() const;
 
 signals:
@@ -61,6 +77,8 @@ signals:
 private:
     bool flag(const QString& key, bool fallback) const;
     void setFlag(const QString& key, bool value);
+    QString text(const QString& key) const;
+    void setText(const QString& key, std::string_view value);
 
     std::unique_ptr<QSettings> m_settings;
     Defaults m_defaults;

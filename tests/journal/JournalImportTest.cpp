@@ -69,6 +69,13 @@ TEST(JournalImport, AnySpoiltFileIsRefusedWholeWithItsReason)
          "第 2 条记录有误：uid"},
         {"missing field", replaced(good, "\"question\": \"问二\",", ""),
          "第 2 条记录有误：question"},
+        {"moment as text", replaced(good, "\"momentMs\": null", "\"momentMs\": \"10:00\""),
+         "第 1 条记录有误：momentMs"},
+        {"moment past the years", replaced(good, "\"momentMs\": null", "\"momentMs\": 1e300"),
+         "第 1 条记录有误：momentMs"},
+        {"moment past the integers",
+         replaced(good, "\"momentMs\": null", "\"momentMs\": 18446744073709551615"),
+         "第 1 条记录有误：momentMs"},
         {"deep nesting", std::string(100000, '[') + std::string(100000, ']'), "嵌套过深"},
         // Numbers past what a double holds: the library's own range error.
         {"number beyond range", "[1e400]", "超出范围"},

@@ -162,7 +162,8 @@ TEST(JournalExport, TheReadableFormatsCarryEveryField)
     const std::string csv = test::readFile(dir / "all.csv");
     // A field with a comma, quotes or a line break is quoted, its quotes doubled.
     EXPECT_NE(csv.find("\"含,逗号与\"\"引号\"\"\n和换行\""), std::string::npos);
-    EXPECT_NE(csv.find("0123456789abcdef0123456789abcdef\r\n"), std::string::npos);
+    // The moment's columns follow the uid; a reading without one leaves them empty.
+    EXPECT_NE(csv.find("0123456789abcdef0123456789abcdef,,,\r\n"), std::string::npos);
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF时间,时区,所问", 0), 0u);
     const std::string markdown = test::readFile(dir / "all.md");
     // Moving lines named and marked; the lines top first with their tosses.

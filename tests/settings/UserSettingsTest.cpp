@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/UserSettings.h"
 
 #include "support/TestFiles.h"
@@ -7,6 +8,7 @@
 
 namespace fs = std::filesystem;
 using lumora::settings::UserSettings;
+using namespace lumora;
 
 namespace {
 
@@ -95,6 +97,54 @@ TEST(UserSettings, ValuesSurviveAReopenAndAnnounceTheirKey)
     EXPECT_FALSE(reopened.bannerEnabled());
     EXPECT_TRUE(reopened.updateCheckEnabled());
     EXPECT_EQ(reopened.studyZoom(), UserSettings::kStudyZoomMin);
+}
+
+// The schools' conventions: the common one unless a known key is written.
+TEST(UserSettings, TheConventionsReadTheirKeysAndFallBackToTheCommonOne)
+{
+    using calendar::DayBoundary;
+    using casting::NumbersMovingLine;
+    using chart::ChangedKinship;
+    const struct
+    {
+        const char* name;
+        const char* content;
+        DayBoundary boundary;
+        ChangedKinship kinship;
+        NumbersMovingLine numbers;
+    } cases[] = {
+        {"conventions_unset", "", DayBoundary::Midnight, ChangedKinship::PrimaryPalace,
+         NumbersMovingLine::Sum},
+        {"conventions_set",
+         "[chart]\nday-boundary=zi-hour\nchanged-liuqin=own-palace\n"
+         "[meihua]\nnumbers-moving-line=sum-and-hour\n",
+         DayBoundary::ZiHour, ChangedKinship::OwnPalace, NumbersMovingLine::SumAndHour},
+        {"conventions_unknown",
+         "[chart]\nday-boundary=dawn\nchanged-liuqin=\n[meihua]\nnumbers-moving-line=1\n",
+         DayBoundary::Midnight, ChangedKinship::PrimaryPalace, NumbersMovingLine::Sum},
+    };
+    for (const auto& c : cases) {
+        UserSettings settings(q(settingsFile(c.name, c.content)));
+        EXPECT_EQ(settings.dayBoundary(), c.boundary) << c.name;
+        EXPECT_EQ(settings.changedKinship(), c.kinship) << c.name;
+        EXPECT_EQ(settings.numbersMovingLine(), c.numbers) << c.name;
+        EXPECT_EQ(settings.chartSettings().dayBoundary, c.boundary) << c.name;
+    }
+
+    const fs::path file = settingsFile("conventions_round_trip", "");
+    {
+        UserSettings settings(q(file));
+        QSignalSpy changed(&settings, &UserSettings::changed);
+        settings.setDayBoundary(DayBoundary::ZiHour);
+        settings.setChangedKinship(ChangedKinship::OwnPalace);
+        settings.setNumbersMovingLine(NumbersMovingLine::SumAndHour);
+        ASSERT_EQ(changed.count(), 3);
+        EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("chart/day-boundary"));
+    }
+    const UserSettings reopened(q(file));
+    EXPECT_EQ(reopened.chartSettings().dayBoundary, DayBoundary::ZiHour);
+    EXPECT_EQ(reopened.chartSettings().changedKinship, ChangedKinship::OwnPalace);
+    EXPECT_EQ(reopened.numbersMovingLine(), NumbersMovingLine::SumAndHour);
 }
 
 TEST(UserSettings, AFileThatCannotBeWrittenKeepsTheValueForTheRun)
