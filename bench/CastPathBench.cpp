@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cast beside the main window's 确定, from the same run: 确定 fills the
 // primary window; a cast by hand shows the reading in the cast window, saves
 // it to the journal, fills the primary window with its moving lines checked
 // and the changed window. Goal: nothing a person notices beside 确定.
-#include "app/AppContext.h"
-#include "app/CastingWiring.h"
+#include "app/wiring/AppContext.h"
+#include "app/wiring/CastingWiring.h"
 #include "cast_window/CastWindow.h"
 #include "database/HexagramDatabase.h"
 #include "database/HexagramLibrary.h"

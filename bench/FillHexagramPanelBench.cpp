@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One fillHexagramPanel on an open window, on the shipped database: target
 // under 1 ms. Painting the window afterwards is the event loop's and not
 // counted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installing a 100 MiB update package over a run directory that holds older
 // copies of its files, three ways in the same run:
 //   journaled  Lumora's installation: signature check, unpacking into a scratch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal window on a journal of 10,000 readings, each beside its anchor
 // from the same run: opening (goal < 100 ms) beside SQLite reading every row,
 // one keystroke of the filter (goal < 10 ms) beside comparing the texts alone,

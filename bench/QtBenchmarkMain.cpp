@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for benchmarks of widgets: one QApplication, offscreen unless told otherwise.
 #include <QApplication>
 #include <benchmark/benchmark.h>

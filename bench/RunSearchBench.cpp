@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in the search box: runSearch on the shipped database, the
 // database file checked (opened anew only when it changed) and the list
 // refilled. Beside it, from the same run, the anchors: SQLite opening the file,

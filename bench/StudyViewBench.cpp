@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The study view of one hexagram built and painted, and a link followed
 // (goal: under 30 ms each), on the shipped database, beside two anchors from
 // the same run: one designed hexagram window filled and painted, and a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up, user-interface thread and memory of Lumora with and without its
 banner, beside a bare Qt Widgets window, under Xvfb.
 
@@ -11,7 +12,7 @@ For every start it takes:
 
 - exec to main window mapped: the X server's MapNotify of the program's first
   top-level window;
-- with LUMORA_STALL_LOG (src/app/StallProbe.h): the longest time the
+- with LUMORA_STALL_LOG (src/app/start_up/StallProbe.h): the longest time the
   user-interface thread kept a 1 ms timer waiting after the first paint, and
   whether the window's native window was made anew; for the banner run, until
   the page has loaded and a second more; for the others, for a second;

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt Widgets window: the yardstick for the main program's start-up, and
 // for its user-interface thread after the first paint (LUMORA_STALL_LOG).
-#include "app/StallProbe.h"
+#include "app/start_up/StallProbe.h"
 
 #include <QApplication>
 #include <QWidget>

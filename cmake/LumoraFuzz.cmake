@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz build (-DLUMORA_FUZZ=ON, scripts/fuzz.sh): only the parsers of
 # outside input and what they call, instrumented for libFuzzer with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the targets over them.

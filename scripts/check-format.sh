@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ source of the repository is not formatted by .clang-format.
 # usage: check-format.sh [--fix]
 set -euo pipefail

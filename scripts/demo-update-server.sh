@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lets you watch a whole update in real windows: builds this version and the
 # next one with their update address on 127.0.0.1, packs and signs the next
 # one with a demo key, serves it with its manifest (GBK) from nginx, and

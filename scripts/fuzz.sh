@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and its sanitizers into build-fuzz/ (or
 # $LUMORA_FUZZ_BUILD_DIR) and runs each on its seed corpus for a fixed time
 # ($LUMORA_FUZZ_SECONDS, 35 by default). Any crash, leak or sanitizer report

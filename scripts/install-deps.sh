@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Lumora need;
 # with --fuzz, also those of the fuzz build (scripts/fuzz.sh).
 # Only what is missing is installed; nothing happens when all are present.

@@ -1,33 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of Lumora: the start-up steps in their order, the run and the end.
-#include "app/AppContext.h"
-#include "app/BackgroundTasks.h"
-#include "app/CastingWiring.h"
-#include "app/CommandLine.h"
-#include "app/DesktopWiring.h"
-#include "app/FindWiring.h"
-#include "app/FontConfigWarmUp.h"
-#include "app/JournalCommands.h"
-#include "app/PlatformChoice.h"
-#include "app/SessionBusWarmUp.h"
-#include "app/StallProbe.h"
-#include "app/StudyWiring.h"
-#include "app/TerminationSignal.h"
-#include "app/UpdateSource.h"
+#include "app/command_line/CommandLine.h"
+#include "app/command_line/JournalCommands.h"
+#include "app/start_up/BackgroundTasks.h"
+#include "app/start_up/FontConfigWarmUp.h"
 #include "app/start_up/MainWindowStart.h"
+#include "app/start_up/PlatformChoice.h"
 #include "app/start_up/ProgramIcon.h"
+#include "app/start_up/SessionBusWarmUp.h"
+#include "app/start_up/StallProbe.h"
+#include "app/start_up/TerminationSignal.h"
+#include "app/start_up/UpdateSource.h"
+#include "app/wiring/AppContext.h"
+#include "app/wiring/CastingWiring.h"
+#include "app/wiring/DesktopWiring.h"
+#include "app/wiring/FindWiring.h"
+#include "app/wiring/StudyWiring.h"
 #include "banner/Banner.h"
 #include "database/HexagramLibrary.h"
 #include "hexagram_windows/HexagramSession.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "lumora/BuildConfig.h"
 #include "main_window/MainWindow.h"
+#include "program/ApplicationStart.h"
+#include "program/QtTranslations.h"
 #include "settings/UserSettings.h"
 #include "ui/AccessibleWindows.h"
-#include "ui/ApplicationStart.h"
 #include "ui/DesignFont.h"
 #include "ui/MessageBoxes.h"
-#include "ui/QtTranslations.h"
 #include "ui/WindowActions.h"
 #include "updater/install/InstallRecovery.h"
 #include "updater/install/RunDirectory.h"
@@ -42,6 +42,7 @@
 int main(int argc, char** argv)
 {
     namespace app = lumora::app;
+    namespace program = lumora::program;
     namespace ui = lumora::ui;
     using lumora::main_window::MainWindow;
 
@@ -53,10 +54,10 @@ int main(int argc, char** argv)
     // The command line: --help, --version and a wrong option end here, before
     // any display is needed.
     const app::CommandLine commandLine = app::parseCommandLine(
-        ui::programArguments(argc, argv),
+        program::programArguments(argc, argv),
         selfUpdating ? QString() : QString::fromUtf8(app::packageManagerNote()));
     if (commandLine.exits) {
-        ui::printCommandLineEnd(commandLine);
+        program::printCommandLineEnd(commandLine);
         return commandLine.exitCode;
     }
 
@@ -73,7 +74,8 @@ int main(int argc, char** argv)
     app::preferX11OnWayland();
     app::FontConfigWarmUp fontConfig(
         lumora::update::RunDirectory(app::executableDirectory()).fonts());
-    const std::unique_ptr<QApplication> application = ui::makeApplication(argc, argv, "Lumora");
+    const std::unique_ptr<QApplication> application =
+        program::makeApplication(argc, argv, "Lumora");
     if (const std::string note =
             app::platformFallbackNote(QApplication::platformName().toStdString());
         !note.empty())
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
     fontConfig.wait();
     std::future<std::vector<QImage>> iconPictures = app::loadProgramIconPictures();
     QApplication::setApplicationName(QStringLiteral("Lumora"));
-    ui::loadQtTranslations(*application);
+    program::loadQtTranslations(*application);
     ui::announceWindowsAsFrames();
 
     // The run directory's files: the name, text and trigram tables load on a

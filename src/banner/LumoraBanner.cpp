@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LumoraBanner: the banner page for Lumora's main window, in a process of its
 // own so that Lumora never loads the web engine and no page can take it down.
 //     LumoraBanner [--into WINDOW]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "concordance_window/ConcordanceWindow.h"
 
 #include "concordance_window/HitDelegate.h"

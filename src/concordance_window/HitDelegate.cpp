@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "concordance_window/HitDelegate.h"
 
 #include "concordance_window/HitListModel.h"

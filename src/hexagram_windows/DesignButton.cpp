@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hexagram_windows/DesignButton.h"
 
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "hexagram_windows/ChangedWindow.h"
 #include "hexagram_windows/HexagramPanelFill.h"
 #include "hexagram_windows/PrimaryWindow.h"
-#include "ui/FatalStop.h"
+#include "program/FatalStop.h"
 #include "ui/WindowMove.h"
 #include "ui/WindowOpen.h"
 
@@ -73,7 +73,7 @@ void HexagramWindowController::guarded(const std::function<void()>& action)
         action();
     } catch (const database::DataTypeError& error) {
         // The fill that met the field is abandoned with the rest of its chain.
-        ui::stopProgram(QString::fromUtf8(error.what()));
+        program::stopProgram(QString::fromUtf8(error.what()));
     }
 }
 

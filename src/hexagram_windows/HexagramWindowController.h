@@ -28,7 +28,7 @@ class PrimaryWindow;
 // follow it, and the refresh of every open companion. What each kind of window
 // is comes from one table (windowKindTraits). All on the user-interface thread;
 // the state lives in the session. A database field that is not text ends the
-// program (ui::stopProgram).
+// program (program::stopProgram).
 class HexagramWindowController final : public QObject
 {
     Q_OBJECT

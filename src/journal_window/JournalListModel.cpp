@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/JournalListModel.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -4,9 +4,9 @@
 #include "lumora/BuildConfig.h"
 #include "main_window/EngravedLabel.h"
 #include "main_window/MainWindowAccessibility.h"
+#include "program/FatalStop.h"
 #include "search/HexagramFinder.h"
 #include "ui/DesignFont.h"
-#include "ui/FatalStop.h"
 #include "ui/ListBox.h"
 #include "ui/MessageBoxes.h"
 #include "ui/OuterSize.h"
@@ -196,7 +196,7 @@ void MainWindow::runSearch()
             items.emplace_back(QString::fromStdString(row.name), itemValueOfCode(row.code));
     } catch (const database::DataTypeError& error) {
         列表框1->removeAllItems();
-        ui::stopProgram(QString::fromUtf8(error.what()));
+        program::stopProgram(QString::fromUtf8(error.what()));
         return;
     }
     // What the names answer stays as it is; only a text they leave unanswered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study_window/StudyBrowser.h"
 
 #include "study_window/StudyPage.h"

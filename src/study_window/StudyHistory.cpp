@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study_window/StudyHistory.h"
 
 namespace lumora::study_window {

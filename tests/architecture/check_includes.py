@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the arrows between the folders of src/: every #include of a project
 header, quoted or angled, and every target_link_libraries between the targets
 the folders define.
@@ -8,6 +9,7 @@ folder on a lower floor:
 
     app                                  composition root: entry, start-up, exit
     windows (main_window, hexagram_windows, the reader's new windows, updater/gui)
+    program                              both programs' start and fatal stop
     ui, banner, settings                 shared Qt layer
     services (search, journal, reading, updater/session)
                                          plain C++ over several core folders
@@ -25,7 +27,7 @@ import pathlib
 import re
 import sys
 
-BASE, VOCABULARY, CORE, SERVICES, SHARED, WINDOWS, APP = range(7)
+BASE, VOCABULARY, CORE, SERVICES, SHARED, PROGRAM, WINDOWS, APP = range(8)
 # Floors whose code is plain C++: no Qt includes, no Qt libraries.
 WITHOUT_QT = (BASE, VOCABULARY, CORE, SERVICES)
 FLOORS = {
@@ -44,6 +46,7 @@ FLOORS = {
     "ui": SHARED,
     "banner": SHARED,
     "settings": SHARED,
+    "program": PROGRAM,
     "main_window": WINDOWS,
     "hexagram_windows": WINDOWS,
     "concordance_window": WINDOWS,

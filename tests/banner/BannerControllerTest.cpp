@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner as Lumora runs it: the real banner program on pages from a local
 // server, and stand-in programs for the ways a program can fail. The answer
 // timer is the test's: it fires only when a test says so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Lumora and the banner program say to each other, and what neither side
 // takes for a message.
 #include "banner/BannerProtocol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The concordance window on the shipped texts: typing, scope, choosing, closing.
 #include "concordance_window/ConcordanceWindow.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the source of table 卦象 again from the verified texts and fails when
 # it differs from the one in the repository.
 execute_process(COMMAND "${PYTHON}" "${SCRIPT}" "${JSON}" "${OUT}" RESULT_VARIABLE made)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database in the run directory against its text source.
 #include "database/HexagramDatabase.h"
 

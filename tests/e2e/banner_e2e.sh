@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real Lumora under Xvfb and a window manager with a banner page from a local
 # server: titled 广告 the strip shows the page, drawn by the banner program inside
 # the main window, which stays the one window it was; titled otherwise the strip

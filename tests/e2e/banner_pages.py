@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Banner pages on 127.0.0.1 for the end-to-end run and the banner benchmark:
 /gg titled 广告 and /news titled 新闻, both a blue strip that asks for /loaded
 once its load event has fired.

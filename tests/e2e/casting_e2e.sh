@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lumora under Xvfb with openbox: Ctrl+N opens 起卦, a question and six values
 # by hand are typed and cast, the primary and changed windows open with the
 # cast hexagrams, Ctrl+J shows the reading in 占卜记录, and the program's own

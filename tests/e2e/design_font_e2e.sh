@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lumora on a system without any CJK font shows its texts in its own Song face.
 # Lumora runs under Xvfb with openbox three times: with the system's fonts, with
 # a fontconfig that knows DejaVu only, and that way again without its fonts

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lumora under Xvfb with openbox: Ctrl+F opens 经文检索, a phrase typed there
 # lists its hits, Enter opens the chosen hit's hexagram as the primary window
 # with the page of that text current, Ctrl+R its study; Ctrl+T opens 六十四卦 and Enter on a cell

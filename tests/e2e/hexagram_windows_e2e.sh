@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lumora under Xvfb with openbox: choose 屯, open all six hexagram windows with
 # mouse clicks, check where the window manager put them, drag the primary
 # window by its title bar and check that its companions follow. Leaves

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for end-to-end runs of Lumora, sourced after x_session.sh. They need
 # $out (where a failure leaves its screenshot) and $lumora_pid (the running
 # Lumora).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts that drive Lumora's main window; they set
 # window (its id) and lumora (the program's process id), then call measure_window.
 

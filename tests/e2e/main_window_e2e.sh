@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real Lumora under Xvfb and a window manager: the window opens centred at
 # its outer size, typing 乾 shows the list, Escape ends the program with 0 and
 # removes vemt.she. Screenshots are left in OUT_DIR to look at.

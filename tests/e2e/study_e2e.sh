@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lumora under Xvfb with openbox: choose 乾, open its study view from the
 # primary window with Ctrl+R, follow links by the keyboard (the 之卦 of the
 # bottom line, 姤, then 姤's 互, which is 乾 again), go back and forward with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on the X11 platform of its own Xvfb display with a window
 # manager, and cleans up after it. usage: under_xvfb.sh COMMAND [ARGS…]
 set -euo pipefail

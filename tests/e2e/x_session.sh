@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts: an Xvfb display of their own with openbox,
 # and on exit the processes they started are ended, the newest first.
 # start_x_session SCREEN [LOG_DIR]   e.g. start_x_session 1024x768x24 "$work"

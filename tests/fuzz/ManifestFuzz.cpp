@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manifest as a server may send it: any bytes, read as GBK XML.
 #include "updater/core/NoteBreaks.h"
 #include "updater/core/UpdateManifest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a server answers to a download: status, lengths, Content-Range,
 // Content-Type and the first bytes of the body.
 #include "updater/core/ResponseCheck.h"

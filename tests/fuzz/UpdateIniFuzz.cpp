@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // update.ini as a user or another program may leave it: any bytes in the file.
 #include "updater/core/UpdateSettings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // update.ini as a user or another program may leave it, rewritten as Lumora
 // does at its start: the updater reads back the values written, and a second
 // start changes nothing.

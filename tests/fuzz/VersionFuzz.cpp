@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two version texts, split at the first line break of the input.
 #include "updater/core/VersionCompare.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A package archive as a server may send it, unpacked into a run directory:
 // whatever it holds, nothing lands outside that directory and no link is made.
 #include "updater/install/ZipExtractor.h"

@@ -7,8 +7,8 @@
 #include "hexagram_windows/ChangedWindow.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "hexagram_windows/PrimaryWindow.h"
+#include "program/FatalStop.h"
 #include "support/RecordingMessageBoxes.h"
-#include "ui/FatalStop.h"
 #include "ui/WindowMove.h"
 
 #include <QCheckBox>
@@ -349,9 +349,9 @@ TEST(HexagramWindowsDataType, FieldOfWrongTypeReachesTheHandler)
     HexagramWindowController controller(session, database);
     test::RecordingMessageBoxes boxes;
     std::vector<int> exitCodes;
-    ui::setStopHandler([&](int code) { exitCodes.push_back(code); });
+    program::setStopHandler([&](int code) { exitCodes.push_back(code); });
     controller.openHexagram("111111");
-    ui::setStopHandler(nullptr);
+    program::setStopHandler(nullptr);
     EXPECT_EQ(exitCodes, std::vector<int>{1});
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, test::RecordingMessageBoxes::Kind::Fatal);

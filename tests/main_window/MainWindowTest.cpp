@@ -2,12 +2,12 @@
 #include "main_window/MainWindow.h"
 
 #include "lumora/BuildConfig.h"
+#include "program/FatalStop.h"
 #include "search/SearchSources.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/SqliteFiles.h"
 #include "support/TestFiles.h"
 #include "ui/DesignFont.h"
-#include "ui/FatalStop.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
 
@@ -40,9 +40,9 @@ protected:
     {
         m_runDir = test::freshDirectory(
             LUMORA_TEST_TMP, ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ui::setStopHandler([this](int code) { m_stopCodes.push_back(code); });
+        program::setStopHandler([this](int code) { m_stopCodes.push_back(code); });
     }
-    void TearDown() override { ui::setStopHandler(nullptr); }
+    void TearDown() override { program::setStopHandler(nullptr); }
 
     void shipDatabase() { fs::copy_file(kShippedDb, m_runDir / "六十四.db"); }
 

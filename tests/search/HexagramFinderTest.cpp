@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every reading of a typed text on the shipped names: input → hexagrams found.
 #include "search/HexagramFinder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of all 64: its cells against the codes, in both arrangements, and
 // choosing and moving with the mouse and the keys.
 #include "table_window/HexagramTableWindow.h"

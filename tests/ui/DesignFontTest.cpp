@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumora's own Song face: loaded from the run directory, first where the
 // design's faces are missing, and holding every character Lumora ships.
 #include "ui/DesignFont.h"

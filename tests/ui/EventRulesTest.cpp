@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event rules of text boxes and lists that the windows rely on.
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The character set of Lumora's Song face: what the font tool takes from the
 C++ sources and from the database. usage: make_design_font_test.py TOOLS_FONTS_DIR"""
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes Lumora's design font: a subset of an open Song face holding every
 character that Lumora shows on its own.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/hexagrams.tsv, the text source of the shipped database, from the
 verified hexagram texts (hexagrams.json).
 

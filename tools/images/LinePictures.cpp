@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the yang and yin line pictures (60 x 10, baseline JPEG) that the
 // hexagram windows embed. Run it again only to change the pictures; its output
 // is kept in assets/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the main window's logo (assets/logo.jpg, 360 x 360) and the program
 // icon (assets/icons/lumora-{48,32,16}.png, 256 colours):
 //   lumora-main-window-images ASSETS_DIR  (target main-window-pictures)

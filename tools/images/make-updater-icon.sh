@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the updater icon (a globe with a downward arrow at its lower right) as
 # assets/icons/update-{48,32,16}.png. Needs ImageMagick.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-sign: the release side of update packages.
 //
 //   lumora-sign keygen <secret-key-file>          new key pair; prints the public key

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start_up/CreationSteps.h"
 
-#include "app/AfterFirstPaint.h"
-#include "app/BackgroundTasks.h"
-#include "app/UpdateSettingsWriter.h"
+#include "app/start_up/AfterFirstPaint.h"
+#include "app/start_up/BackgroundTasks.h"
+#include "app/start_up/UpdateSettingsWriter.h"
 #include "banner/Banner.h"
 #include "hexagram_windows/HexagramSession.h"
 #include "main_window/MainWindow.h"

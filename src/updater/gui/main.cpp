@@ -2,11 +2,11 @@
 // update: checks for a newer Lumora, downloads and installs it.
 #include "lumora/BuildConfig.h"
 #include "lumora/UpdatePublicKey.h"
+#include "program/ApplicationStart.h"
+#include "program/CommandLineBasics.h"
+#include "program/QtTranslations.h"
 #include "ui/AccessibleWindows.h"
-#include "ui/ApplicationStart.h"
-#include "ui/CommandLineBasics.h"
 #include "ui/DesignFont.h"
-#include "ui/QtTranslations.h"
 #include "updater/gui/UpdateController.h"
 #include "updater/gui/UpdaterStartWindow.h"
 #include "updater/install/MainProgram.h"
@@ -32,14 +32,14 @@ std::filesystem::path ownRunDirectory()
 
 // --help, --version, a wrong option or an argument: the updater ends before
 // it touches its run directory or needs a display.
-lumora::ui::CommandLineEnd readCommandLine(int argc, char** argv)
+lumora::program::CommandLineEnd readCommandLine(int argc, char** argv)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Lumora 的更新程序：由 Lumora 在每次启动时运行，查看有无新版本，经用户同意后下载并安装。"));
     const QString command = QStringLiteral("update");
-    lumora::ui::CommandLineEnd end = lumora::ui::parseWithStandardOptions(
-        parser, lumora::ui::programArguments(argc, argv), command,
+    lumora::program::CommandLineEnd end = lumora::program::parseWithStandardOptions(
+        parser, lumora::program::programArguments(argc, argv), command,
         QStringLiteral("update %1\n").arg(QString::fromUtf8(lumora::config::kVersion)));
     if (!end.exits && !parser.positionalArguments().isEmpty()) {
         end = {true,
@@ -55,8 +55,8 @@ lumora::ui::CommandLineEnd readCommandLine(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (const lumora::ui::CommandLineEnd end = readCommandLine(argc, argv); end.exits) {
-        lumora::ui::printCommandLineEnd(end);
+    if (const lumora::program::CommandLineEnd end = readCommandLine(argc, argv); end.exits) {
+        lumora::program::printCommandLineEnd(end);
         return end.exitCode;
     }
     const std::filesystem::path runDir = ownRunDirectory();
@@ -74,8 +74,9 @@ int main(int argc, char** argv)
         lumora::update::runningMainPrograms(runDir).empty())
         mainPid = lumora::update::startMainProgram(runDir);
 
-    const std::unique_ptr<QApplication> app = lumora::ui::makeApplication(argc, argv, "update");
-    lumora::ui::loadQtTranslations(*app);
+    const std::unique_ptr<QApplication> app =
+        lumora::program::makeApplication(argc, argv, "update");
+    lumora::program::loadQtTranslations(*app);
     lumora::ui::announceWindowsAsFrames();
     // Lumora's Song face: the prompts and the progress caption show without
     // the system's CJK fonts.

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "casting/CastInput.h"
+#include "program/CommandLineBasics.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace lumora::app {
+
+// What Lumora's command line asks for, read before the application is made so
+// that --help, --version and a wrong option need no display.
+struct CommandLine : program::CommandLineEnd
+{
+    // A hexagram name, written into the search box as if typed; empty: none.
+    QString searchText;
+    // --cast METHOD [--question TEXT]: cast in the cast window, as from its form.
+    std::optional<casting::CastRequest> cast;
+    QString question;
+    // --export-journal FILE (.json, .csv, .md) or --import-journal FILE.json:
+    // done without any window.
+    QString exportJournal;
+    QString importJournal;
+
+    bool isJournalCommand() const { return !exportJournal.isEmpty() || !importJournal.isEmpty(); }
+};
+
+// Exit codes: 0 done; 1 a wrong command line; 2 the journal could not be
+// exported or imported (the reason on standard error).
+constexpr int kExitDone = 0;
+constexpr int kExitUsage = 1;
+constexpr int kExitFailed = 2;
+
+// arguments as program::programArguments gives them, the program first.
+// versionNote, when not empty, is printed under the version.
+CommandLine parseCommandLine(const QStringList& arguments, const QString& versionNote = {});
+
+} // namespace lumora::app

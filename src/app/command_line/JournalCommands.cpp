@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line/JournalCommands.h"
+
+#include "app/command_line/CommandLine.h"
+#include "database/HexagramLibrary.h"
+#include "journal/ExportFormats.h"
+#include "journal/Journal.h"
+#include "journal/JournalJson.h"
+
+#include <iostream>
+
+namespace lumora::app {
+
+namespace {
+
+int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
+                  const std::filesystem::path& runDir)
+{
+    // The command line has refused any other extension.
+    const journal::ExportFormat* format = journal::exportFormatOf(file);
+    if (!format)
+        format = &journal::exportFormats().front();
+    if (!journal.open()) {
+        std::cerr << "Lumora: " << journal.problem() << "\n";
+        return kExitFailed;
+    }
+    const database::HexagramLibrary library = database::loadHexagramLibrary(runDir / "六十四.db");
+    const std::vector<journal::JournalEntry> entries = journal.entries();
+    const Result<void> written =
+        journal::writeExport(file, *format, entries, journal::entryNamesOf(library));
+    if (!written) {
+        std::cerr << "Lumora: " << written.error() << "\n";
+        return kExitFailed;
+    }
+    std::cout << "已导出 " << entries.size() << " 卦到 " << file.string() << "\n";
+    return kExitDone;
+}
+
+int importJournal(journal::Journal& journal, const std::filesystem::path& file)
+{
+    const Result<std::vector<journal::JournalEntry>> parsed = journal::readImportFile(file);
+    if (!parsed) {
+        std::cerr << "Lumora: 未导入任何记录：" << parsed.error() << "\n";
+        return kExitFailed;
+    }
+    const Result<journal::ImportCounts> imported = journal.importEntries(*parsed);
+    if (!imported) {
+        std::cerr << "Lumora: 未导入任何记录：" << imported.error() << "\n";
+        return kExitFailed;
+    }
+    std::cout << "已导入 " << imported->imported << " 卦，已有的 " << imported->skipped
+              << " 卦略过\n";
+    return kExitDone;
+}
+
+} // namespace
+
+int runJournalCommand(const CommandLine& line, const std::filesystem::path& runDir)
+{
+    journal::Journal journal(journal::Journal::defaultFile());
+    if (!line.exportJournal.isEmpty())
+        return exportJournal(journal, line.exportJournal.toStdString(), runDir);
+    return importJournal(journal, line.importJournal.toStdString());
+}
+
+} // namespace lumora::app

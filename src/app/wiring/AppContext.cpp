@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/wiring/AppContext.h"
+
+#include "hexagram_windows/HexagramWindowController.h"
+#include "main_window/MainWindow.h"
+#include "ui/ListBox.h"
+#include "ui/WindowMove.h"
+
+namespace lumora::app {
+
+std::optional<model::HexagramCode> AppContext::chosenHexagram() const
+{
+    // The list's value of "nothing selected"; every item carries a code's digits.
+    constexpr int kNothingSelected = -1;
+    const int value = mainWindow.selectedItemValue();
+    if (value == kNothingSelected)
+        return std::nullopt;
+    return model::HexagramCode::fromItemValue(value);
+}
+
+void AppContext::openChosen() const
+{
+    if (const std::optional<model::HexagramCode> code = chosenHexagram())
+        openAsPrimary(*code);
+}
+
+void AppContext::openAsPrimary(const model::HexagramCode& code) const
+{
+    mainWindow.suggestionList()->hide();
+    ui::moveWindow(mainWindow, {.left = 0, .top = 0});
+    hexagramWindows.openHexagram(code);
+}
+
+} // namespace lumora::app

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/wiring/FindWiring.h"
+
+#include "app/wiring/AppContext.h"
+#include "concordance_window/ConcordanceWindow.h"
+#include "database/HexagramLibrary.h"
+#include "hexagram_windows/HexagramWindow.h"
+#include "hexagram_windows/HexagramWindowController.h"
+#include "hexagram_windows/PrimaryWindow.h"
+#include "main_window/MainWindow.h"
+#include "search/HexagramFinder.h"
+#include "search/SearchSources.h"
+#include "table_window/HexagramCell.h"
+#include "table_window/HexagramTableWindow.h"
+#include "ui/WindowActions.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <memory>
+#include <optional>
+
+namespace lumora::app {
+
+namespace {
+
+const QKeySequence kConcordanceKey(QStringLiteral("Ctrl+F"));
+
+// The page of the primary window that shows a passage: a line's own page for
+// the line and its small image (用九/用六 stand under the top line), 卦辞 for
+// the rest.
+int pageOf(database::PassageKind kind, int line)
+{
+    switch (kind) {
+    case database::PassageKind::LineText:
+    case database::PassageKind::SmallImage:
+        return line >= 1 && line <= 6 ? hexagram_windows::HexagramWindow::lineTab(line) : 0;
+    case database::PassageKind::UseText:
+    case database::PassageKind::UseImage:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// What finding keeps for the run, owned by the main window.
+class FindingState : public QObject
+{
+public:
+    FindingState(const AppContext& context)
+        : QObject(&context.mainWindow), m_context(context),
+          m_finder(search::hexagramNames(context.library))
+    {
+        context.mainWindow.setHexagramFinder(&m_finder);
+    }
+    ~FindingState() override
+    {
+        delete m_concordanceWindow.data();
+        delete m_tableWindow.data();
+    }
+
+    void openConcordance()
+    {
+        if (!m_concordanceWindow) {
+            // Indexed the first time it is asked for, not at start.
+            if (!m_concordance)
+                m_concordance.emplace(search::concordanceTexts(m_context.library));
+            m_concordanceWindow = new concordance_window::ConcordanceWindow(*m_concordance);
+            connect(m_concordanceWindow, &concordance_window::ConcordanceWindow::hitChosen, this,
+                    [this](const model::HexagramCode& code, int kind, int line) {
+                        openHit(code, database::PassageKind(kind), line);
+                    });
+            connect(m_concordanceWindow, &concordance_window::ConcordanceWindow::studyRequested,
+                    this, [this](int number) {
+                        if (hooks.openStudy)
+                            hooks.openStudy(number);
+                    });
+            m_concordanceWindow->studyAction()->setVisible(bool(hooks.openStudy));
+        }
+        // Closing only hides it: the query and its hits stay for the session.
+        m_concordanceWindow->show();
+        m_concordanceWindow->raise();
+        m_concordanceWindow->activateWindow();
+        m_concordanceWindow->queryBox()->setFocus();
+        m_concordanceWindow->queryBox()->selectAll();
+    }
+
+    void openTable()
+    {
+        if (!m_tableWindow) {
+            m_tableWindow = new table_window::HexagramTableWindow(m_context.library);
+            connect(m_tableWindow, &table_window::HexagramTableWindow::hexagramChosen, this,
+                    [this](const model::HexagramCode& code) { m_context.openAsPrimary(code); });
+            // The keys walk the cells from the first.
+            m_tableWindow->cell(0, 0)->setFocus();
+        }
+        m_tableWindow->show();
+        m_tableWindow->raise();
+        m_tableWindow->activateWindow();
+    }
+
+    FindingHooks hooks;
+
+private:
+    void openHit(const model::HexagramCode& code, database::PassageKind kind, int line)
+    {
+        m_context.openAsPrimary(code);
+        if (hexagram_windows::PrimaryWindow* primary = m_context.hexagramWindows.primaryWindow())
+            primary->高级选择夹1->setCurrentIndex(pageOf(kind, line));
+    }
+
+    const AppContext& m_context;
+    search::HexagramFinder m_finder;
+    std::optional<search::Concordance> m_concordance;
+    QPointer<concordance_window::ConcordanceWindow> m_concordanceWindow;
+    QPointer<table_window::HexagramTableWindow> m_tableWindow;
+};
+
+} // namespace
+
+FindingHooks& wireFinding(const AppContext& context)
+{
+    auto* state = new FindingState(context);
+    ui::addWindowAction(context.mainWindow, QStringLiteral("经文检索"), kConcordanceKey,
+                        [state] { state->openConcordance(); });
+    ui::addWindowAction(context.mainWindow, QStringLiteral("六十四卦"),
+                        QKeySequence(QStringLiteral("Ctrl+T")), [state] { state->openTable(); });
+    QObject::connect(&context.hexagramWindows,
+                     &hexagram_windows::HexagramWindowController::windowCreated, state,
+                     [state](hexagram_windows::HexagramWindow* window) {
+                         ui::addWindowAction(*window, QStringLiteral("经文检索"), kConcordanceKey,
+                                             [state] { state->openConcordance(); });
+                     });
+    return state->hooks;
+}
+
+} // namespace lumora::app

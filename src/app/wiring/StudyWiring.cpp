@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/wiring/StudyWiring.h"
+
+#include "app/wiring/AppContext.h"
+#include "app/wiring/FindWiring.h"
+#include "database/HexagramLibrary.h"
+#include "hexagram_windows/HexagramWindow.h"
+#include "hexagram_windows/HexagramWindowController.h"
+#include "hexagram_windows/LibraryPanelTexts.h"
+#include "main_window/MainWindow.h"
+#include "model/HexagramCode.h"
+#include "settings/UserSettings.h"
+#include "study_window/StudyWindow.h"
+#include "ui/WindowActions.h"
+#include "ui/WindowOpen.h"
+
+#include <QAction>
+#include <QPointer>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora::app {
+
+namespace {
+
+const QString kStudyEntry = u"研读"_s;
+const QKeySequence kStudyShortcut(Qt::CTRL | Qt::Key_R);
+
+// What the feature keeps for the run: the one study view, and the texts of
+// the hexagram windows in traditional characters while that is chosen. It
+// goes with the hexagram windows' controller, after their last fill.
+class StudyFeature final : public QObject
+{
+public:
+    explicit StudyFeature(const AppContext& context)
+        : QObject(&context.hexagramWindows), m_context(context), m_tableTexts(context.database)
+    {
+    }
+    ~StudyFeature() override { delete m_window.data(); }
+
+    const AppContext& context() const { return m_context; }
+
+    void open(const model::HexagramCode& code)
+    {
+        if (!m_window) {
+            m_window = new study_window::StudyWindow(m_context.library, m_context.database,
+                                                     m_context.settings);
+            connect(m_window, &study_window::StudyWindow::openInWindowsRequested, this,
+                    [this](const model::HexagramCode& chosen) { m_context.openAsPrimary(chosen); });
+        }
+        m_window->showHexagram(code);
+        ui::openExistingWindow(*m_window);
+    }
+
+    // The hexagram windows follow the script chosen; the simplified texts are
+    // table 卦象's own.
+    void applyScript()
+    {
+        const bool traditional = m_context.settings.traditionalScript();
+        if (traditional == static_cast<bool>(m_traditionalTexts))
+            return;
+        if (traditional) {
+            m_traditionalTexts = std::make_unique<hexagram_windows::LibraryPanelTexts>(
+                m_context.library, true, m_tableTexts);
+        }
+        m_context.hexagramWindows.setPanelTexts(traditional ? m_traditionalTexts.get() : nullptr);
+        if (!traditional)
+            m_traditionalTexts.reset();
+        m_context.hexagramWindows.refillOpenWindows();
+    }
+
+private:
+    const AppContext m_context;
+    hexagram_windows::DatabasePanelTexts m_tableTexts;
+    std::unique_ptr<hexagram_windows::LibraryPanelTexts> m_traditionalTexts;
+    QPointer<study_window::StudyWindow> m_window;
+};
+
+} // namespace
+
+void wireStudy(const AppContext& context, FindingHooks& finding)
+{
+    auto* feature = new StudyFeature(context);
+    finding.openStudy = [feature = QPointer(feature)](int number) {
+        const database::HexagramEntry* entry =
+            feature ? feature->context().library.entry(number) : nullptr;
+        if (entry)
+            feature->open(entry->code);
+    };
+    hexagram_windows::HexagramWindowController& windows = context.hexagramWindows;
+    QObject::connect(&windows, &hexagram_windows::HexagramWindowController::windowCreated, feature,
+                     [&windows, feature](hexagram_windows::HexagramWindow* window) {
+                         const hexagram_windows::WindowKind kind = window->kind();
+                         ui::addWindowAction(
+                             *window, kStudyEntry, kStudyShortcut,
+                             [&windows, feature, kind] { feature->open(windows.code(kind)); });
+                     });
+
+    main_window::MainWindow& main = context.mainWindow;
+    ui::addWindowAction(main, kStudyEntry, kStudyShortcut, [feature] {
+        // Nothing chosen in the list: no hexagram to study.
+        if (const std::optional<model::HexagramCode> code = feature->context().chosenHexagram())
+            feature->open(*code);
+    });
+    settings::UserSettings& settings = context.settings;
+    QAction* traditional = ui::addWindowAction(main, u"繁體/简体"_s, QKeySequence(), [&settings] {
+        settings.setTraditionalScript(!settings.traditionalScript());
+    });
+    QAction* english = ui::addWindowAction(main, u"English (Legge)"_s, QKeySequence(), [&settings] {
+        settings.setEnglishShown(!settings.englishShown());
+    });
+    traditional->setCheckable(true);
+    english->setCheckable(true);
+    auto showSettings = [&settings, traditional, english, feature] {
+        traditional->setChecked(settings.traditionalScript());
+        english->setChecked(settings.englishShown());
+        feature->applyScript();
+    };
+    showSettings();
+    QObject::connect(&settings, &settings::UserSettings::changed, feature, showSettings);
+}
+
+} // namespace lumora::app

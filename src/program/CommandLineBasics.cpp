@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program/CommandLineBasics.h"
+
+#include <QCommandLineParser>
+
+#include <array>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora::program {
+
+namespace {
+
+struct QtOption
+{
+    const char* name;
+    bool takesValue;
+};
+
+// The options QGuiApplication and QApplication take out of argv themselves.
+constexpr std::array kQtOptions{
+    QtOption{"platform", true},        QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true},   QtOption{"plugin", true},
+    QtOption{"qwindowgeometry", true}, QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true},    QtOption{"session", true},
+    QtOption{"display", true},         QtOption{"geometry", true},
+    QtOption{"style", true},           QtOption{"stylesheet", true},
+    QtOption{"reverse", false},        QtOption{"widgetcount", false},
+    QtOption{"nograb", false},         QtOption{"dograb", false},
+    QtOption{"sync", false},
+};
+
+// Qt reads its options with one dash or two, and "-style=x" as well as
+// "-style x".
+const QtOption* qtOption(const QString& argument, bool& valueAttached)
+{
+    QString name = argument;
+    if (name.startsWith(u"--"_s))
+        name.remove(0, 2);
+    else if (name.startsWith(u'-'))
+        name.remove(0, 1);
+    else
+        return nullptr;
+    const qsizetype equals = name.indexOf(u'=');
+    valueAttached = equals >= 0;
+    if (valueAttached)
+        name.truncate(equals);
+    for (const QtOption& option : kQtOptions) {
+        if (name == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+CommandLineEnd ending(int exitCode, QString output, QString error)
+{
+    return {true, exitCode, std::move(output), std::move(error)};
+}
+
+} // namespace
+
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i > 0 && arguments[i] == u"--"_s) {
+            kept += arguments.mid(i);
+            break;
+        }
+        bool valueAttached = false;
+        const QtOption* option = i > 0 ? qtOption(arguments[i], valueAttached) : nullptr;
+        if (!option) {
+            kept.append(arguments[i]);
+            continue;
+        }
+        if (option->takesValue && !valueAttached)
+            ++i;
+    }
+    return kept;
+}
+
+QStringList programArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return withoutQtOptions(arguments);
+}
+
+CommandLineEnd parseWithStandardOptions(QCommandLineParser& parser, const QStringList& arguments,
+                                        const QString& command, const QString& versionText)
+{
+    const QCommandLineOption help({u"h"_s, u"help"_s}, u"显示本帮助并退出。"_s);
+    const QCommandLineOption version({u"v"_s, u"version"_s}, u"显示版本并退出。"_s);
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(arguments)) {
+        return ending(
+            1, {}, u"%1: %2\n请用 \"%1 --help\" 查看用法。\n"_s.arg(command, parser.errorText()));
+    }
+    if (parser.isSet(help)) {
+        // Without an application the parser cannot know the program's name.
+        QString text = parser.helpText();
+        text.replace(u"<executable_name>"_s, command);
+        return ending(0, text, {});
+    }
+    if (parser.isSet(version))
+        return ending(0, versionText, {});
+    return {};
+}
+
+void printCommandLineEnd(const CommandLineEnd& end)
+{
+    std::fputs(end.output.toLocal8Bit().constData(), stdout);
+    std::fputs(end.error.toLocal8Bit().constData(), stderr);
+}
+
+} // namespace lumora::program

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line/CommandLine.h"
+
+#include "casting/CastingMethod.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace lumora;
+using namespace lumora::app;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TEST(CastCommandLine, CarriesTheCastTheQuestionAndTheJournalFiles)
+{
+    const CommandLine cast = parseCommandLine(
+        {u"lumora"_s, u"--cast"_s, u"numbers:3,8"_s, u"--question"_s, u"出行？"_s});
+    ASSERT_TRUE(cast.cast);
+    EXPECT_EQ(cast.cast->method, casting::castingMethod("numbers"));
+    EXPECT_EQ(cast.cast->input.upper, 3);
+    EXPECT_EQ(cast.cast->input.lower, 8);
+    EXPECT_EQ(cast.question, u"出行？"_s);
+    EXPECT_FALSE(cast.isJournalCommand());
+
+    const CommandLine exporting =
+        parseCommandLine({u"lumora"_s, u"--export-journal"_s, u"a.csv"_s});
+    EXPECT_TRUE(exporting.isJournalCommand());
+    EXPECT_EQ(exporting.exportJournal, u"a.csv"_s);
+    EXPECT_FALSE(exporting.cast);
+}
+
+// --help names every casting method and export format from their tables.
+TEST(CastCommandLine, HelpNamesEveryMethodAndFormat)
+{
+    const CommandLine help = parseCommandLine({u"lumora"_s, u"--help"_s});
+    ASSERT_TRUE(help.exits);
+    QString shown = help.output;
+    shown.remove(QRegularExpression(u"\\s+"_s)); // the parser wraps long descriptions
+    for (const char* expected :
+         {"起卦并存入占卜记录：coins（三钱法）、yarrow（大衍筮法）、time（梅花易数·时间）、"
+          "numbers:上,下（梅花易数·数字）、hand:六爻之数（自初爻起，如789968）。",
+          "格式依扩展名：.json、.csv、.md。"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(expected))) << expected;
+}
+
+} // namespace
