@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in the search box: runSearch on the shipped database, the
 // database file checked (opened anew only when it changed) and the list
-// refilled. Beside it, from the same run, the anchors: SQLite opening the file,
-// running the search of all 64 names and closing it, and the query alone on
-// an open connection. The texts alternate so every run really changes the
-// list. Painting is left to the event loop and not counted.
+// refilled, its first row selected. Beside it, from the same rounds, the
+// anchor: SQLite's search of all 64 names on an open connection. Goal: the
+// keystroke that lists all 64 at most 2.5 × the query.
+//
+// The texts alternate, so every keystroke really changes the list. The layout
+// that a refill posts and the paint are the event loop's, and are left out of
+// the keystroke; the last rows give them too (without a goal), and SQLite
+// opening, querying and closing the file.
 #include "main_window/MainWindow.h"
 #include "search/HexagramFinder.h"
 #include "search/SearchSources.h"
 #include "ui/TextBox.h"
 
+#include "SideBySide.h"
+
+#include <QApplication>
 #include <QCoreApplication>
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
 
 using namespace lumora;
@@ -24,52 +31,8 @@ namespace {
 constexpr const char* kDatabase = LUMORA_RUN_DIR "/六十四.db";
 constexpr const char* kSearchSql =
     "SELECT 名称, 编码 FROM 卦象 WHERE instr(名称, ?1) > 0 ORDER BY id";
-
-void runKeystrokes(benchmark::State& state, const QString& first, const QString& second)
-{
-    if (!std::filesystem::exists(kDatabase)) {
-        state.SkipWithError("no shipped database");
-        return;
-    }
-    const search::HexagramFinder finder(
-        search::hexagramNames(database::loadHexagramLibrary(kDatabase)));
-    database::HexagramDatabase database;
-    main_window::MainWindow window(LUMORA_RUN_DIR, database, {});
-    window.setHexagramFinder(&finder);
-    window.show(); // a visible list does the work of a visible one
-    QCoreApplication::processEvents();
-    const QString texts[] = {first, second};
-    int i = 0;
-    for (auto _ : state) {
-        window.searchBox()->writeText(texts[i]);
-        i ^= 1;
-    }
-}
-
-// A name typed: a list of one or two names.
-void BM_RunSearchName(benchmark::State& state)
-{
-    runKeystrokes(state, u"小"_s, u"乾"_s);
-}
-BENCHMARK(BM_RunSearchName)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
-
-// The largest refill: 卦 alone lists all 64 hexagrams.
-void BM_RunSearchAll(benchmark::State& state)
-{
-    runKeystrokes(state, u"卦"_s, u"乾卦"_s);
-}
-BENCHMARK(BM_RunSearchAll)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
-
-// Texts that no name contains, answered by their other readings: pinyin (two
-// hexagrams), then a number written as an ordinal.
-void BM_RunSearchReadings(benchmark::State& state)
-{
-    runKeystrokes(state, u"qian"_s, u"第6卦"_s);
-}
-BENCHMARK(BM_RunSearchReadings)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
+constexpr int kRounds = 4000;
+volatile int g_rows = 0; // keeps the anchor's reads alive
 
 int walkAllNames(sqlite3* db)
 {
@@ -78,9 +41,8 @@ int walkAllNames(sqlite3* db)
     sqlite3_bind_text(stmt, 1, "", 0, SQLITE_STATIC);
     int rows = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
-        benchmark::DoNotOptimize(sqlite3_column_text(stmt, 0));
-        benchmark::DoNotOptimize(sqlite3_column_text(stmt, 1));
-        ++rows;
+        rows += sqlite3_column_text(stmt, 0) != nullptr;
+        rows += sqlite3_column_text(stmt, 1) != nullptr;
     }
     sqlite3_finalize(stmt);
     return rows;
@@ -95,31 +57,57 @@ sqlite3* openShipped()
     return db;
 }
 
-// Anchor: what opening per keystroke costs SQLite alone.
-void BM_SqliteOpenQueryClose(benchmark::State& state)
-{
-    for (auto _ : state) {
-        sqlite3* db = openShipped();
-        benchmark::DoNotOptimize(walkAllNames(db));
-        sqlite3_close(db);
-    }
-}
-BENCHMARK(BM_SqliteOpenQueryClose)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
-
-// Anchor: the search of all 64 names on an open connection.
-void BM_SqliteQueryAlone(benchmark::State& state)
-{
-    sqlite3* db = openShipped();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(walkAllNames(db));
-    sqlite3_close(db);
-}
-BENCHMARK(BM_SqliteQueryAlone)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly();
-
 } // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!std::filesystem::exists(kDatabase)) {
+        std::fprintf(stderr, "no shipped database at %s\n", kDatabase);
+        return 1;
+    }
+    const search::HexagramFinder finder(
+        search::hexagramNames(database::loadHexagramLibrary(kDatabase)));
+    database::HexagramDatabase database;
+    main_window::MainWindow window(LUMORA_RUN_DIR, database, {});
+    window.setHexagramFinder(&finder);
+    window.show(); // a visible list does the work of a visible one
+    QCoreApplication::processEvents();
+    sqlite3* db = openShipped();
+    const auto query = [db] { g_rows = g_rows + walkAllNames(db); };
+
+    auto keystrokes = [&](const char* label, const QString& first, const QString& second,
+                          double goal, bool withEventLoop = false) {
+        const QString texts[] = {first, second};
+        int i = 0;
+        return bench::sideBySide(
+            label, kRounds,
+            [&] {
+                window.searchBox()->writeText(texts[i]);
+                if (withEventLoop)
+                    QCoreApplication::processEvents();
+                i ^= 1;
+            },
+            query, goal);
+    };
+    std::vector<bench::Figure> figures;
+    figures.push_back(keystrokes("64 hits and 1 (卦, 乾卦)", u"卦"_s, u"乾卦"_s, 2.5));
+    figures.push_back(keystrokes("a name: 1 or 2 hits (小, 乾)", u"小"_s, u"乾"_s, 2.5));
+    figures.push_back(keystrokes("other readings (qian, 第6卦)", u"qian"_s, u"第6卦"_s, 2.5));
+    figures.push_back(keystrokes("64 and 1, with layout and paint", u"卦"_s, u"乾卦"_s, 0, true));
+    figures.push_back(bench::sideBySide(
+        "SQLite open, query, close", kRounds,
+        [] {
+            sqlite3* fresh = openShipped();
+            g_rows = g_rows + walkAllNames(fresh);
+            sqlite3_close(fresh);
+        },
+        query));
+    std::printf("medians of %d interleaved rounds", kRounds);
+    bench::printFigures("search keystroke beside the query of all 64 names alone:", "query",
+                        figures);
+    sqlite3_close(db);
+    return 0;
+}

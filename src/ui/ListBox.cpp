@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 namespace lumora::ui {
@@ -54,6 +55,7 @@ void ListBox::removeAllItems()
 void ListBox::replaceItems(std::vector<ListBoxItem> items)
 {
     // A refill starts without a selection, as after removing every item.
+    const QScopedValueRollback programChange(m_programChange, true);
     selectionModel()->clear();
     m_model->replaceAll(std::move(items));
 }
@@ -61,7 +63,56 @@ void ListBox::replaceItems(std::vector<ListBoxItem> items)
 void ListBox::selectSilently(int index)
 {
     // Silent by design: itemSelectedByUser comes only from the input handlers.
+    const QScopedValueRollback programChange(m_programChange, true);
     selectionModel()->setCurrentIndex(m_model->index(index), QItemSelectionModel::ClearAndSelect);
+}
+
+// While a refill's layout is posted, the view would lay out every row at once
+// to find the rectangles of the old and the new selection. The posted layout
+// repaints the whole viewport anyway, so the selection asks for nothing and
+// its scrolling waits for that layout: a keystroke lays out once, when the
+// event loop gets to it, and not at every refill on the way.
+QRect ListBox::visualRect(const QModelIndex& index) const
+{
+    return layoutWaits() ? QRect() : QListView::visualRect(index);
+}
+
+QRegion ListBox::visualRegionForSelection(const QItemSelection& selection) const
+{
+    return layoutWaits() ? QRegion() : QListView::visualRegionForSelection(selection);
+}
+
+void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (layoutWaits()) {
+        m_scrollAfterLayout = index;
+        m_scrollHint = hint;
+        return;
+    }
+    QListView::scrollTo(index, hint);
+}
+
+void ListBox::doItemsLayout()
+{
+    m_layoutPosted = false;
+    QListView::doItemsLayout();
+    if (m_scrollAfterLayout.isValid()) {
+        const QModelIndex index = m_scrollAfterLayout;
+        m_scrollAfterLayout = QPersistentModelIndex();
+        QListView::scrollTo(index, m_scrollHint);
+    }
+}
+
+void ListBox::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QListView::rowsInserted(parent, start, end); // posts a layout
+    m_layoutPosted = true;
+}
+
+void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    QListView::rowsAboutToBeRemoved(parent, start, end); // posts a layout
+    m_layoutPosted = true;
 }
 
 int ListBox::selectedIndex() const

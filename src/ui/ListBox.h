@@ -42,6 +42,10 @@ public:
     void setExtraItemHeight(int pixels);
     int extraItemHeight() const { return m_extraItemHeight; }
 
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+
 signals:
     void itemSelectedByUser(int index);
     // A double click in the list; it acts on the selection at that moment.
@@ -52,10 +56,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
+    // A refill's selection waits for the layout that the refill posted.
+    bool layoutWaits() const { return m_programChange && m_layoutPosted; }
+
     ListBoxModel* m_model;
     int m_extraItemHeight = 0;
+    bool m_layoutPosted = false;
+    bool m_programChange = false;
+    QPersistentModelIndex m_scrollAfterLayout;
+    ScrollHint m_scrollHint = EnsureVisible;
 };
 
 } // namespace lumora::ui

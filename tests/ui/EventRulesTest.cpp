@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -173,6 +174,38 @@ TEST(ListBoxRefillTest, KeepsTheRowsThatStayAndEndsWithTheNewItems)
         for (int row = 0; row < r.keptAtStart; ++row)
             EXPECT_EQ(before[std::size_t(row)].row(), row);
     }
+}
+
+// The layout that a refill posts runs once the event loop gets to it; the
+// first row selected from the program is in view after it, however far down
+// the list stood before, and the list's geometry answers at once all the same.
+TEST_F(ListBoxTest, ARefillSelectedFromTheProgramShowsItsFirstRowOnceLaidOut)
+{
+    auto items = [](int count, const QString& prefix) {
+        std::vector<ListBoxItem> list;
+        for (int i = 0; i < count; ++i)
+            list.emplace_back(prefix + QString::number(i), i);
+        return list;
+    };
+    m_list.replaceItems(items(60, QStringLiteral("a")));
+    QApplication::processEvents();
+    m_list.scrollToBottom();
+    ASSERT_GT(m_list.verticalScrollBar()->value(), 0);
+    for (const int count : {59, 61}) {
+        m_list.replaceItems(items(count, QStringLiteral("b")));
+        m_list.selectSilently(0);
+        m_list.replaceItems(items(count - 20, QStringLiteral("c")));
+        m_list.selectSilently(0);
+        QApplication::processEvents();
+        EXPECT_EQ(m_list.verticalScrollBar()->value(), 0);
+        EXPECT_EQ(m_list.selectedItemValue(), 0);
+        m_list.scrollToBottom();
+    }
+    m_list.replaceItems(items(3, QStringLiteral("d")));
+    m_list.selectSilently(2);
+    const QRect third = m_list.visualItemRect(m_list.item(2));
+    EXPECT_TRUE(m_list.viewport()->rect().contains(third));
+    EXPECT_EQ(m_list.indexAt(third.center()).row(), 2);
 }
 
 TEST_F(ListBoxTest, MouseAndKeyboardSelectionsRaiseTheEvent)
