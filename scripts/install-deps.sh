@@ -17,6 +17,8 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     xvfb xauth xdotool openbox x11-utils imagemagick
+    # the study view's PDF rendered and read back
+    poppler-utils
     nginx-light aria2 curl unzip zip python3
     # Chinese text on screen and the source of Lumora's own Song face, Qt's own
     # strings in Chinese

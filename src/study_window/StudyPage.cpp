@@ -70,6 +70,8 @@ public:
         StudyPage page;
         const QString name = nameOf(m_code);
         page.title = m_labels.windowTitle + u"："_s + name;
+        // File systems and print queues take the full-width colon badly.
+        page.fileName = m_labels.windowTitle + u"-"_s + name;
         QString& html = page.html;
         html += missingNotice();
         html += header(name);
@@ -166,8 +168,10 @@ private:
             about += u"<p class=\"pinyin\">"_s + escaped(m_entry->pinyin) + u"</p>"_s;
             about += u"<p class=\"fullname\">"_s + escaped(fullName) + u"</p>"_s;
         }
-        about +=
-            u"<p class=\"open\">"_s + link(kOpenScheme, m_code, m_labels.openInWindows) + u"</p>"_s;
+        // On paper a link opens nothing.
+        if (!m_options.printed)
+            about += u"<p class=\"open\">"_s + link(kOpenScheme, m_code, m_labels.openInWindows) +
+                     u"</p>"_s;
         const QString symbol = m_entry ? escaped(m_entry->symbol) : QString();
         const QString symbolWidth = QString::number(84 * m_options.zoomPercent / 100);
         return u"<table class=\"header\" width=\"100%\" cellspacing=\"0\"><tr>"_s
@@ -239,6 +243,8 @@ private:
         QString text = entry ? QString::fromStdString(entry->symbol) + u" "_s : QString();
         const QString name = nameOf(code);
         text += name.isEmpty() ? QString::fromStdString(code.text()) : name;
+        if (m_options.printed)
+            return text.toHtmlEscaped();
         return link(kStudyScheme, code, text) + u" <span class=\"small\">"_s +
                link(kOpenScheme, code, u"↗"_s) + u"</span>"_s;
     }
@@ -268,18 +274,14 @@ private:
             parts << m_labels.central;
         parts
             << (p.responds ? m_labels.responds : m_labels.doesNotRespond).arg(lineName(p.partner));
-        if (p.above) {
-            QString bears = m_labels.bears.arg(lineName(p.above));
-            if (!p.yang && p.aboveYang)
-                bears += u"（"_s + m_labels.softBearsHard + u"）"_s;
-            parts << bears;
-        }
-        if (p.below) {
-            QString rides = m_labels.rides.arg(lineName(p.below));
-            if (!p.yang && p.belowYang)
-                rides += u"（"_s + m_labels.softRidesHard + u"）"_s;
-            parts << rides;
-        }
+        // 承 and 乘 are said of a soft line beside a hard one, as the
+        // commentaries use them; two lines of one kind have neither.
+        if (p.above && !p.yang && p.aboveYang)
+            parts << m_labels.bears.arg(lineName(p.above)) + u"（"_s + m_labels.softBearsHard +
+                         u"）"_s;
+        if (p.below && !p.yang && p.belowYang)
+            parts << m_labels.rides.arg(lineName(p.below)) + u"（"_s + m_labels.softRidesHard +
+                         u"）"_s;
         return u"<p class=\"position\">"_s + parts.join(m_labels.separator).toHtmlEscaped() +
                u"</p>"_s;
     }

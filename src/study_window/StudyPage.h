@@ -17,6 +17,8 @@ struct StudyOptions
     bool traditional = false;
     bool english = false;
     int zoomPercent = 100;
+    // For paper: without the links that only the screen can follow.
+    bool printed = false;
 };
 
 // The page's links: "study:<code>" shows that hexagram in the view,
@@ -29,7 +31,8 @@ inline const QString kYinPicture = QStringLiteral("line:yin");
 
 struct StudyPage
 {
-    QString title; // the window's title
+    QString title;    // the window's title
+    QString fileName; // the printout's and the PDF's name, without an extension
     QString html;
 };
 

@@ -21,10 +21,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -322,9 +324,26 @@ void StudyWindow::showFindBar()
     m_findField->selectAll();
 }
 
+std::unique_ptr<QTextDocument> StudyWindow::printedPage() const
+{
+    // Paper at its own size: not zoomed, and without the links of the screen.
+    const StudyOptions options{m_shown.traditional, m_shown.english, 100, true};
+    const StudyPage page = buildStudyPage(m_library, m_database, currentCode(), options);
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(ui::songFont(16));
+    document->setDefaultStyleSheet(studyStyleSheet(100));
+    document->setHtml(page.html);
+    return document;
+}
+
+QString StudyWindow::printedName() const
+{
+    return buildStudyPage(m_library, m_database, currentCode(), m_shown).fileName;
+}
+
 bool StudyWindow::printPage(QPrinter& printer)
 {
-    if (printDocument(*m_page->document(), printer))
+    if (printDocument(*printedPage(), printer))
         return true;
     const StudyLabels& labels = studyLabels(m_shown.traditional);
     ui::MessageBoxes::current().warning(labels.printTitle, labels.printFailed);
@@ -336,8 +355,8 @@ bool StudyWindow::exportPdf(const QString& fileName)
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fileName);
-    printer.setDocName(windowTitle());
-    if (printDocument(*m_page->document(), printer))
+    printer.setDocName(printedName());
+    if (printDocument(*printedPage(), printer))
         return true;
     const StudyLabels& labels = studyLabels(m_shown.traditional);
     ui::MessageBoxes::current().warning(labels.pdfTitle,
@@ -349,7 +368,8 @@ void StudyWindow::showPrintDialog()
 {
     // At the screen's resolution the page's pixel sizes print as they show.
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(windowTitle());
+    // The print dialog makes the name of a file to print into from it.
+    printer.setDocName(printedName());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         printPage(printer);
@@ -358,7 +378,7 @@ void StudyWindow::showPrintDialog()
 void StudyWindow::showPdfDialog()
 {
     const StudyLabels& labels = studyLabels(m_shown.traditional);
-    const QString suggested = QDir::home().filePath(windowTitle().section(u'：', -1) + u".pdf"_s);
+    const QString suggested = QDir::home().filePath(printedName() + u".pdf"_s);
     QString fileName =
         QFileDialog::getSaveFileName(this, labels.pdfTitle, suggested, labels.pdfFilter);
     if (fileName.isEmpty())

@@ -7,10 +7,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QTextDocument;
 class QToolBar;
 
 namespace lumora::database {
@@ -81,6 +84,9 @@ private:
     void showPrintDialog();
     void showPdfDialog();
     void setZoom(int percent);
+    // The page as it goes on paper, and the name it goes by there.
+    std::unique_ptr<QTextDocument> printedPage() const;
+    QString printedName() const;
 
     const database::HexagramLibrary& m_library;
     database::HexagramDatabase& m_database;

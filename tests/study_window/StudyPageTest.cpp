@@ -114,7 +114,7 @@ TEST_F(ShippedPages, QianInReadingOrder)
                             q("象曰：天行健"),
                             q("潜龙勿用。"),
                             q("象曰：潜龙勿用，阳在下也。"),
-                            q("阳位 · 当位 · 与九四无应 · 上承九二"),
+                            q("阳位 · 当位 · 与九四无应"),
                             q("亢龙有悔。"),
                             q("用九"),
                             q("见群龙无首，吉。"),
@@ -151,10 +151,42 @@ TEST_F(ShippedPages, RelatedHexagramsAreLinks)
     EXPECT_TRUE(shown.contains(q("上卦 ☵ 坎 水 陷 中男 北")));
     EXPECT_TRUE(shown.contains(q("下卦 ☳ 震 雷 动 长男 东")));
     // 六二 answers 九五 and rides 初九; neither 用 nor 文言.
-    EXPECT_TRUE(
-        shown.contains(q("阴位 · 当位 · 得中 · 与九五有应 · 上承六三 · 下乘初九（柔乘刚）")));
+    EXPECT_TRUE(shown.contains(q("阴位 · 当位 · 得中 · 与九五有应 · 下乘初九（柔乘刚）")));
     EXPECT_FALSE(shown.contains(q("用六")));
     EXPECT_FALSE(shown.contains(q("文言")));
+}
+
+// 承 and 乘 only between a soft and a hard line: none in 乾, where every line
+// is hard; in 屯 六三 has neither beside 六二 and 六四, 六四 bears 九五 and
+// 上六 rides it.
+TEST_F(ShippedPages, BearingAndRidingOnlyBetweenSoftAndHard)
+{
+    const QString qian = shownText(page("111111"));
+    EXPECT_FALSE(qian.contains(q("承"))) << qian.toStdString();
+    EXPECT_FALSE(qian.contains(q("下乘")));
+    const QString zhun = shownText(page("100010"));
+    EXPECT_TRUE(zhun.contains(q("阳位 · 不当位 · 与上六无应 六四"))) << zhun.toStdString();
+    EXPECT_TRUE(zhun.contains(q("与初九有应 · 上承九五（柔承刚）")));
+    EXPECT_TRUE(zhun.contains(q("与六三无应 · 下乘九五（柔乘刚）")));
+    EXPECT_FALSE(zhun.contains(q("上承六")));
+    EXPECT_FALSE(zhun.contains(q("下乘六")));
+}
+
+// On paper the page keeps its text and loses the links that only the screen
+// follows; its name has no full-width colon.
+TEST_F(ShippedPages, PrintedPageHasNoLinks)
+{
+    StudyOptions printed;
+    printed.printed = true;
+    const StudyPage paper = page("100010", printed);
+    EXPECT_FALSE(paper.html.contains(u"<a "_s)) << paper.html.toStdString();
+    const QString shown = shownText(paper);
+    EXPECT_FALSE(shown.contains(q("在卦窗中打开")));
+    EXPECT_FALSE(shown.contains(q("↗")));
+    EXPECT_TRUE(shown.contains(q("综卦：䷃ 蒙")));
+    EXPECT_TRUE(shown.contains(q("初九变 ䷇ 比")));
+    EXPECT_EQ(paper.fileName, q("研读-屯"));
+    EXPECT_TRUE(shownText(page("100010")).contains(q("在卦窗中打开")));
 }
 
 struct ProperCase

@@ -198,8 +198,9 @@ TEST_F(StudyWindowTest, PdfIsWrittenOrAFailureIsSaid)
     ASSERT_TRUE(m_window->exportPdf(QString::fromStdString(pdf.string())));
     const std::string bytes = test::readFile(pdf);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-    // Several pages, with the line pictures on the first.
-    EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
+    // Several pages; the line pictures are drawn as shapes, so no picture
+    // (once Qt's empty-image icon) is in the file.
+    EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
     EXPECT_NE(bytes.find("/Count "), std::string::npos);
     EXPECT_TRUE(boxes.shown.empty());
 
