@@ -12,7 +12,8 @@ cut, from a server of this script's own on 127.0.0.1 that cuts every second GET
 connection. The programs of one size run interleaved, round after round, and
 each figure is the median of its rounds; every output is hashed against its
 source. The summary puts Lumora's figures beside the anchors of the same run:
-its throughput as a share of the dd limit, its time and CPU time against
+its throughput as a share of the dd limit (also without either program's start,
+measured alone in the same run), its time and CPU time against
 aria2c's on the throttled download, and its time against curl's (which waits
 a second before it resumes) on the cut one.
 Not run by ctest.
@@ -88,6 +89,16 @@ def timed(commands, cwd):
     wall = time.perf_counter() - start
     rss = max(int(m.read().split()[-1]) for m in peaks)
     return wall, cpu, rss / 1024
+
+
+def start_alone(command, rounds=15):
+    """Median wall seconds of a program that starts and ends at once."""
+    walls = []
+    for _ in range(rounds):
+        start = time.perf_counter()
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        walls.append(time.perf_counter() - start)
+    return statistics.median(walls)
 
 
 def start_nginx(root, port):
@@ -201,6 +212,10 @@ class CutServer:
                 pass
             conn.close()
 
+    def restart(self):
+        with self.lock:
+            self.count = 0
+
     def close(self):
         self.listener.close()
 
@@ -294,6 +309,7 @@ def main():
                     if name == DD:
                         with open(outputs[0], "wb") as f:
                             f.truncate(size * MIB)
+                    cutter.restart()  # every program's first GET is cut
                     wall, cpu, rss = timed(commands, target)
                     digest = sha256(outputs[0]) if len(outputs) == 1 else sha256_parts(outputs)
                     if digest != sources[size][1]:
@@ -317,6 +333,10 @@ def main():
         print(f"{'file':>8} {'limit':>8}  {'program':<27} {'wall s':>8} {'MiB/s':>9} {'CPU s':>7}"
               f" {'RSS MiB':>8}")
         summary = []
+        # What starting costs alone: the tool maps libcurl and its libraries, dd
+        # next to nothing. An address it refuses ends it before any transfer.
+        tool_start = start_alone([tool, "-q", "gopher://127.0.0.1/"])
+        dd_start = start_alone(["dd", "if=/dev/null", "of=/dev/null", "status=none"])
         for size in unlimited:
             rows = run(size, "", args.repeat)
             show(size, "none", rows)
@@ -324,6 +344,10 @@ def main():
             summary.append(f"{size:>5}MiB unthrottled: lumora-download -c5 {ours[1]:.0f} MiB/s = "
                            f"{ours[1] / rows[DD][1]:.2f} of the dd limit {rows[DD][1]:.0f} MiB/s"
                            f" (goal >= 0.95); {ours[1] / rows[ARIA][1]:.2f} x aria2c")
+            transfer, limit = ours[0] - tool_start, rows[DD][0] - dd_start
+            summary.append(f"{'':>5}     without the starts (lumora-download {tool_start * 1000:.1f}"
+                           f" ms, dd {dd_start * 1000:.1f} ms): {size / transfer:.0f} MiB/s = "
+                           f"{limit / transfer:.2f} of the dd limit {size / limit:.0f} MiB/s")
         for size in limited:
             rows = run(size, "slow/", args.limited_repeat)
             show(size, "4m/conn", rows)

@@ -18,11 +18,11 @@ constexpr long kMaxBlockSize = 20480;
 // Unthrottled transfers receive in large blocks: far fewer system calls and
 // writes per byte, the memory per connection stays fixed.
 constexpr long kFastBlockSize = 512 * 1024;
+// What a connection gathers before it writes: curl hands over 16 KiB at a
+// time, and the writes to one file go one at a time.
+constexpr std::size_t kWriteBlock = std::size_t(1) << 20;
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
-// Bytes per second from which a connection writes beside the others through a
-// window of its own; a slower one waits its turn at the file, which costs less.
-constexpr double kFastRate = 100e6;
 
 } // namespace
 
@@ -45,12 +45,21 @@ void DownloadConnection::run(bool probe)
         std::lock_guard lock(m_multiMutex);
         m_multi = curl_multi_init();
     }
-    if (m_easy != nullptr && m_multi != nullptr)
-        runAttempts();
-    else
+    if (m_easy != nullptr && m_multi != nullptr) {
+        m_pending.reserve(kWriteBlock + CURL_MAX_WRITE_SIZE);
+        // Its own piece first, then the work its piece leaves it for.
+        m_piece = m_index;
+        // Each piece done is told, also one that another took over during
+        // this connection's pause: it is no longer retrying then.
+        while (runAttempts()) {
+            m_task.post({DownloadEventType::ConnectionDone, m_index, m_stored});
+            if ((m_piece = m_task.takeWork(m_index)) < 0)
+                break;
+        }
+    } else {
         m_task.fail({DownloadError::ConnectFailed, 0, 0, 0, {}});
-    // The sockets and the mapping go as soon as the connection is done.
-    m_window.close();
+    }
+    // The sockets go as soon as the connection is done.
     {
         std::lock_guard lock(m_multiMutex);
         if (m_multi != nullptr)
@@ -62,29 +71,31 @@ void DownloadConnection::run(bool probe)
     m_easy = nullptr;
 }
 
-void DownloadConnection::runAttempts()
+bool DownloadConnection::runAttempts()
 {
     const RetryPolicy& retry = m_task.retryPolicy();
-    for (int retries = 0;;) {
+    while (true) {
         const Attempt result = attempt();
         if (result == Attempt::Stopped)
-            return;
-        if (result == Attempt::Done) {
-            m_task.post({DownloadEventType::ConnectionDone, m_index,
-                         m_task.segment(m_index).stored.load()});
-            return;
-        }
-        if (result == Attempt::Failed || retries >= retry.maxRetries) {
+            return false;
+        if (result == Attempt::Done)
+            return true;
+        if (result == Attempt::Failed || m_retries >= retry.maxRetries) {
             m_task.post(
                 {DownloadEventType::ConnectionGaveUp, m_index, 0, m_failure.code, m_failure.error});
             m_task.fail(m_failure);
-            return;
+            return false;
         }
-        ++retries;
-        m_task.post({DownloadEventType::ConnectionRetry, m_index, retries, m_failure.code,
+        ++m_retries;
+        m_task.post({DownloadEventType::ConnectionRetry, m_index, m_retries, m_failure.code,
                      m_failure.error});
-        if (m_task.waitStopped(Clock::now() + retry.pause))
-            return;
+        // The pause is this connection's; meanwhile one whose piece is done
+        // may take over the rest of this one.
+        m_task.setPausing(m_index, true);
+        const bool stopped = m_task.waitStopped(Clock::now() + retry.pause);
+        m_task.setPausing(m_index, false);
+        if (stopped)
+            return false;
     }
 }
 
@@ -92,7 +103,7 @@ DownloadConnection::Attempt DownloadConnection::attempt()
 {
     if (m_task.stopping())
         return Attempt::Stopped;
-    m_request = m_task.nextRequest(m_index, m_probe);
+    m_request = m_task.nextRequest(m_piece, m_probe);
     m_verdict = {};
     m_checked = m_anyByte = m_reachedEnd = m_final = false;
     m_failure = {};
@@ -106,10 +117,8 @@ DownloadConnection::Attempt DownloadConnection::attempt()
             transfer.range = "0-"; // tells at once whether the server serves byte ranges
     } else if (m_request.ranges) {
         if (m_request.from > m_request.to)
-            return Attempt::Done;
+            return Attempt::Done; // taken over meanwhile: nothing left
         transfer.range = std::to_string(m_request.from) + "-" + std::to_string(m_request.to);
-    } else {
-        m_task.segment(m_index).stored = 0; // without ranges a retry can only start over
     }
     const TaskParam& param = m_task.param();
     transfer.bufferSize = m_task.throttled()
@@ -121,7 +130,7 @@ DownloadConnection::Attempt DownloadConnection::attempt()
     curl_easy_reset(m_easy);
     setUpTransfer(m_easy, param, transfer);
 
-    m_task.post({DownloadEventType::ConnectionStarted, m_index, m_request.from});
+    m_task.post({DownloadEventType::ConnectionStarted, m_index, m_request.from, m_retries});
     const auto started = Clock::now();
     m_lastActivity = started;
     m_received = 0;
@@ -167,13 +176,15 @@ DownloadConnection::Attempt DownloadConnection::conclude(int curlCode, bool time
     if (m_failure.error == DownloadError::None && !stopping && !timedOut && answered &&
         checkHead() && m_probe && curlCode == CURLE_OK)
         feedProbe(nullptr, 0, true);
+    // What arrived is in the file before anything else is decided: a piece
+    // taken over during the pause goes on from there.
+    if (m_failure.error == DownloadError::None && !stopping && !flush())
+        setFailure(DownloadError::WriteFailed, errno);
+    m_pending.clear();
     if (m_failure.error != DownloadError::None)
         return m_final ? Attempt::Failed : Attempt::Retry;
-    if (!m_probe && m_checked) {
-        const DownloadTask::Segment& part = m_task.segment(m_index);
-        if (m_reachedEnd || part.next() == part.end)
-            return Attempt::Done;
-    }
+    if (!m_probe && m_checked && (m_reachedEnd || m_task.pieces().done(m_piece)))
+        return Attempt::Done;
     if (stopping)
         return Attempt::Stopped;
     if (timedOut)
@@ -190,7 +201,7 @@ void DownloadConnection::endedShort(int curlCode)
     // The server closed its answer before its part was complete: a cut
     // connection, tried again, unless its answers keep ending at this byte.
     setFailure(DownloadError::ConnectionLost, curlCode);
-    if (m_checked && !m_probe && m_task.endedShortTooOften(m_task.segment(m_index).next())) {
+    if (m_checked && !m_probe && m_task.endedShortTooOften(m_task.pieces().next(m_piece))) {
         m_failure.error = DownloadError::LengthContradicted;
         m_final = true;
     }
@@ -268,32 +279,61 @@ bool DownloadConnection::acceptProbe()
 
 bool DownloadConnection::storeBody(const char* data, std::size_t length)
 {
-    DownloadTask::Segment& part = m_task.segment(m_index);
-    const std::size_t take =
-        static_cast<std::size_t>(std::min<std::int64_t>(length, part.end - part.next()));
-    if (take > 0 && !m_task.throttle(static_cast<std::int64_t>(take)))
-        return false;
+    const PieceTable::Claim claim = m_task.pieces().claim(m_piece, length);
+    if (claim.length > 0 && !m_task.throttle(static_cast<std::int64_t>(claim.length)))
+        return false; // stopped meanwhile
     const auto now = Clock::now();
-    if (take > 0) {
+    if (claim.length > 0) {
         if (m_received == 0)
             m_started = now; // the rate counts from the first byte
-        m_received += static_cast<std::int64_t>(take);
-        const double seconds = std::chrono::duration<double>(now - m_started).count();
-        const bool fast = static_cast<double>(m_received) >= kFastRate * seconds;
-        if (!m_task.store(part, m_window, data, take, fast)) {
-            setFailure(DownloadError::WriteFailed, errno);
-            return false;
-        }
+        m_received += static_cast<std::int64_t>(claim.length);
+        m_task.received(static_cast<std::int64_t>(claim.length));
+        // The bytes are this connection's alone: they go to the file in large
+        // writes, so that the connections seldom meet at the file.
+        if (m_pending.empty())
+            m_pendingSince = now;
+        else if (claim.position != m_pendingStart + static_cast<std::int64_t>(m_pending.size()) &&
+                 !flush())
+            return storeFailed();
+        if (m_pending.empty())
+            m_pendingStart = claim.position;
+        m_pending.insert(m_pending.end(), data, data + claim.length);
+        if ((m_pending.size() >= kWriteBlock || now - m_pendingSince >= kProgressInterval) &&
+            !flush())
+            return storeFailed();
     }
     m_lastActivity = now;
     if (now - m_lastProgress >= kProgressInterval) {
         m_lastProgress = now;
-        m_task.post({DownloadEventType::ConnectionProgress, m_index, part.stored.load()});
+        const double seconds = std::chrono::duration<double>(now - m_started).count();
+        if (seconds > 0)
+            m_task.pieces().noteRate(
+                m_index, static_cast<std::int64_t>(static_cast<double>(m_received) / seconds));
+        m_task.post({DownloadEventType::ConnectionProgress, m_index, m_stored});
     }
-    if (part.next() == part.end)
-        m_reachedEnd = true;
-    // More than this part asked for: the rest belongs to other connections.
-    return take == length;
+    // Less than arrived: the piece ends here, the rest belongs to others.
+    if (claim.length < length) {
+        m_reachedEnd = m_task.pieces().done(m_piece);
+        return false;
+    }
+    return true;
+}
+
+bool DownloadConnection::flush()
+{
+    if (m_pending.empty())
+        return true;
+    if (!m_task.commit(m_piece, m_pending.data(), m_pending.size(), m_pendingStart))
+        return false;
+    m_stored += static_cast<std::int64_t>(m_pending.size());
+    m_pending.clear();
+    return true;
+}
+
+bool DownloadConnection::storeFailed()
+{
+    setFailure(DownloadError::WriteFailed, errno);
+    return false;
 }
 
 std::size_t DownloadConnection::onHeader(char* data, std::size_t size, std::size_t count,

@@ -3,12 +3,12 @@
 
 #include "updater/core/DownloadError.h"
 #include "updater/core/ResponseCheck.h"
-#include "updater/core/SaveFile.h"
 
 #include <chrono>
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <vector>
 
 typedef void CURL;
 typedef void CURLM;
@@ -42,13 +42,18 @@ private:
     };
     using Clock = std::chrono::steady_clock;
 
-    void runAttempts();
+    // Tries until the current piece is stored: false when the connection
+    // gave up or the task stops.
+    bool runAttempts();
     Attempt attempt();
     Attempt conclude(int curlCode, bool timedOut);
     bool checkHead();
     bool feedProbe(const char* data, std::size_t length, bool whole);
     bool acceptProbe();
     bool storeBody(const char* data, std::size_t length);
+    // Writes what was gathered; false with errno set.
+    bool flush();
+    bool storeFailed();
     void endedShort(int curlCode);
     void setFailure(DownloadError error, std::int64_t code);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user);
@@ -60,7 +65,10 @@ private:
     std::mutex m_multiMutex;
     CURLM* m_multi = nullptr;
 
-    bool m_probe = false; // still learning the length
+    bool m_probe = false;      // still learning the length
+    int m_piece = 0;           // the piece it fills
+    int m_retries = 0;         // retries so far, of every piece
+    std::int64_t m_stored = 0; // bytes it stored, of every piece
     // The current attempt.
     RangeRequest m_request;
     ResponseVerdict m_verdict;
@@ -68,12 +76,15 @@ private:
     bool m_anyByte = false;
     bool m_reachedEnd = false;
     std::string m_contentRange;
-    SaveFile::Window m_window;
     std::string m_sniffed; // the probe's first bytes while they could still be a web page
     DownloadFailure m_failure;
     bool m_final = false;        // m_failure ends the task
     Clock::time_point m_started; // the attempt's first byte of the body
     std::int64_t m_received = 0;
+    // Bytes claimed and not yet written, from m_pendingStart of the file.
+    std::vector<char> m_pending;
+    std::int64_t m_pendingStart = 0;
+    Clock::time_point m_pendingSince;
     Clock::time_point m_lastActivity;
     Clock::time_point m_lastProgress;
 };

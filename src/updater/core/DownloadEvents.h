@@ -23,7 +23,7 @@ enum class DownloadEventType
     ConnectionStarted,  // value: first byte asked for; detail: attempt, 0 for the first
     ConnectionAnswered, // value: status code
     ConnectionProgress, // value: bytes this connection stored
-    ConnectionDone,     // value: bytes this connection stored
+    ConnectionDone,     // a piece is stored; value: bytes this connection stored
     ConnectionRetry,    // before the pause; value: the retry's number, from 1;
                         // detail: status or transfer error code; error: the reason
     ConnectionGaveUp,   // detail: status or transfer error code; error: the reason

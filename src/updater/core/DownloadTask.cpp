@@ -16,6 +16,8 @@ constexpr int kMaxConnections = 16;
 constexpr std::int64_t kSplitThreshold = 20480;
 // Free space kept back on the target's file system.
 constexpr std::int64_t kSpaceMargin = std::int64_t(64) << 20;
+// How often a connection without work looks again at the others' pieces.
+constexpr auto kWorkRecheck = std::chrono::milliseconds(250);
 // A server that contradicts the length or the range this often, or ends its
 // answers this often at the same byte, is not asked again.
 constexpr int kMostContradictions = 3;
@@ -33,7 +35,8 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix)
 DownloadTask::DownloadTask(TaskParam param, RetryPolicy retry, Downloader* owner,
                            OutcomeHandler onOutcome, EndedHandler onEnded)
     : m_param(std::move(param)), m_retry(retry), m_owner(owner), m_onOutcome(std::move(onOutcome)),
-      m_onEnded(std::move(onEnded))
+      m_onEnded(std::move(onEnded)),
+      m_pieces(std::clamp(m_param.connectionCount, 1, kMaxConnections))
 {
     m_param.connectionCount = std::clamp(m_param.connectionCount, 1, kMaxConnections);
     m_ftp = startsWithNoCase(m_param.url, "ftp:");
@@ -41,7 +44,6 @@ DownloadTask::DownloadTask(TaskParam param, RetryPolicy retry, Downloader* owner
         m_limiter.emplace(m_param.speedLimit);
     if (m_param.referer.empty() && !m_ftp)
         m_param.referer = defaultReferer(m_param.url);
-    m_segments = std::make_unique<Segment[]>(m_param.connectionCount);
     for (int i = 0; i < m_param.connectionCount; ++i)
         m_connections.push_back(std::make_unique<DownloadConnection>(*this, i));
 }
@@ -88,6 +90,10 @@ void DownloadTask::halt()
         m_stop = true;
     }
     m_stopWake.notify_all();
+    {
+        std::lock_guard work(m_workMutex);
+        m_workWake.notify_all();
+    }
     for (const auto& connection : m_connections)
         connection->wake();
     std::lock_guard lock(m_mutex);
@@ -106,11 +112,7 @@ void DownloadTask::join()
 
 std::int64_t DownloadTask::doneLength() const
 {
-    std::int64_t sum = 0;
-    const int count = m_segmentCount.load();
-    for (int i = 0; i < count; ++i)
-        sum += m_segments[i].stored.load(std::memory_order_relaxed);
-    return sum;
+    return m_pieces.storedTotal();
 }
 
 void DownloadTask::post(const DownloadEvent& event)
@@ -147,18 +149,23 @@ bool DownloadTask::endedShortTooOften(std::int64_t position)
     return ++m_shortEnds[position] >= kMostContradictions;
 }
 
-RangeRequest DownloadTask::nextRequest(int index, bool probe) const
+RangeRequest DownloadTask::nextRequest(int piece, bool probe)
 {
     RangeRequest request;
     request.ftp = m_ftp;
     request.probe = probe;
     if (probe)
         return request;
-    const Segment& part = m_segments[index];
     request.ranges = m_ranges;
     request.total = m_total.load();
-    request.from = m_ranges ? part.next() : 0;
-    request.to = m_ranges ? part.end - 1 : request.total - 1;
+    if (!m_ranges) {
+        m_pieces.restart(piece); // without ranges a retry can only start over
+        request.from = 0;
+        request.to = request.total - 1;
+        return request;
+    }
+    request.from = m_pieces.next(piece);
+    request.to = m_pieces.end(piece) - 1;
     return request;
 }
 
@@ -186,27 +193,41 @@ bool DownloadTask::acceptLength(const ResponseVerdict& verdict, DownloadFailure&
     }
 
     const int count = m_ranges && total >= kSplitThreshold ? m_param.connectionCount : 1;
-    const std::int64_t part = total / count;
-    for (int i = 0; i < count; ++i) {
-        m_segments[i].start = i * part;
-        m_segments[i].end = i == count - 1 ? total : (i + 1) * part;
-    }
-    m_segmentCount = count;
-    // The others start at once, from this thread: the probe goes on with the first part.
+    m_pieces.divide(total, count);
+    // The others start at once, from this thread: the probe goes on with the first piece.
     for (int i = 1; i < count; ++i)
         spawnConnection(i);
     return true;
 }
 
-bool DownloadTask::store(Segment& part, SaveFile::Window& window, const char* data,
-                         std::size_t length, bool fast)
+bool DownloadTask::commit(int piece, const char* data, std::size_t length, std::int64_t position)
 {
-    const std::int64_t stored = part.stored.load(std::memory_order_relaxed);
-    if (!m_file.write(window, data, length, part.start + stored, part.end, fast))
+    if (!m_file.write(data, length, position))
         return false;
-    part.stored.store(stored + static_cast<std::int64_t>(length), std::memory_order_relaxed);
-    m_speedBytes.fetch_add(static_cast<std::int64_t>(length), std::memory_order_relaxed);
+    if (m_pieces.stored(piece, length) == m_total.load())
+        halt(); // the file is whole: a connection still pausing or receiving is of no use
     return true;
+}
+
+int DownloadTask::takeWork(int connection)
+{
+    std::unique_lock lock(m_workMutex);
+    while (!stopping() && m_pieces.storedTotal() != m_total.load()) {
+        if (const int piece = m_pieces.takeOver(connection); piece >= 0)
+            return piece;
+        // Woken by a pause; between them the others' paces change.
+        m_workWake.wait_for(lock, kWorkRecheck);
+    }
+    return -1;
+}
+
+void DownloadTask::setPausing(int connection, bool pausing)
+{
+    m_pieces.setPausing(connection, pausing);
+    if (pausing) {
+        std::lock_guard lock(m_workMutex);
+        m_workWake.notify_all();
+    }
 }
 
 void DownloadTask::spawnConnection(int index)

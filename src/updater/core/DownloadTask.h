@@ -2,6 +2,7 @@
 #pragma once
 
 #include "updater/core/DownloadOutcome.h"
+#include "updater/core/PieceTable.h"
 #include "updater/core/RateLimiter.h"
 #include "updater/core/ResponseCheck.h"
 #include "updater/core/SaveFile.h"
@@ -51,15 +52,6 @@ public:
     std::int64_t doneLength() const;
     std::int64_t takeSpeed() { return m_speedBytes.exchange(0); }
 
-    // The part of the file one connection fills.
-    struct Segment
-    {
-        std::int64_t start = 0;
-        std::int64_t end = 0; // exclusive
-        std::atomic<std::int64_t> stored{0};
-        std::int64_t next() const { return start + stored.load(std::memory_order_relaxed); }
-    };
-
     // What the connections work with.
     const TaskParam& param() const { return m_param; }
     const RetryPolicy& retryPolicy() const { return m_retry; }
@@ -70,18 +62,27 @@ public:
     // Waits until the rate limit lets the bytes pass; false when stopped.
     bool throttle(std::int64_t bytes);
     bool throttled() const { return m_limiter.has_value(); }
-    // The request connection `index` makes next; the probe asks from byte 0.
-    RangeRequest nextRequest(int index, bool probe) const;
-    Segment& segment(int index) { return m_segments[index]; }
+    // The request for the rest of a piece; the probe asks from byte 0.
+    RangeRequest nextRequest(int piece, bool probe);
+    PieceTable& pieces() { return m_pieces; }
     // The file made; set before any connection but the probe starts.
     const std::string& filePath() const { return m_file.path(); }
     // The probe's answer was accepted: checks the length, makes the file,
-    // splits it and starts the other connections. False with the failure told.
+    // divides it and starts the other connections, connection i on piece i.
+    // False with the failure told.
     bool acceptLength(const ResponseVerdict& verdict, DownloadFailure& failure);
-    // Stores bytes of a segment at its next position (see SaveFile::write);
-    // false with errno set.
-    bool store(Segment& segment, SaveFile::Window& window, const char* data, std::size_t length,
-               bool fast);
+    // Writes bytes that a connection claimed of `piece` (PieceTable::claim)
+    // at their place; false with errno set when the file cannot take them.
+    // The last byte of the file ends the task.
+    bool commit(int piece, const char* data, std::size_t length, std::int64_t position);
+    // Counts bytes received for the speed query.
+    void received(std::int64_t bytes) { m_speedBytes.fetch_add(bytes, std::memory_order_relaxed); }
+    // A piece for a connection whose own is done (see PieceTable::takeOver);
+    // waits while none is worth taking. -1 once the file is whole or the
+    // task stops.
+    int takeWork(int connection);
+    // A connection waits out a retry pause, or is done with it.
+    void setPausing(int connection, bool pausing);
     // Counts a contradicting answer; true when the server keeps contradicting.
     bool contradictedTooOften();
     // Counts an answer that ended short of the bytes it announced, at this
@@ -111,8 +112,7 @@ private:
 
     std::thread m_thread;
     std::vector<std::unique_ptr<DownloadConnection>> m_connections;
-    std::unique_ptr<Segment[]> m_segments;
-    std::atomic<int> m_segmentCount{0};
+    PieceTable m_pieces;
     std::atomic<std::int64_t> m_total{-1};
     std::atomic<std::int64_t> m_speedBytes{0};
     std::atomic<int> m_contradictions{0};
@@ -124,6 +124,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::mutex m_stopMutex;
     std::condition_variable m_stopWake;
+    std::mutex m_workMutex;
+    std::condition_variable m_workWake; // a connection paused, the file is whole, or stop
 
     std::mutex m_mutex; // guards the fields below
     std::condition_variable m_wake;

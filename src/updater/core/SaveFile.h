@@ -3,7 +3,6 @@
 
 #include "updater/core/DownloadError.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,30 +12,10 @@
 namespace lumora::update {
 
 // The file a task fills: always made new, sized without reserving its blocks,
-// written in place by every connection.
+// written in place by every connection, each at its own bytes.
 class SaveFile
 {
 public:
-    // What one connection writes through while another holds the file: a
-    // window of the file mapped at a time, its pages reserved before a byte is
-    // copied in, so that a full disk is an error and never a signal. At most
-    // one window per connection is reserved beyond what has arrived.
-    class Window
-    {
-    public:
-        Window() = default;
-        ~Window() { close(); }
-        Window(const Window&) = delete;
-        Window& operator=(const Window&) = delete;
-        void close();
-
-    private:
-        friend class SaveFile;
-        char* m_map = nullptr;
-        std::int64_t m_start = 0;
-        std::int64_t m_end = 0;
-    };
-
     // Asked when the name is taken, with the existing file's length: true keeps
     // that file and tries "name(1).ext" … "name(99).ext".
     using ExistsHandler = std::function<bool(std::int64_t existingLength)>;
@@ -50,11 +29,9 @@ public:
     // False with `failure` told when no file could be made; none is left then.
     bool create(const std::string& path, std::int64_t length, const ExistsHandler& onExists,
                 DownloadFailure& failure);
-    // Stores bytes at a position, below `limit` (the end of the writer's part);
-    // false with errno set. Only a `fast` writer that finds the file busy sets
-    // up a window; a slow one waits its turn.
-    bool write(Window& window, const char* data, std::size_t length, std::int64_t position,
-               std::int64_t limit, bool fast);
+    // Stores bytes at a position; false with errno set (ENOSPC when the disk
+    // is full). Writes from several threads take turns.
+    bool write(const char* data, std::size_t length, std::int64_t position);
     void close();
 
     const std::string& path() const { return m_path; }
@@ -63,14 +40,11 @@ public:
     static std::int64_t freeBytes(const std::string& path);
 
 private:
-    bool mapWindow(Window& window, std::int64_t position, std::int64_t limit);
-    bool writeAt(const char* data, std::size_t length, std::int64_t position) const;
-
-    std::mutex m_writeMutex; // held by a plain write
+    // The kernel writes to one file one at a time, and a writer that finds
+    // another at it spins on the file's lock as long as that one copies: the
+    // writers wait their turn here instead, asleep.
+    std::mutex m_writeTurn;
     int m_fd = -1;
-    // Cleared for good when the file system cannot map or reserve a window:
-    // plain writes then.
-    std::atomic<bool> m_mapped{true};
     std::string m_path;
 };
 

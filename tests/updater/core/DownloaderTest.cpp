@@ -219,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DownloaderTransfer,
     ::testing::Values(
         TransferCase{"FiveRanges", served(1 << 20), 5},
-        // Parts longer than a connection's window: several windows each, and
-        // plain writes between them.
-        TransferCase{"PartsLongerThanAWindow", served(48 << 20), 5},
+        // Parts of several MiB: a connection done first shares the rest of
+        // another's, so more requests than connections may be made.
+        TransferCase{"PartsOfSeveralMiB", served(48 << 20)},
         TransferCase{"RangeIgnoredFallsBackToOne",
                      served(1 << 20, [](auto& o) { o.ranges = false; }), 1},
         TransferCase{"Under20480IsOneConnection", served(20000), 1},
@@ -306,6 +306,55 @@ INSTANTIATE_TEST_SUITE_P(
                      DownloadError::NoSpace, 0, "（1152921504606846976 字节），可用", 2000,
                      std::numeric_limits<std::int64_t>::max()}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A connection cut off waits out its pause; meanwhile the others, their own
+// pieces done, fetch the rest of its piece, and the file is whole long before
+// the pause would have ended.
+TEST(Downloader, RestOfAPausingConnectionIsTakenOver)
+{
+    PackageServer server(served(4 << 20, [](auto& o) {
+        o.cutResponses = 1; // the first answer, the probe's, inside its own piece
+        o.cutAfter = 300000;
+    }));
+    const fs::path save = freshDir("taken-over") / "temp.zip";
+    Recorder recorder;
+    Downloader downloader;
+    downloader.setRetryPolicy(std::chrono::hours(1), 5);
+    ASSERT_TRUE(downloader.addTask(packageTask(server.url(), save, recorder)));
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+
+    EXPECT_TRUE(downloader.outcome().complete) << downloader.outcome().message;
+    EXPECT_EQ(recorder.of(DownloadEventType::ConnectionRetry).size(), 1u);
+    EXPECT_TRUE(readFile(save) == server.body()) << "file differs from the package";
+    // The rest of the first piece, asked for by another connection.
+    const auto asked = server.rangesAsked();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "300000-838859"), asked.end());
+}
+
+// One connection is far slower than the others: once theirs are done they
+// split the rest of its piece, and it stops where its piece now ends.
+TEST(Downloader, SlowestPieceIsSharedByTheConnectionsDone)
+{
+    constexpr std::int64_t kSize = 20 << 20;
+    PackageServer server(served(kSize, [](auto& o) {
+        o.slowStart = kSize / 5 * 4; // the last piece
+        o.slowRate = 2 << 20;
+    }));
+    const fs::path save = freshDir("slowest-shared") / "temp.zip";
+    Recorder recorder;
+    Downloader downloader;
+    ASSERT_TRUE(downloader.addTask(packageTask(server.url(), save, recorder)));
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+
+    EXPECT_TRUE(downloader.outcome().complete) << downloader.outcome().message;
+    EXPECT_TRUE(readFile(save) == server.body()) << "file differs from the package";
+    const auto asked = server.rangesAsked();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const std::string& range) {
+        return !range.empty() && std::stoll(range) > kSize / 5 * 4;
+    })) << "nobody took a share of the slow piece";
+}
 
 TEST(Downloader, RefusesBadAddressesAndASecondTaskWithoutEvents)
 {

@@ -125,6 +125,9 @@ void PackageServer::serve(int fd)
             limit = std::min(limit, m_options.cutAfter);
         if (m_options.endsAt >= 0)
             limit = std::min(limit, std::max<std::int64_t>(m_options.endsAt - first, 0));
+        std::int64_t rate = m_options.bytesPerSecond;
+        if (first == m_options.slowStart && !m_slowServed.exchange(true))
+            rate = m_options.slowRate;
         constexpr std::int64_t kChunk = 4096;
         const auto started = std::chrono::steady_clock::now();
         std::int64_t sent = 0;
@@ -133,9 +136,9 @@ void PackageServer::serve(int fd)
             const std::int64_t piece = std::min({kChunk, limit - sent, size - at});
             open = sendAll(fd, m_options.body.data() + at, static_cast<std::size_t>(piece));
             sent += piece;
-            if (m_options.bytesPerSecond > 0)
-                std::this_thread::sleep_until(
-                    started + std::chrono::microseconds(sent * 1000000 / m_options.bytesPerSecond));
+            if (rate > 0)
+                std::this_thread::sleep_until(started +
+                                              std::chrono::microseconds(sent * 1000000 / rate));
         }
         if (limit < length && m_options.stallInsteadOfCut) {
             while (!m_server.stopping() && ::recv(fd, buffer, sizeof buffer, 0) > 0) {

@@ -32,6 +32,10 @@ public:
         std::string redirectTo;          // every request answered 302 to this address
         // The length claimed; the body repeats to fill it. 0: the body's own.
         std::int64_t announcedLength = 0;
+        // The first answer to a range from this byte is paced at slowRate
+        // bytes per second: one connection far slower than the others.
+        std::int64_t slowStart = -1;
+        std::int64_t slowRate = 0;
         // Where the file really ends: every answer stops at this byte of the
         // file and the connection closes, whatever length it told. -1: none.
         std::int64_t endsAt = -1;
@@ -41,6 +45,7 @@ public:
     ~PackageServer();
 
     std::string url(const std::string& path = "/package.zip") const;
+    const std::string& body() const { return m_options.body; }
     int requests() const { return m_requests.load(); }
     int maxConcurrent() const { return m_maxConcurrent.load(); }
     std::vector<std::string> rangesAsked() const;
@@ -53,6 +58,7 @@ private:
     std::atomic<int> m_cutsLeft{0};
     std::atomic<int> m_concurrent{0};
     std::atomic<int> m_maxConcurrent{0};
+    std::atomic<bool> m_slowServed{false};
     mutable std::mutex m_mutex;
     std::vector<std::string> m_ranges;
     // Last, so that its connections end before the state they read goes.
