@@ -95,12 +95,18 @@ TEST_F(LumoraStartAfterKillTest, OneLumoraRunsTheFilesOfOneVersion)
 {
     installKilledAfterTheProgram();
 
-    // As a user starts it: no arguments, no updater around.
+    // As a user starts it: no arguments, no updater around. Its settings, its
+    // journal and the font cache of this copy stay in the test's folder.
     const fs::path home = m_dir / "home";
+    test::writeFile(home / "fonts.conf",
+                    "<?xml version=\"1.0\"?><fontconfig><cachedir>" + (home / "cache").string() +
+                        "</cachedir><include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+                        "</fontconfig>\n");
     test::ChildProcess lumora(
         {(m_runDir / "Lumora").string()},
         {"LUMORA_BANNER_ADDRESS=", "XDG_CONFIG_HOME=" + (home / "config").string(),
-         "XDG_DATA_HOME=" + (home / "data").string(), "QT_QPA_PLATFORM=offscreen"});
+         "XDG_DATA_HOME=" + (home / "data").string(),
+         "FONTCONFIG_FILE=" + (home / "fonts.conf").string(), "QT_QPA_PLATFORM=offscreen"});
     // It writes update.ini while it makes its window: past its start by then.
     ASSERT_TRUE(test::waitUntil([&] { return fs::exists(m_runDir / "update.ini"); }))
         << "Lumora did not start";
@@ -109,7 +115,12 @@ TEST_F(LumoraStartAfterKillTest, OneLumoraRunsTheFilesOfOneVersion)
     EXPECT_TRUE(test::readFile("/proc/" + std::to_string(lumora.pid()) + "/exe") ==
                 m_oldFiles.at("Lumora"))
         << "the Lumora running is not the old program";
-    EXPECT_TRUE(files() == m_oldFiles) << "the run directory is not the old version alone";
+    const Files now = files();
+    for (const auto& [path, content] : now)
+        EXPECT_TRUE(m_oldFiles.contains(path) && m_oldFiles.at(path) == content)
+            << path << ": not the old version's";
+    for (const auto& [path, content] : m_oldFiles)
+        EXPECT_TRUE(now.contains(path)) << path << ": gone";
     EXPECT_EQ(lumora.wait(0ms), -1) << "Lumora ended";
 }
 
