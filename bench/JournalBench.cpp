@@ -2,7 +2,10 @@
 // The journal window on a journal of 10,000 readings, each beside its anchor
 // from the same run: opening (goal < 100 ms) beside SQLite reading every row,
 // one keystroke of the filter (goal < 10 ms) beside comparing the texts alone,
-// the Markdown export (goal < 1 s) beside writing the same bytes.
+// the Markdown export (goal < 1 s) beside writing the same bytes. And the
+// memory of Lumora's own --export-journal and --import-journal on a journal of
+// 100,000 readings (peak resident size of the process) beside Lumora doing
+// nothing but --version and the size of the file.
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
 #include "journal/JournalLines.h"
@@ -19,6 +22,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 using namespace lumora;
 using namespace Qt::Literals::StringLiterals;
@@ -28,6 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kReadings = 10'000;
+constexpr int kManyReadings = 100'000;
 
 const char* kQuestions[] = {"问事业前程", "问婚姻", "出行是否顺利", "问财运",
                             "此事可成否", "问健康", "搬家吉凶",     "问考试"};
@@ -41,15 +54,13 @@ journal::EntryNames names()
     return made;
 }
 
-// The journal file of 10,000 readings, made once per run.
-const fs::path& journalFile()
+// A journal file of count readings at file.
+void makeJournal(const fs::path& file, int count)
 {
-    static const fs::path file = [] {
-        const fs::path dir = fs::path(LUMORA_BENCH_TMP) / "tmp-journal_bench";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+    fs::create_directories(file.parent_path());
+    {
         std::vector<journal::JournalEntry> entries;
-        for (int i = 0; i < kReadings; ++i) {
+        for (int i = 0; i < count; ++i) {
             journal::JournalEntry entry;
             char uid[33];
             std::snprintf(uid, sizeof uid, "%032x", i);
@@ -73,15 +84,150 @@ const fs::path& journalFile()
             entry.notes = i % 3 == 0 ? "后来应验，事业有成" : "";
             entries.push_back(std::move(entry));
         }
-        journal::Journal journal(dir / "journal.db");
+        journal::Journal journal(file);
         if (const auto imported = journal.importEntries(entries); !imported) {
             std::fprintf(stderr, "journal_bench: %s\n", imported.error().c_str());
             std::exit(1);
         }
-        return dir / "journal.db";
+    }
+}
+
+fs::path benchDir()
+{
+    return fs::path(LUMORA_BENCH_TMP) / "tmp-journal_bench";
+}
+
+// The journal file of 10,000 readings, made once per run.
+const fs::path& journalFile()
+{
+    static const fs::path file = [] {
+        fs::remove_all(benchDir());
+        makeJournal(benchDir() / "journal.db", kReadings);
+        return benchDir() / "journal.db";
     }();
     return file;
 }
+
+// The data folder of a journal of 100,000 readings (as XDG_DATA_HOME) and its
+// JSON export by Lumora itself, made once per run.
+struct ManyReadings
+{
+    fs::path dataHome;
+    fs::path exported;
+};
+
+struct Run
+{
+    int status = -1;
+    double peakMiB = 0;
+    double seconds = 0;
+};
+
+// Runs Lumora with arguments and XDG_DATA_HOME under GNU time: its exit
+// status, its peak resident size and its time. The peak comes from time, whose
+// own small process is the one Lumora is forked from: a child spawned by this
+// process directly would count this process's pages as its own peak.
+Run runLumora(const std::vector<std::string>& arguments, const fs::path& dataHome)
+{
+    const fs::path report = benchDir() / "time-report";
+    std::vector<std::string> words = {
+        "/usr/bin/time", "-f", "%x %M %e", "-o", report.string(), LUMORA_RUN_DIR "/Lumora"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> variables = {"XDG_DATA_HOME=" + dataHome.string()};
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("XDG_DATA_HOME="))
+            variables.emplace_back(*variable);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    Run run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid)
+        return run;
+    // A failed command's report begins with a line of its own: the figures
+    // are on the last line.
+    std::ifstream in(report);
+    std::string line;
+    std::string last;
+    while (std::getline(in, line))
+        last = line;
+    std::istringstream figures(last);
+    double kib = 0;
+    figures >> run.status >> kib >> run.seconds;
+    run.peakMiB = kib / 1024.0;
+    return run;
+}
+
+const ManyReadings& manyReadings()
+{
+    static const ManyReadings made = [] {
+        const fs::path dir = benchDir() / "many";
+        fs::remove_all(dir);
+        ManyReadings many{dir / "data", dir / "export.json"};
+        makeJournal(many.dataHome / "Lumora" / "journal.db", kManyReadings);
+        if (runLumora({"--export-journal", many.exported.string()}, many.dataHome).status != 0) {
+            std::fprintf(stderr, "journal_bench: Lumora could not export the journal\n");
+            std::exit(1);
+        }
+        return many;
+    }();
+    return made;
+}
+
+void reportRun(benchmark::State& state, const Run& run)
+{
+    state.SetIterationTime(run.seconds);
+    state.counters["peak_MiB"] = run.peakMiB;
+    state.counters["file_MiB"] = double(fs::file_size(manyReadings().exported)) / (1024.0 * 1024);
+    if (run.status != 0)
+        state.SkipWithError("Lumora failed");
+}
+
+// Lumora --export-journal of 100,000 readings.
+void BM_ExportPeakMemory100k(benchmark::State& state)
+{
+    const ManyReadings& many = manyReadings();
+    const fs::path out = many.exported.parent_path() / "again.json";
+    for (auto _ : state)
+        reportRun(state, runLumora({"--export-journal", out.string()}, many.dataHome));
+}
+BENCHMARK(BM_ExportPeakMemory100k)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// Lumora --import-journal of that export into an empty journal.
+void BM_ImportPeakMemory100k(benchmark::State& state)
+{
+    const ManyReadings& many = manyReadings();
+    const fs::path empty = many.exported.parent_path() / "empty";
+    for (auto _ : state) {
+        fs::remove_all(empty);
+        reportRun(state, runLumora({"--import-journal", many.exported.string()}, empty));
+    }
+}
+BENCHMARK(BM_ImportPeakMemory100k)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// Anchor: Lumora answering --version, the least it takes.
+void BM_Anchor_LumoraVersionPeakMemory(benchmark::State& state)
+{
+    const ManyReadings& many = manyReadings();
+    for (auto _ : state)
+        reportRun(state, runLumora({"--version"}, many.dataHome));
+}
+BENCHMARK(BM_Anchor_LumoraVersionPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 journal_window::JournalWindowServices services(journal::Journal& journal)
 {

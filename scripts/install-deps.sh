@@ -19,7 +19,7 @@ packages=(
     xvfb xauth xdotool openbox x11-utils imagemagick
     # the study view's PDF rendered and read back
     poppler-utils
-    nginx-light aria2 curl unzip zip python3
+    nginx-light aria2 curl unzip zip python3 time
     # Chinese text on screen and the source of Lumora's own Song face, Qt's own
     # strings in Chinese
     fonts-noto-cjk python3-fonttools qt6-translations-l10n

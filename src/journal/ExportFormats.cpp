@@ -20,7 +20,7 @@ std::string json(const std::vector<JournalEntry>& entries, const EntryNames& nam
 
 // A new format: its writer in a file of its own, and its row here.
 constexpr ExportFormat kFormats[] = {
-    {".json", "JSON", false, json},
+    {".json", "JSON", false, json, kMaxImportBytes},
     {".csv", "CSV", false, journalToCsv},
     {".md", "Markdown", true, journalToMarkdown},
 };
@@ -73,6 +73,10 @@ Result<void> writeExport(const std::filesystem::path& file, const ExportFormat& 
                          const std::vector<JournalEntry>& entries, const EntryNames& names)
 {
     const std::string content = format.write(entries, names);
+    if (format.maxBytes != 0 && content.size() > format.maxBytes)
+        return fail("占卜记录过大（" + std::to_string(content.size() / (1024 * 1024)) +
+                    " MB），无法导出为 " + std::string(format.label) + " 文件；上限为 " +
+                    std::to_string(format.maxBytes / (1024 * 1024)) + " MB");
     std::filesystem::path part = file;
     part += ".part";
     {

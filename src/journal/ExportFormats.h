@@ -5,6 +5,7 @@
 #include "journal/JournalEntry.h"
 #include "journal/ReadableEntry.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -22,6 +23,9 @@ struct ExportFormat
     // The file dialog's first choice, whose extension the proposed name has.
     bool offeredFirst = false;
     std::string (*write)(const std::vector<JournalEntry>& entries, const EntryNames& names);
+    // The largest export written; 0: any size. The JSON export stays within
+    // what the import reads.
+    std::uintmax_t maxBytes = 0;
 };
 
 // Every format, in the order the messages name them.

@@ -440,6 +440,18 @@ Result<void> Journal::remove(const std::vector<std::int64_t>& ids)
 
 Result<ImportCounts> Journal::importEntries(const std::vector<JournalEntry>& entries)
 {
+    return importEntries([&entries](const EntrySink& sink) -> Result<void> {
+        for (const JournalEntry& entry : entries) {
+            if (Result<void> taken = sink(entry); !taken)
+                return taken;
+        }
+        return {};
+    });
+}
+
+Result<ImportCounts>
+Journal::importEntries(const std::function<Result<void>(const EntrySink&)>& readAll)
+{
     if (Result<void> ready = writable(); !ready)
         return fail(ready.error());
     Transaction transaction(m_db);
@@ -447,13 +459,16 @@ Result<ImportCounts> Journal::importEntries(const std::vector<JournalEntry>& ent
     if (!transaction.started() || !insert)
         return failure("导入");
     ImportCounts counts;
-    for (const JournalEntry& entry : entries) {
+    const Result<void> read = readAll([&](const JournalEntry& entry) -> Result<void> {
         bindEntry(insert.get(), entry);
         if (sqlite3_step(insert.get()) != SQLITE_DONE)
             return failure("导入");
         (sqlite3_changes(m_db) == 1 ? counts.imported : counts.skipped) += 1;
         sqlite3_reset(insert.get());
-    }
+        return {};
+    });
+    if (!read)
+        return fail(read.error());
     if (!transaction.commit())
         return failure("导入");
     return counts;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     // All in one transaction; a reading whose uid is present is skipped.
     // Entries must be valid (see JournalJson).
     Result<ImportCounts> importEntries(const std::vector<JournalEntry>& entries);
+    // The same for readings as they come: readAll hands each to the sink it is
+    // given; when it fails, or a reading cannot be written, nothing is added.
+    Result<ImportCounts>
+    importEntries(const std::function<Result<void>(const EntrySink&)>& readAll);
 
 private:
     bool openFile();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/Result.h"
 #include "model/CastLines.h"
 #include "model/HexagramCode.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,5 +36,8 @@ struct JournalEntry
 
     bool operator==(const JournalEntry&) const = default;
 };
+
+// Receives readings one by one (an import as it is read); a failure stops it.
+using EntrySink = std::function<Result<void>(const JournalEntry& entry)>;
 
 } // namespace lumora::journal

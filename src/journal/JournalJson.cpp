@@ -6,8 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 namespace lumora::journal {
 
@@ -17,38 +18,17 @@ using nlohmann::json;
 
 constexpr const char* kFormat = "lumora-journal";
 constexpr int kFormatVersion = 1;
-// The export nests six deep; anything far deeper is not ours and is refused
-// before it is parsed.
+// The export nests four deep; anything far deeper is not ours.
 constexpr int kMaxDepth = 16;
 constexpr std::size_t kMaxShortText = 64;
 constexpr std::size_t kMaxLongText = 1 << 20;
 // A moment is kept within the years 1 … 9999 of the Common Era.
 constexpr std::int64_t kEarliestMomentMs = -62'135'596'800'000;
 constexpr std::int64_t kLatestMomentMs = 253'402'300'799'999;
-
-// The deepest nesting of arrays and objects, strings skipped.
-int nestingDepth(const std::string& text)
-{
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
+// A reading holds some sixty values and two long texts at most; one far
+// larger is refused before it fills memory.
+constexpr std::size_t kMaxReadingValues = 1024;
+constexpr std::size_t kMaxReadingBytes = 4 * kMaxLongText;
 
 json lineToJson(const model::CastLine& line)
 {
@@ -232,73 +212,230 @@ private:
     std::string m_changed;
 };
 
+// Reads an export as the parser meets it. Of the top-level object only
+// format and version are kept; each element of readings is built up alone,
+// read into a JournalEntry once it is complete and handed on, then dropped.
+class ExportReader final : public nlohmann::json_sax<json>
+{
+public:
+    explicit ExportReader(const EntrySink& each) : m_each(each) {}
+
+    // What the file was, once the parser has stopped.
+    Result<void> result() const
+    {
+        if (m_jsonError)
+            return fail(*m_jsonError);
+        if (m_tooDeep)
+            return fail("文件嵌套过深，不是 Lumora 导出的占卜记录");
+        if (!m_topIsObject || m_format != kFormat)
+            return fail("文件不是 Lumora 导出的占卜记录");
+        if (m_version != kFormatVersion)
+            return fail("占卜记录导出的版本不受支持");
+        if (!m_readingsSeen)
+            return fail("文件中没有 readings 列表");
+        if (m_fault)
+            return fail(*m_fault);
+        return {};
+    }
+
+    bool null() override { return value(json(nullptr)); }
+    bool boolean(bool v) override { return value(json(v)); }
+    bool number_integer(number_integer_t v) override { return value(json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return value(json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return value(json(v)); }
+    bool string(string_t& v) override
+    {
+        m_readingBytes += v.size();
+        return value(json(std::move(v)));
+    }
+    bool binary(binary_t& v) override { return value(json(std::move(v))); }
+    bool key(string_t& name) override
+    {
+        if (!m_open.empty()) {
+            m_readingBytes += name.size();
+            m_key = std::move(name);
+        } else if (m_depth == 1) {
+            m_topKey = std::move(name);
+        }
+        return true;
+    }
+    bool start_object(std::size_t) override { return open(json::object()); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(json::array()); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& error) override
+    {
+        m_jsonError = dynamic_cast<const json::out_of_range*>(&error)
+                          ? "文件中有超出范围的数，不是 Lumora 导出的占卜记录"
+                          : "文件不是有效的 JSON（第 " + std::to_string(position) + " 字节处有误）";
+        return false;
+    }
+
+private:
+    bool confirmed() const { return m_format == kFormat && m_version == kFormatVersion; }
+
+    // Into the reading being built: its own value, or a member or element of
+    // its innermost open container.
+    bool addToReading(json value)
+    {
+        if (++m_readingValues > kMaxReadingValues || m_readingBytes > kMaxReadingBytes)
+            return refuseReading("记录过大");
+        json& into = *m_open.back();
+        json* added = nullptr;
+        if (into.is_object()) {
+            added = &into[m_key];
+            *added = std::move(value);
+        } else {
+            into.push_back(std::move(value));
+            added = &into.back();
+        }
+        if (added->is_structured())
+            m_open.push_back(added);
+        return true;
+    }
+
+    bool value(json v)
+    {
+        if (!m_open.empty())
+            return addToReading(std::move(v));
+        if (m_depth == 1 && m_topIsObject) {
+            // Another file type, or another version, is not read on.
+            if (m_topKey == "format") {
+                m_format = std::move(v);
+                return m_format == kFormat;
+            }
+            if (m_topKey == "version") {
+                m_version = std::move(v);
+                return m_version == kFormatVersion;
+            }
+        } else if (m_inReadings && m_depth == 2) {
+            return finishReading(std::move(v));
+        }
+        return true;
+    }
+
+    bool open(json container)
+    {
+        if (++m_depth > kMaxDepth) {
+            m_tooDeep = true;
+            return false;
+        }
+        if (!m_open.empty())
+            return addToReading(std::move(container));
+        if (m_depth == 1) {
+            m_topIsObject = container.is_object();
+        } else if (m_depth == 2 && m_topIsObject && m_topKey == "readings") {
+            m_inReadings = container.is_array();
+            m_readingsSeen = m_readingsSeen || m_inReadings;
+        } else if (m_depth == 3 && m_inReadings) {
+            m_reading = std::move(container);
+            m_open = {&m_reading};
+            m_readingValues = m_readingBytes = 0;
+        }
+        return true;
+    }
+
+    bool close()
+    {
+        --m_depth;
+        if (!m_open.empty()) {
+            m_open.pop_back();
+            return m_open.empty() ? finishReading(std::move(m_reading)) : true;
+        }
+        if (m_depth == 1)
+            m_inReadings = false;
+        return true;
+    }
+
+    bool finishReading(json value)
+    {
+        ++m_count;
+        m_open.clear();
+        m_readingValues = m_readingBytes = 0;
+        if (m_fault)
+            return true;
+        JournalEntry entry;
+        if (auto fault = EntryReader(value, entry).read())
+            return refuseReading(*fault);
+        if (Result<void> taken = m_each(entry); !taken) {
+            m_fault = taken.error();
+            return false;
+        }
+        return true;
+    }
+
+    // Until the file is known to be an export the reading goes on, so that a
+    // file of another kind is said to be one.
+    bool refuseReading(const std::string& fault)
+    {
+        if (!m_fault)
+            m_fault = "第 " + std::to_string(m_count + (m_open.empty() ? 0 : 1)) + " 条记录有误：" +
+                      fault;
+        m_open.clear();
+        return !confirmed();
+    }
+
+    const EntrySink& m_each;
+    int m_depth = 0; // containers open
+    bool m_tooDeep = false;
+    bool m_topIsObject = false;
+    std::string m_topKey; // the member of the top-level object being read
+    json m_format;
+    json m_version;
+    bool m_readingsSeen = false;
+    bool m_inReadings = false;
+    std::size_t m_count = 0; // elements of readings finished
+    json m_reading;
+    std::vector<json*> m_open; // the reading's containers still open, outermost first
+    std::string m_key;         // the member of the innermost open object
+    std::size_t m_readingValues = 0;
+    std::size_t m_readingBytes = 0;
+    std::optional<std::string> m_jsonError;
+    std::optional<std::string> m_fault;
+};
+
 } // namespace
 
 std::string journalToJson(const std::vector<JournalEntry>& entries,
                           const chart::ChartSettings& settings)
 {
-    json readings = json::array();
-    for (const JournalEntry& entry : entries)
-        readings.push_back(entryToJson(entry, settings));
-    const json document = {
-        {"format", kFormat}, {"version", kFormatVersion}, {"readings", std::move(readings)}};
     // Text that is not UTF-8 (a journal another program wrote into) is
     // exported with U+FFFD in place of its bad bytes rather than refused.
-    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string text = R"({"format":")" + std::string(kFormat) + R"(","version":)" +
+                       std::to_string(kFormatVersion) + R"(,"readings":[)";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        text += i == 0 ? "\n" : ",\n";
+        text +=
+            entryToJson(entries[i], settings).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    text += entries.empty() ? "]}\n" : "\n]}\n";
+    return text;
+}
+
+Result<void> readJournalJson(std::istream& in, const EntrySink& each)
+{
+    ExportReader reader(each);
+    try {
+        json::sax_parse(in, &reader);
+    } catch (const json::exception& error) {
+        // The parser reports its faults to the reader; nothing else is meant to throw.
+        return fail(std::string("文件无法读取为占卜记录（") + error.what() + "）");
+    }
+    return reader.result();
 }
 
 Result<std::vector<JournalEntry>> journalFromJson(const std::string& text)
 {
-    if (nestingDepth(text) > kMaxDepth)
-        return fail("文件嵌套过深，不是 Lumora 导出的占卜记录");
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        return fail("文件不是有效的 JSON（第 " + std::to_string(error.byte) + " 字节处有误）");
-    } catch (const json::out_of_range&) {
-        return fail("文件中有超出范围的数，不是 Lumora 导出的占卜记录");
-    } catch (const json::exception& error) {
-        return fail(std::string("文件无法读取为占卜记录（") + error.what() + "）");
-    }
-    if (!document.is_object() || document.value("format", json()) != kFormat)
-        return fail("文件不是 Lumora 导出的占卜记录");
-    if (document.value("version", json()) != kFormatVersion)
-        return fail("占卜记录导出的版本不受支持");
-    const auto readings = document.find("readings");
-    if (readings == document.end() || !readings->is_array())
-        return fail("文件中没有 readings 列表");
     std::vector<JournalEntry> entries;
-    for (std::size_t i = 0; i < readings->size(); ++i) {
-        JournalEntry entry;
-        if (auto fault = EntryReader((*readings)[i], entry).read())
-            return fail("第 " + std::to_string(i + 1) + " 条记录有误：" + *fault);
-        entries.push_back(std::move(entry));
-    }
+    std::istringstream in(text);
+    const Result<void> read = readJournalJson(in, [&entries](const JournalEntry& entry) {
+        entries.push_back(entry);
+        return Result<void>();
+    });
+    if (!read)
+        return fail(read.error());
     return entries;
-}
-
-Result<std::vector<JournalEntry>> readImportFile(const std::filesystem::path& file)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return fail("找不到文件 " + file.string());
-    if (!std::filesystem::is_regular_file(file, error))
-        return fail("无法读取文件 " + file.string() + "：不是一个普通文件");
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error)
-        return fail("无法读取文件 " + file.string() + "：" + error.message());
-    if (size > kMaxImportBytes)
-        return fail("文件过大（" + std::to_string(size / (1024 * 1024)) +
-                    " MB），不是 Lumora 导出的占卜记录；上限为 " +
-                    std::to_string(kMaxImportBytes / (1024 * 1024)) + " MB");
-    std::ifstream in(file, std::ios::binary);
-    // No more than the size checked, should the file grow meanwhile.
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    if (!in)
-        return fail("无法读取文件 " + file.string());
-    return journalFromJson(text);
 }
 
 } // namespace lumora::journal

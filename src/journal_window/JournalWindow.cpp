@@ -3,7 +3,7 @@
 
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
-#include "journal/JournalJson.h"
+#include "journal/JournalImport.h"
 #include "journal_window/JournalListModel.h"
 #include "journal_window/ReadingCard.h"
 #include "ui/MessageBoxes.h"
@@ -262,14 +262,8 @@ bool JournalWindow::exportTo(const QString& file, bool selectedOnly)
 
 bool JournalWindow::importFrom(const QString& file)
 {
-    const Result<std::vector<journal::JournalEntry>> parsed =
-        journal::readImportFile(file.toStdString());
-    if (!parsed) {
-        ui::MessageBoxes::current().warning(kTitle,
-                                            u"未导入任何记录：%1"_s.arg(text(parsed.error())));
-        return false;
-    }
-    const Result<journal::ImportCounts> imported = m_services.journal.importEntries(*parsed);
+    const Result<journal::ImportCounts> imported =
+        journal::importJournalFile(m_services.journal, file.toStdString());
     if (!imported) {
         ui::MessageBoxes::current().warning(kTitle,
                                             u"未导入任何记录：%1"_s.arg(text(imported.error())));

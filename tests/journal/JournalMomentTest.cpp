@@ -160,7 +160,8 @@ TEST(JournalMoment, EveryExportCarriesTheChartAndTheJsonImportTakesTheMomentBack
     EXPECT_TRUE(json["readings"][1]["momentMs"].is_null());
     EXPECT_TRUE(json["readings"][1]["chart"].is_null());
 
-    const Result<std::vector<JournalEntry>> read = readImportFile(dir / "all.json");
+    const Result<std::vector<JournalEntry>> read =
+        journalFromJson(test::readFile(dir / "all.json"));
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(*read, entries);
 

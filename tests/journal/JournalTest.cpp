@@ -3,6 +3,7 @@
 
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
+#include "journal/JournalImport.h"
 #include "journal/JournalJson.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -107,13 +109,11 @@ TEST(JournalExport, TheJsonExportImportsIntoAnotherJournalAndOnlyOnce)
     Journal target(dir / "target.db");
     JournalEntry own = sampleEntry("hand", "777777", 5'000, "本地已有");
     ASSERT_TRUE(target.save(own).ok());
-    const Result<std::vector<JournalEntry>> parsed = readImportFile(dir / "all.json");
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    const Result<ImportCounts> first = target.importEntries(*parsed);
+    const Result<ImportCounts> first = importJournalFile(target, dir / "all.json");
     ASSERT_TRUE(first.ok()) << first.error();
     EXPECT_EQ(first->imported, 3);
     EXPECT_EQ(first->skipped, 0);
-    const Result<ImportCounts> again = target.importEntries(*parsed);
+    const Result<ImportCounts> again = importJournalFile(target, dir / "all.json");
     EXPECT_TRUE(again.ok());
     EXPECT_EQ(again->imported, 0);
     EXPECT_EQ(again->skipped, 3);
@@ -125,6 +125,44 @@ TEST(JournalExport, TheJsonExportImportsIntoAnotherJournalAndOnlyOnce)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         expected[i].id = imported[i + 1].id; // row ids are the file's own
         EXPECT_EQ(imported[i + 1], expected[i]);
+    }
+}
+
+// Every journal Lumora exports imports again, however many readings it holds.
+TEST(JournalExport, AHundredThousandReadingsExportAndImportAgain)
+{
+    constexpr int kReadings = 100'000;
+    const char* methods[] = {"coins", "yarrow", "time", "numbers", "hand"};
+    std::vector<JournalEntry> entries;
+    entries.reserve(kReadings);
+    for (int i = 0; i < kReadings; ++i) {
+        std::string values;
+        for (int line = 0; line < 6; ++line)
+            values += char('6' + ((i >> (2 * line)) & 3));
+        entries.push_back(sampleEntry(methods[i % 5], values, 1'700'000'000'000 + i,
+                                      "问事业前程 第" + std::to_string(i) + "次"));
+        char uid[33];
+        std::snprintf(uid, sizeof uid, "%032x", i);
+        entries.back().uid = uid;
+        entries.back().notes = i % 3 == 0 ? "后来应验，事业有成" : "";
+    }
+    const auto dir = test::freshDirectory(LUMORA_TEST_TMP, "many");
+    Journal source(dir / "source.db");
+    ASSERT_TRUE(source.importEntries(entries).ok());
+    const std::vector<JournalEntry> saved = source.entries();
+    ASSERT_TRUE(
+        writeExport(dir / "all.json", *exportFormatOf("all.json"), saved, test::sampleNames())
+            .ok());
+
+    Journal target(dir / "target.db");
+    const Result<ImportCounts> imported = importJournalFile(target, dir / "all.json");
+    ASSERT_TRUE(imported.ok()) << imported.error();
+    EXPECT_EQ(imported->imported, kReadings);
+    std::vector<JournalEntry> again = target.entries();
+    ASSERT_EQ(again.size(), saved.size());
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        again[i].id = saved[i].id; // row ids are the file's own
+        ASSERT_EQ(again[i], saved[i]) << i;
     }
 }
 

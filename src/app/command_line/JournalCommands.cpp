@@ -5,7 +5,7 @@
 #include "database/HexagramLibrary.h"
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
-#include "journal/JournalJson.h"
+#include "journal/JournalImport.h"
 
 #include <iostream>
 
@@ -38,12 +38,7 @@ int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
 
 int importJournal(journal::Journal& journal, const std::filesystem::path& file)
 {
-    const Result<std::vector<journal::JournalEntry>> parsed = journal::readImportFile(file);
-    if (!parsed) {
-        std::cerr << "Lumora: 未导入任何记录：" << parsed.error() << "\n";
-        return kExitFailed;
-    }
-    const Result<journal::ImportCounts> imported = journal.importEntries(*parsed);
+    const Result<journal::ImportCounts> imported = journal::importJournalFile(journal, file);
     if (!imported) {
         std::cerr << "Lumora: 未导入任何记录：" << imported.error() << "\n";
         return kExitFailed;
