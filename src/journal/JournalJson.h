@@ -13,9 +13,9 @@
 namespace lumora::journal {
 
 // The largest import file read; anything larger is refused unread. Far above
-// any journal (some 1.5 million readings); the JSON export refuses to write
-// more, so that every export imports again.
-constexpr std::uintmax_t kMaxImportBytes = 512u * 1024 * 1024;
+// any journal (some 1.7 million readings with their charts); the JSON export
+// refuses to write more, so that every export imports again.
+constexpr std::uintmax_t kMaxImportBytes = std::uintmax_t{4} * 1024 * 1024 * 1024;
 
 // {"format": "lumora-journal", "version": 1, "readings": [...]}, every reading
 // with all its fields, lines bottom first, its moment (momentMs, null without

@@ -126,11 +126,11 @@ TEST(JournalImport, AHugeFileIsRefusedUnread)
     const fs::path file = dir / "huge.json";
     Journal journal(dir / "journal.db");
     test::writeFile(file, "[");
-    // Sparse: 2 GB on paper, nothing on disk.
-    fs::resize_file(file, 2048u * 1024 * 1024);
+    // Sparse: 5 GB on paper, nothing on disk.
+    fs::resize_file(file, std::uintmax_t{5} * 1024 * 1024 * 1024);
     const Result<ImportCounts> parsed = importJournalFile(journal, file);
     EXPECT_FALSE(parsed.ok());
-    EXPECT_NE(parsed.error().find("文件过大（2048 MB）"), std::string::npos) << parsed.error();
+    EXPECT_NE(parsed.error().find("文件过大（5120 MB）"), std::string::npos) << parsed.error();
 
     const Result<ImportCounts> missing = importJournalFile(journal, dir / "missing.json");
     EXPECT_FALSE(missing.ok());
