@@ -56,8 +56,10 @@ QString lineRow(int position, const model::CastLine* line)
 QString presentationHtml(const reading::ReadingPresentation& presentation,
                          const std::string& lunarDate)
 {
-    QString html = u"<h3>本卦 %1 → 之卦 %2</h3>"_s.arg(escaped(presentation.primaryTitle),
-                                                       escaped(presentation.changedTitle));
+    QString html = presentation.changedTitle.empty()
+                       ? u"<h3>本卦 %1（静卦）</h3>"_s.arg(escaped(presentation.primaryTitle))
+                       : u"<h3>本卦 %1 → 之卦 %2</h3>"_s.arg(escaped(presentation.primaryTitle),
+                                                             escaped(presentation.changedTitle));
     if (!lunarDate.empty())
         html += u"<p>农历：%1</p>"_s.arg(escaped(lunarDate));
     html += u"<p>动爻：%1</p><p><i>%2</i></p>"_s.arg(escaped(presentation.movingLines),
@@ -91,6 +93,11 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     for (std::size_t i = 0; i < methods.size(); ++i)
         m_method->addItem(text(std::string(methods[i].name)), static_cast<int>(i));
     form->addRow(u"起卦法："_s, m_method);
+    m_methodNote = new QLabel;
+    m_methodNote->setObjectName(u"methodNote"_s);
+    m_methodNote->setWordWrap(true);
+    m_methodNote->setForegroundRole(QPalette::PlaceholderText);
+    form->addRow(QString(), m_methodNote);
     layout->addLayout(form);
 
     // One page per form, in the order of CastForm.
@@ -224,6 +231,8 @@ void CastWindow::startOver()
     m_timeCast->setEnabled(true);
     m_result->clear();
     m_status->clear();
+    m_methodNote->hide();
+    m_method->setToolTip(u"选定起卦法后起卦；可随时更换。"_s);
     showTimeNow();
     showLines();
     checkForms();
@@ -287,14 +296,16 @@ void CastWindow::checkForms()
     if (method().form == CastForm::Numbers) {
         const auto upper = casting::checkCastNumber(m_upper->text().toStdString());
         const auto lower = casting::checkCastNumber(m_lower->text().toStdString());
-        if (!upper)
+        // A form the reader has not typed in yet is not wrong yet.
+        const bool typed = !m_upper->text().isEmpty() || !m_lower->text().isEmpty();
+        if (!upper && typed)
             reason = u"上卦之数："_s + text(upper.error());
-        else if (!lower)
+        else if (!lower && typed)
             reason = u"下卦之数："_s + text(lower.error());
         m_numbersCast->setEnabled(!m_finished && upper && lower);
     } else if (method().form == CastForm::HandValues) {
         const auto lines = casting::checkHandValues(m_hand->text().toStdString());
-        if (!lines)
+        if (!lines && !m_hand->text().isEmpty())
             reason = text(lines.error());
         m_handCast->setEnabled(!m_finished && lines.ok());
     }
@@ -345,6 +356,11 @@ void CastWindow::finish(const model::CastLines& lines, const std::string& lunarD
                                 m_services.timeZone, lunarDate, moment);
     const Result<void> saved = m_services.journal.save(entry);
     m_saveProblem = saved.ok() ? std::string() : saved.error();
+    // The method stays free: another one starts a new cast, this one is kept.
+    m_methodNote->setText(saved ? u"此卦已起成，存入占卜记录；另选起卦法即重新起卦。"_s
+                                : u"此卦已起成；另选起卦法即重新起卦。"_s);
+    m_methodNote->show();
+    m_method->setToolTip(m_methodNote->text());
     if (saved) {
         m_status->setStyleSheet(QString());
         m_status->setText(u"已存入占卜记录。"_s);

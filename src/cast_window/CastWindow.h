@@ -112,6 +112,7 @@ private:
     QPushButton* m_numbersCast = nullptr;
     QLineEdit* m_hand = nullptr;
     QPushButton* m_handCast = nullptr;
+    QLabel* m_methodNote = nullptr;
     QLabel* m_reason = nullptr;
     QLabel* m_linesView = nullptr;
     QTextBrowser* m_result = nullptr;

@@ -4,10 +4,41 @@
 #include "concordance_window/HitListModel.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace lumora::concordance_window {
+
+namespace {
+
+// A line too long for its row ends in "…" at a character's boundary, never in
+// half a character cut by the row's edge.
+void elide(QTextDocument& document, qreal width)
+{
+    if (document.idealWidth() <= width)
+        return;
+    const QTextBlock block = document.firstBlock();
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return;
+    const QTextLine line = layout->lineAt(0);
+    const QString ellipsis = QStringLiteral("…");
+    const qreal room = width - 2 * document.documentMargin() -
+                       QFontMetricsF(document.defaultFont()).horizontalAdvance(ellipsis);
+    int cut = line.xToCursor(room, QTextLine::CursorBetweenCharacters);
+    while (cut > 0 && line.cursorToX(cut) > room)
+        --cut;
+    QTextCursor cursor(&document);
+    cursor.setPosition(block.position() + cut);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(ellipsis);
+}
+
+} // namespace
 
 void HitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const
@@ -31,6 +62,7 @@ void HitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   .replace(QStringLiteral("#c00000"), text));
     }
     document.setHtml(html);
+    elide(document, option.rect.width());
     painter->save();
     painter->translate(option.rect.topLeft());
     const QRect area(0, 0, option.rect.width(), option.rect.height());

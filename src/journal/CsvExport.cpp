@@ -47,8 +47,8 @@ std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNa
             values += std::to_string(line.value);
         csv += csvRow({entry.castAt, entry.timeZone, entry.question, methodNameOf(entry.method),
                        values, tosses, hexagramTitle(names, entry.primaryCode),
-                       hexagramTitle(names, entry.changedCode), movingLinesText(entry),
-                       entry.lunarDate, entry.notes, entry.uid,
+                       isStill(entry) ? std::string() : hexagramTitle(names, entry.changedCode),
+                       movingLinesText(entry), entry.lunarDate, entry.notes, entry.uid,
                        entry.momentMs
                            ? calendar::localTimeAt(*entry.momentMs, entry.momentZone).iso8601
                            : std::string(),

@@ -23,14 +23,20 @@ std::string journalToMarkdown(const std::vector<JournalEntry>& entries, const En
 {
     std::string markdown = "# 占卜记录\n";
     for (const JournalEntry& entry : entries) {
-        markdown += "\n## " + displayTime(entry.castAt) + "　" +
-                    names.hexagram(entry.primaryCode).name + " → " +
-                    names.hexagram(entry.changedCode).name + "\n\n";
+        markdown +=
+            "\n## " + displayTime(entry.castAt) + "　" + hexagramsText(names, entry, true) + "\n\n";
         for (const std::string& line : entryLines(entry, names))
             markdown += "- " + indented(line) + "\n";
         markdown += "- 六爻（自上而下）：\n";
         for (const std::string& line : lineTable(entry))
             markdown += "  - " + line + "\n";
+        if (names.readingText) {
+            std::string read = names.readingText(entry);
+            while (read.ends_with('\n'))
+                read.pop_back();
+            if (!read.empty())
+                markdown += "- 所读：\n\n  " + indented(read) + "\n";
+        }
         if (!entry.notes.empty())
             markdown += "- 笔记：" + indented(entry.notes) + "\n";
         // The chart's columns line up only in a fixed block.

@@ -5,6 +5,8 @@
 #include "database/HexagramLibrary.h"
 #include "journal/ReadingChart.h"
 
+#include <algorithm>
+
 namespace lumora::journal {
 
 EntryNames entryNamesOf(const database::HexagramLibrary& library)
@@ -61,6 +63,26 @@ std::string movingLinesText(const JournalEntry& entry)
     return text.empty() ? "无" : text;
 }
 
+bool isStill(const JournalEntry& entry)
+{
+    return std::none_of(entry.lines.begin(), entry.lines.end(), [](const model::CastLine& line) {
+        return model::isMovingValue(line.value);
+    });
+}
+
+std::string hexagramsText(const EntryNames& names, const JournalEntry& entry, bool shortNames)
+{
+    auto title = [&](const model::HexagramCode& code) {
+        if (!shortNames)
+            return hexagramTitle(names, code);
+        const std::string name = names.hexagram(code).name;
+        return name.empty() ? code.text() : name;
+    };
+    if (isStill(entry))
+        return title(entry.primaryCode) + "（静卦）";
+    return title(entry.primaryCode) + (shortNames ? " → " : " → 之卦：") + title(entry.changedCode);
+}
+
 std::vector<std::string> entryLines(const JournalEntry& entry, const EntryNames& names)
 {
     std::vector<std::string> out;
@@ -73,8 +95,7 @@ std::vector<std::string> entryLines(const JournalEntry& entry, const EntryNames&
         out.push_back("农历：" + entry.lunarDate);
     out.push_back("所问：" + (entry.question.empty() ? std::string("（未写）") : entry.question));
     out.push_back("起卦法：" + methodNameOf(entry.method));
-    out.push_back("本卦：" + hexagramTitle(names, entry.primaryCode) + " → 之卦：" +
-                  hexagramTitle(names, entry.changedCode));
+    out.push_back("本卦：" + hexagramsText(names, entry, false));
     out.push_back("动爻：" + movingLinesText(entry));
     return out;
 }

@@ -29,6 +29,9 @@ struct EntryNames
 {
     std::function<HexagramLabel(const model::HexagramCode& code)> hexagram;
     chart::ChartSettings chartSettings;
+    // The rule and the texts the reading says to read, as lines; unset, the
+    // formats leave them out.
+    std::function<std::string(const JournalEntry& entry)> readingText;
 };
 
 // The names of the library, which must outlive what is returned.
@@ -45,6 +48,10 @@ std::string tossesOf(const model::CastLine& line);
 std::string methodNameOf(const std::string& key);
 // "九三、六五"; "无" without a moving line.
 std::string movingLinesText(const JournalEntry& entry);
+// A reading without a moving line (静卦) changes into no other hexagram.
+bool isStill(const JournalEntry& entry);
+// "第3卦 屯 → 之卦：第8卦 比", "第1卦 乾（静卦）"; short: "屯 → 比", "乾（静卦）".
+std::string hexagramsText(const EntryNames& names, const JournalEntry& entry, bool shortNames);
 // The reading as lines of "label：value"; 占时 when the reading is read at
 // another moment than it was saved at, or has none.
 std::vector<std::string> entryLines(const JournalEntry& entry, const EntryNames& names);

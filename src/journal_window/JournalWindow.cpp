@@ -10,6 +10,7 @@
 #include "ui/WindowActions.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -25,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <unordered_set>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,8 +69,7 @@ JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
     const journal::EntryNames names = m_services.names;
     m_model = new JournalListModel(
         [names](const journal::JournalEntry& entry) {
-            return text(names.hexagram(entry.primaryCode).name + " → " +
-                        names.hexagram(entry.changedCode).name);
+            return text(journal::hexagramsText(names, entry, true));
         },
         this);
 
@@ -127,7 +129,7 @@ JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
     layout->addWidget(m_status);
 
     connect(m_filter, &QLineEdit::textChanged, this,
-            [this](const QString& typed) { m_model->setFilter(typed); });
+            [this](const QString& typed) { applyFilter(typed); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { showCurrent(); });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showCurrent(); });
@@ -147,6 +149,34 @@ void JournalWindow::reload()
         m_list->selectRow(0);
     const std::string& problem = m_services.journal.problem();
     report(text(problem), !problem.empty());
+}
+
+void JournalWindow::applyFilter(const QString& typed)
+{
+    std::unordered_set<std::int64_t> chosen;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+        chosen.insert(m_model->entryAt(index.row())->id);
+    const journal::JournalEntry* current = currentEntry();
+    const std::int64_t currentId = current ? current->id : -1;
+    m_model->setFilter(typed);
+    // The readings chosen before stay chosen where the filter still shows them.
+    QItemSelection kept;
+    int currentRow = -1;
+    const int last = m_model->columnCount() - 1;
+    for (int row = 0; row < m_model->rowCount() && !chosen.empty(); ++row) {
+        const std::int64_t id = m_model->entryAt(row)->id;
+        if (!chosen.contains(id))
+            continue;
+        kept.select(m_model->index(row, 0), m_model->index(row, last));
+        if (id == currentId || currentRow < 0)
+            currentRow = row;
+    }
+    if (kept.isEmpty())
+        return;
+    m_list->selectionModel()->setCurrentIndex(m_model->index(currentRow, 0),
+                                              QItemSelectionModel::NoUpdate);
+    m_list->selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
+    showCurrent();
 }
 
 void JournalWindow::report(const QString& message, bool fault)
@@ -224,7 +254,7 @@ void JournalWindow::deleteSelected()
     if (chosen.empty())
         return;
     const QString question =
-        chosen.size() == 1 ? u"删除这一卦（%1）？删除后无法恢复。"_s.arg(text(chosen[0].castAt))
+        chosen.size() == 1 ? u"删除这一卦？\n\n%1\n\n删除后无法恢复。"_s.arg(describe(chosen[0]))
                            : u"删除所选的 %1 卦？删除后无法恢复。"_s.arg(chosen.size());
     if (ui::MessageBoxes::current().okCancel(kTitle, question) != ui::MessageBoxes::Answer::Ok)
         return;
@@ -238,6 +268,18 @@ void JournalWindow::deleteSelected()
     }
     reload();
     report(u"已删除 %1 卦。"_s.arg(ids.size()), false);
+}
+
+QString JournalWindow::describe(const journal::JournalEntry& entry) const
+{
+    const QString question =
+        entry.question.empty() ? u"（未写所问）"_s : u"所问：%1"_s.arg(text(entry.question));
+    // The date as the reader's locale writes it, at the offset it was cast at.
+    const QDateTime when = QDateTime::fromString(text(entry.castAt), Qt::ISODate);
+    const QString date =
+        when.isValid() ? QLocale().toString(when, QLocale::ShortFormat) : text(entry.castAt);
+    return question + u"\n"_s + text(journal::hexagramsText(m_services.names, entry, false)) +
+           u"\n"_s + date;
 }
 
 bool JournalWindow::exportTo(const QString& file, bool selectedOnly)
@@ -283,8 +325,9 @@ bool JournalWindow::saveCard(const QString& file)
     CardTexts texts;
     texts.primaryTitle =
         u"本卦 "_s + text(journal::hexagramTitle(m_services.names, entry->primaryCode));
-    texts.changedTitle =
-        u"之卦 "_s + text(journal::hexagramTitle(m_services.names, entry->changedCode));
+    if (!journal::isStill(*entry))
+        texts.changedTitle =
+            u"之卦 "_s + text(journal::hexagramTitle(m_services.names, entry->changedCode));
     texts.question = text(entry->question);
     texts.when = text(entry->castAt.substr(0, 16)).replace(u'T', u' ') +
                  (entry->lunarDate.empty() ? QString() : u"　农历"_s + text(entry->lunarDate));

@@ -74,6 +74,10 @@ private:
     void showCurrent();
     void saveNotes();
     void report(const QString& text, bool fault);
+    // Narrows the list, keeping the chosen readings that stay in it.
+    void applyFilter(const QString& typed);
+    // The reading in words a person recognises it by: question, hexagrams, date.
+    QString describe(const journal::JournalEntry& entry) const;
     std::vector<journal::JournalEntry> selectedEntries() const;
     const journal::JournalEntry* currentEntry() const;
     void askExport(bool selectedOnly);

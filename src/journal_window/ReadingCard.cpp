@@ -70,17 +70,24 @@ QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts)
     painter.drawText(QRect(0, 140, kWidth, 30), Qt::AlignHCenter, texts.when);
 
     const int top = 196;
+    const int namesTop = top + 6 * kLineStep + 16;
+    painter.setFont(ui::songFont(22, QFont::Bold));
+    if (texts.changedTitle.isEmpty()) {
+        // 静卦: the one hexagram in the middle, nothing moves.
+        drawHexagram(painter, (kWidth - kLineWidth) / 2, top, entry.primaryCode, &entry);
+        painter.setPen(kInk);
+        painter.drawText(QRect(0, namesTop, kWidth, 34), Qt::AlignHCenter, texts.primaryTitle);
+        return card;
+    }
     drawHexagram(painter, 110, top, entry.primaryCode, &entry);
     drawHexagram(painter, kWidth - 110 - kLineWidth, top, entry.changedCode, nullptr);
     painter.setPen(kInk);
-    painter.setFont(ui::songFont(40));
-    painter.drawText(QRect(0, top + 90, kWidth, 60), Qt::AlignHCenter, u"→"_s);
-    painter.setFont(ui::songFont(22, QFont::Bold));
-    const int namesTop = top + 6 * kLineStep + 16;
     painter.drawText(QRect(60, namesTop, kLineWidth + 100, 34), Qt::AlignHCenter,
                      texts.primaryTitle);
     painter.drawText(QRect(kWidth - 160 - kLineWidth, namesTop, kLineWidth + 100, 34),
                      Qt::AlignHCenter, texts.changedTitle);
+    painter.setFont(ui::songFont(40));
+    painter.drawText(QRect(0, top + 90, kWidth, 60), Qt::AlignHCenter, u"→"_s);
     painter.setFont(ui::songFont(16));
     painter.setPen(kMoving);
     painter.drawText(QRect(0, kHeight - 40, kWidth, 24), Qt::AlignHCenter,

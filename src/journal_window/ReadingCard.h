@@ -12,7 +12,7 @@ namespace lumora::journal_window {
 struct CardTexts
 {
     QString primaryTitle; // "本卦 第3卦 屯"
-    QString changedTitle;
+    QString changedTitle; // empty for 静卦: one hexagram, no arrow, no legend
     QString question;
     QString when;
 };

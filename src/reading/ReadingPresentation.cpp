@@ -76,7 +76,9 @@ ReadingPresentation presentReading(const model::CastLines& lines,
     const std::vector<int> moving = model::movingPositionsOf(lines);
     ReadingPresentation presentation;
     presentation.primaryTitle = hexagramTitle(library, primary);
-    presentation.changedTitle = hexagramTitle(library, changed);
+    // A cast without a moving line changes into nothing.
+    if (!moving.empty())
+        presentation.changedTitle = hexagramTitle(library, changed);
     for (const int line : moving) {
         presentation.movingLines +=
             (presentation.movingLines.empty() ? "" : "、") + primary.lineName(line);
@@ -92,9 +94,11 @@ ReadingPresentation presentReading(const model::CastLines& lines,
 
 std::string presentationText(const ReadingPresentation& presentation)
 {
-    std::string text = "本卦：" + presentation.primaryTitle + " → 之卦：" +
-                       presentation.changedTitle + "\n动爻：" + presentation.movingLines + "\n" +
-                       presentation.rule + "\n";
+    std::string text =
+        "本卦：" + presentation.primaryTitle +
+        (presentation.changedTitle.empty() ? std::string("（静卦）")
+                                           : " → 之卦：" + presentation.changedTitle) +
+        "\n动爻：" + presentation.movingLines + "\n" + presentation.rule + "\n";
     for (const PresentedText& read : presentation.texts) {
         text += read.title + (read.governs && presentation.texts.size() > 1 ? "（为主）" : "") +
                 "：" + read.text + "\n";

@@ -25,8 +25,8 @@ struct PresentedText
 struct ReadingPresentation
 {
     std::string primaryTitle; // "第3卦 屯"
-    std::string changedTitle;
-    std::string movingLines; // "初九、六四"; "无" without one
+    std::string changedTitle; // empty for a cast without a moving line (静卦)
+    std::string movingLines;  // "初九、六四"; "无" without one
     std::string rule;
     std::vector<PresentedText> texts;
 };

@@ -99,6 +99,9 @@ TEST_F(CastWindowTest, HandValuesAreRefusedWithTheReasonUntilTheyCanBeCast)
     auto* values = control<QLineEdit>(*window, "handEdit");
     auto* castButton = control<QPushButton>(*window, "handCastButton");
     auto* reason = control<QLabel>(*window, "reasonLabel");
+    // Nothing typed yet: nothing is wrong yet, but nothing can be cast.
+    EXPECT_TRUE(reason->text().isEmpty());
+    EXPECT_FALSE(castButton->isEnabled());
     QTest::keyClicks(values, u"789568"_s);
     EXPECT_EQ(reason->text(), u"第4爻为 5：每爻只能是 6、7、8、9"_s);
     EXPECT_FALSE(castButton->isEnabled());
@@ -136,6 +139,13 @@ TEST_F(CastWindowTest, HandValuesAreRefusedWithTheReasonUntilTheyCanBeCast)
     EXPECT_EQ(kept[0].castAt, "2024-02-10T12:00:00+08:00");
     EXPECT_EQ(kept[0].timeZone, "Asia/Shanghai");
     EXPECT_EQ(control<QLabel>(*window, "statusLabel")->text(), u"已存入占卜记录。"_s);
+    // The method box says that another method starts a new cast.
+    auto* note = control<QLabel>(*window, "methodNote");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().contains(u"另选起卦法即重新起卦"_s)) << note->text().toStdString();
+    EXPECT_EQ(window->methodBox()->toolTip(), note->text());
+    QTest::mouseClick(control<QPushButton>(*window, "newCastButton"), Qt::LeftButton);
+    EXPECT_TRUE(note->isHidden());
 }
 
 TEST_F(CastWindowTest, CoinsComeLineByLineFromTheBottomAndAreSavedWhenSix)
@@ -180,7 +190,8 @@ TEST_F(CastWindowTest, EveryMethodCastsAsItsFormWould)
     } cases[] = {
         {"time", "本卦 第4卦 蒙 → 之卦 第23卦 剥", "time", "甲辰年正月初一 午时"},
         {"numbers:3,8", "本卦 第35卦 晋 → 之卦 第12卦 否", "numbers", ""},
-        {"hand:777777", "本卦 第1卦 乾 → 之卦 第1卦 乾", "hand", ""},
+        // No line moves: 静卦, no 之卦.
+        {"hand:777777", "本卦 第1卦 乾（静卦）", "hand", ""},
         // Draw 0 leaves one stalk in the left heap every time: 5 set aside
         // first, then 4 and 4, which leaves 36 stalks, an old yang.
         {"yarrow", "本卦 第1卦 乾 → 之卦 第2卦 坤", "yarrow", ""},
@@ -190,6 +201,9 @@ TEST_F(CastWindowTest, EveryMethodCastsAsItsFormWould)
         window->cast(casting::checkCastRequest(c.request).value(), u"问"_s);
         EXPECT_TRUE(shown(*window).contains(QString::fromUtf8(c.reading)))
             << c.request << ": " << shown(*window).toStdString();
+        EXPECT_EQ(shown(*window).contains(u"之卦"_s),
+                  c.reading != std::string_view("本卦 第1卦 乾（静卦）"))
+            << c.request;
         const journal::JournalEntry newest = m_journal->entries().front();
         EXPECT_EQ(newest.method, c.method);
         EXPECT_EQ(newest.lunarDate, c.lunarDate);

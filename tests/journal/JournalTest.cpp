@@ -214,9 +214,35 @@ TEST(JournalExport, TheReadableFormatsCarryEveryField)
                                  "六五　6 老阴 ×（2 2 2）", "上六　8 少阴（3 3 2）"})
             EXPECT_NE(text.find(line), std::string::npos) << line;
     }
+    EXPECT_EQ(markdown.find("所读"), std::string::npos) << "no reading texts without the hook";
     EXPECT_EQ(exportFormatOf(dir / "all.TXT"), nullptr);
     ASSERT_NE(exportFormatOf(dir / "ALL.MD"), nullptr);
     EXPECT_EQ(exportFormatOf(dir / "ALL.MD")->extension, ".md");
+}
+
+// A reading without a moving line changes into nothing: 静卦, no 之卦 in any
+// format; the Markdown carries the texts the reading says to read.
+TEST(JournalExport, AStillReadingNamesNoChangedHexagram)
+{
+    const auto dir = test::freshDirectory(LUMORA_TEST_TMP, "still");
+    const std::vector<JournalEntry> entries = {sampleEntry("hand", "777777", 1'000, "静否")};
+    EntryNames names = test::sampleNames();
+    names.readingText = [](const JournalEntry& entry) {
+        return entry.primaryCode.text() + " 所读之辞\n第二行\n";
+    };
+    const std::string text = entryToText(entries[0], names);
+    EXPECT_NE(text.find("本卦：第1卦 名111111（静卦）\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("之卦"), std::string::npos) << text;
+    for (const char* name : {"still.csv", "still.md"})
+        ASSERT_TRUE(writeExport(dir / name, *exportFormatOf(dir / name), entries, names).ok());
+    const std::string markdown = test::readFile(dir / "still.md");
+    EXPECT_NE(markdown.find("## 2024-02-10"), std::string::npos) << markdown;
+    EXPECT_NE(markdown.find("名111111（静卦）\n"), std::string::npos) << markdown;
+    EXPECT_EQ(markdown.find("之卦"), std::string::npos) << markdown;
+    EXPECT_NE(markdown.find("- 所读：\n\n  111111 所读之辞\n  第二行\n"), std::string::npos)
+        << markdown;
+    const std::string csv = test::readFile(dir / "still.csv");
+    EXPECT_NE(csv.find(",第1卦 名111111,,无,"), std::string::npos) << csv;
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -86,7 +88,8 @@ TEST_F(JournalWindowTest, ListsNewestFirstAndFiltersOnEveryKeystroke)
     EXPECT_EQ(questions(), (QStringList{u"问出行"_s, u"问 Work"_s, u"问婚事"_s}));
     const QAbstractItemModel& rows = *m_window->listModel();
     EXPECT_EQ(rows.index(0, 0).data().toString(), u"2024-02-10 12:00"_s);
-    EXPECT_EQ(rows.index(0, 2).data().toString(), u"名111111 → 名111111"_s);
+    // No line moves: no 之卦.
+    EXPECT_EQ(rows.index(0, 2).data().toString(), u"名111111（静卦）"_s);
 
     QLineEdit* filter = m_window->filterEdit();
     type(filter, u"问"_s);
@@ -101,6 +104,24 @@ TEST_F(JournalWindowTest, ListsNewestFirstAndFiltersOnEveryKeystroke)
     EXPECT_EQ(questions(), (QStringList{u"问 Work"_s}));
     filter->setText(u"无此字"_s);
     EXPECT_TRUE(questions().isEmpty());
+}
+
+// A filter that still shows the chosen readings keeps them chosen, and the
+// reading shown with them; one that hides them shows nothing.
+TEST_F(JournalWindowTest, FilteringKeepsTheSelectionWhileItIsShown)
+{
+    choose(1); // 问 Work
+    QLineEdit* filter = m_window->filterEdit();
+    type(filter, u"问"_s);
+    ASSERT_EQ(m_window->list()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(m_window->list()->currentIndex().row(), 1);
+    EXPECT_EQ(m_window->notesEdit()->toPlainText(), u"后来应验了"_s);
+    filter->setText(u"Work"_s); // only 问 Work, now on the first row
+    ASSERT_EQ(questions(), (QStringList{u"问 Work"_s}));
+    EXPECT_EQ(m_window->list()->currentIndex().row(), 0);
+    EXPECT_EQ(m_window->list()->selectionModel()->selectedRows().size(), 1);
+    filter->setText(u"出行"_s);
+    EXPECT_TRUE(m_window->list()->selectionModel()->selectedRows().isEmpty());
 }
 
 TEST_F(JournalWindowTest, NotesAreSavedAsTheyAreTyped)
@@ -129,6 +150,14 @@ TEST_F(JournalWindowTest, DeletesOnlyAfterTheUserAgrees)
     m_window->deleteSelected();
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].kind, RecordingMessageBoxes::Kind::OkCancel);
+    // The prompt names the reading: its question, its hexagrams and its date
+    // as the locale writes it.
+    const QString prompt = m_boxes.shown[0].text;
+    EXPECT_TRUE(prompt.contains(u"所问：问出行"_s)) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(u"第1卦 名111111（静卦）"_s)) << prompt.toStdString();
+    const QDateTime cast = QDateTime::fromString(u"2024-02-10T12:00:00+08:00"_s, Qt::ISODate);
+    EXPECT_TRUE(prompt.contains(QLocale().toString(cast, QLocale::ShortFormat)))
+        << prompt.toStdString();
     EXPECT_EQ(m_journal->entries().size(), 3u);
     m_boxes.answers = {ui::MessageBoxes::Answer::Ok};
     m_window->deleteSelected();

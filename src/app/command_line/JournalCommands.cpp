@@ -6,6 +6,7 @@
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
 #include "journal/JournalImport.h"
+#include "reading/ReadingPresentation.h"
 
 #include <iostream>
 
@@ -26,8 +27,11 @@ int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
     }
     const database::HexagramLibrary library = database::loadHexagramLibrary(runDir / "六十四.db");
     const std::vector<journal::JournalEntry> entries = journal.entries();
-    const Result<void> written =
-        journal::writeExport(file, *format, entries, journal::entryNamesOf(library));
+    journal::EntryNames names = journal::entryNamesOf(library);
+    names.readingText = [&library](const journal::JournalEntry& entry) {
+        return reading::presentationText(reading::presentReading(entry.lines, library));
+    };
+    const Result<void> written = journal::writeExport(file, *format, entries, names);
     if (!written) {
         std::cerr << "Lumora: " << written.error() << "\n";
         return kExitFailed;

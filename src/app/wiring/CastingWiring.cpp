@@ -88,10 +88,12 @@ journal_window::JournalWindow& CastingFeature::openJournalWindow()
         return *m_journalWindow;
     }
     const database::HexagramLibrary& texts = m_context.library;
-    journal_window::JournalWindowServices services{
-        journal(), journal::entryNamesOf(texts), [&texts](const journal::JournalEntry& entry) {
-            return reading::presentationText(reading::presentReading(entry.lines, texts));
-        }};
+    auto readingText = [&texts](const journal::JournalEntry& entry) {
+        return reading::presentationText(reading::presentReading(entry.lines, texts));
+    };
+    journal::EntryNames names = journal::entryNamesOf(texts);
+    names.readingText = readingText;
+    journal_window::JournalWindowServices services{journal(), std::move(names), readingText};
     auto* window = new journal_window::JournalWindow(std::move(services));
     connect(window, &journal_window::JournalWindow::openRequested, this,
             [this](const model::HexagramCode& code, const model::MovingLines& marks) {
