@@ -3,6 +3,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Widgets PrintSupport Test WebEngineWidgets)
+# lupdate and lrelease: the interface's catalogues (i18n/).
+find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 find_package(pugixml REQUIRED)
 # Reads the texts of the shipped database at build time.
 find_package(nlohmann_json 3 REQUIRED)
@@ -13,6 +15,8 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(SIMPLEINI REQUIRED IMPORTED_TARGET simpleini)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# The traditional script's catalogue, converted at build time.
+pkg_check_modules(OPENCC REQUIRED IMPORTED_TARGET opencc)
 # The calendar: ERFA (the Sun, precession-nutation), libnova (the Moon), the
 # zone database through the date library.
 pkg_check_modules(ERFA REQUIRED IMPORTED_TARGET erfa)

@@ -14,6 +14,9 @@ packages=(
     libsqlite3-dev libcurl4-openssl-dev libssl-dev libpugixml-dev libminizip-dev zlib1g-dev
     libsodium-dev libsimpleini-dev libxcb1-dev libfontconfig-dev nlohmann-json3-dev
     liberfa-dev libnova-dev libhowardhinnant-date-dev
+    # the interface's catalogues: lupdate and lrelease, OpenCC for the
+    # traditional script's
+    qt6-l10n-tools qt6-tools-dev libopencc-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     xvfb xauth xdotool openbox x11-utils imagemagick

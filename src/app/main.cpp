@@ -23,11 +23,11 @@
 #include "lumora/BuildConfig.h"
 #include "main_window/MainWindow.h"
 #include "program/ApplicationStart.h"
-#include "program/QtTranslations.h"
 #include "settings/UserSettings.h"
 #include "ui/AccessibleWindows.h"
 #include "ui/DesignFont.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 #include "updater/install/InstallRecovery.h"
 #include "updater/install/RunDirectory.h"
@@ -51,11 +51,23 @@ int main(int argc, char** argv)
         app::updateSourceOf(app::executableDirectory(), lumora::config::kSelfUpdate);
     const bool selfUpdating = updates == app::UpdateSource::SelfUpdater;
 
+    // The reader's settings (a build without the self-updater is a
+    // distribution's: no request goes out for the banner until the reader
+    // turns it on), and the interface in their language and script, or in the
+    // one --language asks for, from the first text on.
+    const QStringList arguments = program::programArguments(argc, argv);
+    lumora::settings::UserSettings settings({.banner = lumora::config::kSelfUpdate});
+    if (const std::optional<lumora::InterfaceLanguage> language = app::languageAsked(arguments)) {
+        settings.setLanguageForRun(*language);
+        // The updater that this run starts speaks it too.
+        qputenv("LUMORA_LANGUAGE", *language == lumora::InterfaceLanguage::English ? "en" : "zh");
+    }
+    ui::useInterface(settings.readerChoices());
+
     // The command line: --help, --version and a wrong option end here, before
     // any display is needed.
     const app::CommandLine commandLine = app::parseCommandLine(
-        program::programArguments(argc, argv),
-        selfUpdating ? QString() : QString::fromUtf8(app::packageManagerNote()));
+        arguments, selfUpdating ? QString() : QString::fromStdString(app::packageManagerNote()));
     if (commandLine.exits) {
         program::printCommandLineEnd(commandLine);
         return commandLine.exitCode;
@@ -86,7 +98,8 @@ int main(int argc, char** argv)
     fontConfig.wait();
     std::future<std::vector<QImage>> iconPictures = app::loadProgramIconPictures();
     QApplication::setApplicationName(QStringLiteral("Lumora"));
-    program::loadQtTranslations(*application);
+    // The catalogues, now in the application: every tr() follows them.
+    ui::useInterface(settings.readerChoices());
     ui::announceWindowsAsFrames();
 
     // The run directory's files: the name, text and trigram tables load on a
@@ -99,13 +112,10 @@ int main(int argc, char** argv)
     ui::loadDesignFonts(files.fonts());
     QApplication::setWindowIcon(app::programIcon(iconPictures.get()));
 
-    // The program's state from entry to end: the hexagram windows' session, the
-    // database connection the windows share and the reader's settings (a build
-    // without the self-updater is a distribution's: no request goes out for
-    // the banner until the reader turns it on).
+    // The program's state from entry to end: the hexagram windows' session and
+    // the database connection the windows share.
     lumora::hexagram_windows::HexagramSession session;
     lumora::database::HexagramDatabase database;
-    lumora::settings::UserSettings settings({.banner = lumora::config::kSelfUpdate});
 
     // The updater asks with SIGTERM before it starts a new version. Watched from
     // before the main window is made (which writes update.ini), so that a
@@ -125,8 +135,9 @@ int main(int argc, char** argv)
                                 {runDir, selfUpdating, session, settings, app::bannerAddress()});
     } catch (const std::exception& error) {
         ui::MessageBoxes::current().fatalError(
-            QStringLiteral("错误"),
-            QStringLiteral("主窗口无法创建：%1").arg(QString::fromLocal8Bit(error.what())));
+            QCoreApplication::translate("Start", "错误"),
+            QCoreApplication::translate("Start", "主窗口无法创建：%1")
+                .arg(QString::fromLocal8Bit(error.what())));
         return 1;
     }
 

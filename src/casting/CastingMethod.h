@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace lumora::casting {
@@ -58,6 +59,11 @@ struct CastingMethod
 std::span<const CastingMethod> castingMethods();
 // The method of that key; null for a key no method has.
 const CastingMethod* castingMethod(std::string_view key);
+
+// The name, usage and note in the interface's language and script.
+std::string nameOf(const CastingMethod& method);
+std::string usageOf(const CastingMethod& method);
+std::string noteOf(const CastingMethod& method);
 
 // The lines of a cast by a method of a form other than RandomLines.
 model::CastLines castLinesOf(const CastingMethod& method, const CastInput& input);

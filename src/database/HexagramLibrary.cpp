@@ -34,6 +34,20 @@ void readEntries(sqlite3* db, HexagramLibrary& library)
                      [](const auto& a, const auto& b) { return a.number < b.number; });
 }
 
+// Legge's titles. A file without them shows the names with their pinyin
+// alone, which is not worth a word in missing.
+void readLeggeTitles(sqlite3* db, HexagramLibrary& library)
+{
+    std::vector<std::string> ignored;
+    TableReader rows(db, "卦名英文", ignored);
+    while (rows.next()) {
+        for (HexagramEntry& entry : library.entries) {
+            if (entry.number == rows.number("卦序"))
+                entry.leggeTitle = rows.text("英文名称");
+        }
+    }
+}
+
 void readPassages(sqlite3* db, HexagramLibrary& library)
 {
     struct Ordered
@@ -159,6 +173,7 @@ HexagramLibrary loadHexagramLibrary(const std::filesystem::path& databaseFile)
         db = nullptr; // every table is then missing
     }
     readEntries(db, library);
+    readLeggeTitles(db, library);
     readPassages(db, library);
     readTrigrams(db, library);
     sqlite3_close(db);

@@ -25,6 +25,7 @@ struct HexagramEntry
     std::string pinyin;              // with tone marks: "xiǎo xù"
     std::string pinyinPlain;         // without: "xiao xu"
     std::string symbol;              // U+4DC0 …
+    std::string leggeTitle;          // table 卦名英文: Legge's "Khien"; empty without it
 };
 
 // One passage of table 经文.

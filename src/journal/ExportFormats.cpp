@@ -5,6 +5,8 @@
 #include "journal/JournalJson.h"
 #include "journal/MarkdownExport.h"
 
+#include "base/Translation.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -63,7 +65,8 @@ std::string extensionList(std::string_view lastJoin)
     std::string list;
     for (std::size_t i = 0; i < std::size(kFormats); ++i) {
         if (i > 0)
-            list += i + 1 == std::size(kFormats) ? std::string(lastJoin) : std::string("、");
+            list += i + 1 == std::size(kFormats) ? std::string(lastJoin)
+                                                 : translate("ExportFormat", "、");
         list += kFormats[i].extension;
     }
     return list;

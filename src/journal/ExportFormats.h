@@ -34,7 +34,8 @@ std::span<const ExportFormat> exportFormats();
 const ExportFormat* exportFormatOf(const std::filesystem::path& file);
 // The format the file dialog offers first.
 const ExportFormat& firstOfferedFormat();
-// Every extension joined by "、", the last one by lastJoin: ".json、.csv 或 .md".
+// Every extension joined by "、" (in the interface's language), the last one
+// by lastJoin: ".json、.csv 或 .md".
 std::string extensionList(std::string_view lastJoin);
 
 // Writes the export beside the file and renames it into place, so that a

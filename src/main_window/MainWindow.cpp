@@ -12,6 +12,7 @@
 #include "ui/OuterSize.h"
 #include "ui/PictureButton.h"
 #include "ui/TextBox.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+using namespace Qt::Literals::StringLiterals;
 
 #include <charconv>
 #include <limits>
@@ -50,10 +53,9 @@ Widget* place(Widget* widget, const char* name, int x, int y, int width, int hei
 
 } // namespace
 
-const QString& MainWindow::startPrompt()
+QString MainWindow::startPrompt()
 {
-    static const QString prompt = QStringLiteral("请输入卦名，例：\"乾\"或是\"乾卦\"");
-    return prompt;
+    return tr("请输入卦名，例：\"乾\"或是\"乾卦\"");
 }
 
 MainWindow::MainWindow(std::filesystem::path runDir, database::HexagramDatabase& database,
@@ -61,11 +63,9 @@ MainWindow::MainWindow(std::filesystem::path runDir, database::HexagramDatabase&
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_runDir(std::move(runDir)), m_makeBanner(std::move(makeBanner)),
-      m_aboutText(QString::fromUtf8(config::kAboutText)), m_database(database)
+      m_runDir(std::move(runDir)), m_makeBanner(std::move(makeBanner)), m_database(database)
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral(" Lumora工具"));
     // Without a window manager the client area is the whole window; with one,
     // fitFrameToOuterSize shrinks it by the frame once the frame is known.
     setFixedSize(kOuterSize);
@@ -79,9 +79,25 @@ MainWindow::MainWindow(std::filesystem::path runDir, database::HexagramDatabase&
              area.y() + (area.height() - kOuterSize.height()) / 2);
     }
     createControls();
+    ui::followInterface(*this, [this] { showInterfaceTexts(); });
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::showInterfaceTexts()
+{
+    setWindowTitle(tr(" Lumora工具"));
+    透明标签1->setText(tr("Lumora工具"));
+    按钮_确定->setText(tr("确定"));
+    nameForAssistiveTools(*this);
+    // The prompt, while the box still shows it, in the new language.
+    const QString prompt = startPrompt();
+    if (!m_shownPrompt.isEmpty() && prompt != m_shownPrompt && 编辑框1->text() == m_shownPrompt) {
+        m_shownPrompt = prompt;
+        编辑框1->writeText(prompt);
+        编辑框1->setSelection(0, int(prompt.size()));
+    }
+}
 
 void MainWindow::create()
 {
@@ -101,8 +117,7 @@ void MainWindow::createControls()
     图片框1->setPalette(face);
     connect(图片框1, &ui::PictureButton::pressed, this, &MainWindow::showAboutBox);
 
-    透明标签1 =
-        place(new EngravedLabel(QStringLiteral("Lumora工具"), this), "透明标签1", 160, 32, 264, 40);
+    透明标签1 = place(new EngravedLabel(QString(), this), "透明标签1", 160, 32, 264, 40);
     透明标签1->setFont(ui::songFont(24, QFont::Bold));
     透明标签1->setAlignment(Qt::AlignCenter);
     QPalette red = 透明标签1->palette();
@@ -121,7 +136,7 @@ void MainWindow::createControls()
     connect(编辑框1, &ui::TextBox::leftButtonPressed, this,
             [this] { 编辑框1->writeText(QString()); });
 
-    按钮_确定 = place(new QPushButton(QStringLiteral("确定"), this), "按钮_确定", 395, 108, 50, 24);
+    按钮_确定 = place(new QPushButton(this), "按钮_确定", 395, 108, 50, 24);
     按钮_确定->setAutoDefault(false);
     按钮_确定->setDefault(false);
     connect(按钮_确定, &QPushButton::clicked, this, &MainWindow::openChosenHexagramRequested);
@@ -155,13 +170,13 @@ void MainWindow::createControls()
     外形框1->setAutoFillBackground(true);
     if (m_makeBanner)
         m_banner = m_makeBanner(外形框1);
-    nameForAssistiveTools(*this);
 }
 
 void MainWindow::prepareSearchBox()
 {
     列表框1->hide();
-    编辑框1->writeText(startPrompt());
+    m_shownPrompt = startPrompt();
+    编辑框1->writeText(m_shownPrompt);
     编辑框1->setFocus();
     编辑框1->setSelection(0, int(编辑框1->text().size()));
 }
@@ -175,13 +190,14 @@ void MainWindow::runSearch()
 {
     QString text = 编辑框1->text();
     列表框1->setVisible(!text.isEmpty() && text != startPrompt());
+    if (text != m_shownPrompt)
+        m_shownPrompt.clear();
 
     // Opened anew only when the file is no longer the one open: a file that
     // went away or changed is seen at this keystroke all the same.
     if (!m_database.refresh((m_runDir / "六十四.db").string())) {
         列表框1->removeAllItems();
-        ui::MessageBoxes::current().warning(QStringLiteral("警告"),
-                                            QStringLiteral("数据库连接失败，请检查！"));
+        ui::MessageBoxes::current().warning(tr("警告"), tr("数据库连接失败，请检查！"));
         return;
     }
 
@@ -219,12 +235,25 @@ void MainWindow::copySelectedItemToSearchBox(int index)
 
 void MainWindow::showAboutBox()
 {
-    ui::MessageBoxes::current().information(QStringLiteral("关于："), m_aboutText);
+    QString text = m_aboutText;
+    if (text.isEmpty())
+        text = QString::fromUtf8(ui::interfaceChoices().english() ? config::kAboutTextEnglish
+                                                                  : config::kAboutText);
+    if (m_aboutNotes) {
+        if (const QString notes = m_aboutNotes(); !notes.isEmpty())
+            text += u"\n\n"_s + notes;
+    }
+    ui::MessageBoxes::current().information(tr("关于："), text);
 }
 
 void MainWindow::setAboutText(const QString& text)
 {
     m_aboutText = text;
+}
+
+void MainWindow::setAboutNotes(std::function<QString()> notes)
+{
+    m_aboutNotes = std::move(notes);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -37,7 +37,8 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    static const QString& startPrompt();
+    // The search box's prompt in the interface's language.
+    static QString startPrompt();
     // The outer size of the window, frame and title bar included.
     static constexpr QSize kOuterSize{480, 360};
 
@@ -64,8 +65,10 @@ public:
     void setHexagramFinder(const search::HexagramFinder* finder) { m_finder = finder; }
     // The about box (a press on the logo, F1).
     void showAboutBox();
-    // Replaces the build's about text.
+    // Replaces the build's about text; notes() gives what stands under it in
+    // the interface's language.
     void setAboutText(const QString& text);
+    void setAboutNotes(std::function<QString()> notes);
 
     const std::filesystem::path& runDir() const { return m_runDir; }
     database::HexagramDatabase& database() { return m_database; }
@@ -94,6 +97,9 @@ protected:
 
 private:
     void createControls();
+    // The designed texts in the interface's language; the prompt, when the
+    // box shows it, too.
+    void showInterfaceTexts();
     void prepareSearchBox();
     void copySelectedItemToSearchBox(int index);
     void fitFrameToOuterSize();
@@ -103,6 +109,8 @@ private:
     bool m_closed = false;
     QMargins m_fittedMargins;
     QString m_aboutText;
+    std::function<QString()> m_aboutNotes;
+    QString m_shownPrompt;
 
     ui::PictureButton* 图片框1 = nullptr;
     EngravedLabel* 透明标签1 = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/CommandLineBasics.h"
 
+#include "ui/Translations.h"
+
 #include <QCommandLineParser>
 
 #include <array>
@@ -58,6 +60,18 @@ CommandLineEnd ending(int exitCode, QString output, QString error)
     return {true, exitCode, std::move(output), std::move(error)};
 }
 
+// "-h, --help", "--cast <起卦法>", as Qt's own help writes them.
+QString namesOf(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names.append((name.size() == 1 ? u"-"_s : u"--"_s) + name);
+    QString text = names.join(u", "_s);
+    if (!option.valueName().isEmpty())
+        text += u" <"_s + option.valueName() + u'>';
+    return text;
+}
+
 } // namespace
 
 QStringList withoutQtOptions(const QStringList& arguments)
@@ -88,22 +102,32 @@ QStringList programArguments(int argc, char** argv)
     return withoutQtOptions(arguments);
 }
 
-CommandLineEnd parseWithStandardOptions(QCommandLineParser& parser, const QStringList& arguments,
-                                        const QString& command, const QString& versionText)
+CommandLineEnd parseWithStandardOptions(QCommandLineParser& parser, const CommandLineSyntax& syntax,
+                                        const QStringList& arguments, const QString& command,
+                                        const QString& versionText)
 {
-    const QCommandLineOption help({u"h"_s, u"help"_s}, u"显示本帮助并退出。"_s);
-    const QCommandLineOption version({u"v"_s, u"version"_s}, u"显示版本并退出。"_s);
-    parser.addOption(help);
-    parser.addOption(version);
+    const QCommandLineOption help({u"h"_s, u"help"_s},
+                                  ui::translate("CommandLine", "显示本帮助并退出。"));
+    const QCommandLineOption version({u"v"_s, u"version"_s},
+                                     ui::translate("CommandLine", "显示版本并退出。"));
+    QList<QCommandLineOption> options{help, version};
+    options += syntax.options;
+    parser.addOptions(options);
+    for (const HelpEntry& argument : syntax.arguments)
+        parser.addPositionalArgument(argument.names, argument.description);
     if (!parser.parse(arguments)) {
-        return ending(
-            1, {}, u"%1: %2\n请用 \"%1 --help\" 查看用法。\n"_s.arg(command, parser.errorText()));
+        return ending(1, {},
+                      ui::translate("CommandLine", "%1: %2\n请用 \"%1 --help\" 查看用法。\n")
+                          .arg(command, parser.errorText()));
     }
     if (parser.isSet(help)) {
-        // Without an application the parser cannot know the program's name.
-        QString text = parser.helpText();
-        text.replace(u"<executable_name>"_s, command);
-        return ending(0, text, {});
+        QList<HelpEntry> entries;
+        for (const QCommandLineOption& option : options)
+            entries.append({namesOf(option), option.description()});
+        QString usage = u"Usage: "_s + command + u" [options]"_s;
+        if (!syntax.argumentsUsage.isEmpty())
+            usage += u' ' + syntax.argumentsUsage;
+        return ending(0, helpText(usage, syntax.description, entries, syntax.arguments), {});
     }
     if (parser.isSet(version))
         return ending(0, versionText, {});

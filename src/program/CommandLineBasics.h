@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "program/HelpText.h"
+
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,10 +27,24 @@ struct CommandLineEnd
     QString error;  // for standard error
 };
 
-// Parses with -h/--help and -v/--version beside the parser's own options.
-// command is the program's file name; versionText what --version prints.
-CommandLineEnd parseWithStandardOptions(QCommandLineParser& parser, const QStringList& arguments,
-                                        const QString& command, const QString& versionText);
+// What a program's command line takes besides -h/--help and -v/--version,
+// and what its --help says of it.
+struct CommandLineSyntax
+{
+    QString description;
+    QList<QCommandLineOption> options;
+    // The positional arguments: their names with what they are, and how the
+    // usage line writes them ("[卦名]").
+    QList<HelpEntry> arguments;
+    QString argumentsUsage;
+};
+
+// Parses with -h/--help and -v/--version beside the syntax's options, which
+// it adds to the parser. command is the program's file name; versionText what
+// --version prints. --help is wrapped within 80 columns.
+CommandLineEnd parseWithStandardOptions(QCommandLineParser& parser, const CommandLineSyntax& syntax,
+                                        const QStringList& arguments, const QString& command,
+                                        const QString& versionText);
 
 // The end's output and error, each on its stream.
 void printCommandLineEnd(const CommandLineEnd& end);

@@ -13,6 +13,7 @@ const QString kBanner = u"banner/enabled"_s;
 const QString kUpdateCheck = u"updates/check"_s;
 const QString kTraditional = u"text/traditional"_s;
 const QString kEnglish = u"text/english"_s;
+const QString kLanguage = u"interface/language"_s;
 const QString kStudyZoom = u"study/zoom"_s;
 const QString kDayBoundary = u"chart/day-boundary"_s;
 const QString kChangedKinship = u"chart/changed-liuqin"_s;
@@ -53,7 +54,14 @@ void UserSettings::setFlag(const QString& key, bool value)
     m_settings->setValue(key, value);
     // A file that cannot be written keeps the value for this run only.
     m_settings->sync();
+    changedChoice(key);
+}
+
+void UserSettings::changedChoice(const QString& key)
+{
     emit changed(key);
+    if (key == kTraditional || key == kEnglish || key == kLanguage)
+        emit readerChoicesChanged(readerChoices());
 }
 
 bool UserSettings::bannerEnabled() const
@@ -94,6 +102,36 @@ bool UserSettings::englishShown() const
 void UserSettings::setEnglishShown(bool shown)
 {
     setFlag(kEnglish, shown);
+}
+
+InterfaceLanguage UserSettings::interfaceLanguage() const
+{
+    if (m_languageForRun)
+        return *m_languageForRun;
+    // Anything but "en" is the designs' Chinese.
+    const QString code = m_settings->value(kLanguage).toString().trimmed().toLower();
+    return code == u"en"_s ? InterfaceLanguage::English : InterfaceLanguage::Chinese;
+}
+
+void UserSettings::setInterfaceLanguage(InterfaceLanguage language)
+{
+    m_languageForRun.reset();
+    m_settings->setValue(kLanguage, language == InterfaceLanguage::English ? u"en"_s : u"zh"_s);
+    // As for the flags: a file that cannot be written keeps the value for this run.
+    m_settings->sync();
+    changedChoice(kLanguage);
+}
+
+void UserSettings::setLanguageForRun(InterfaceLanguage language)
+{
+    m_languageForRun = language;
+    changedChoice(kLanguage);
+}
+
+ReaderChoices UserSettings::readerChoices() const
+{
+    return {traditionalScript() ? Script::Traditional : Script::Simplified, interfaceLanguage(),
+            englishShown()};
 }
 
 int UserSettings::studyZoom() const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/ReaderChoices.h"
 #include "calendar/CalendarMoment.h"
 #include "casting/PlumBlossom.h"
 #include "chart/NajiaChart.h"
@@ -11,6 +12,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace lumora::settings {
 
@@ -50,6 +52,15 @@ public:
     // Legge's English beside the Chinese.
     bool englishShown() const;
     void setEnglishShown(bool shown);
+    // The interface's language (界面语言); Chinese unless the reader chose
+    // English, whatever the locale.
+    InterfaceLanguage interfaceLanguage() const;
+    void setInterfaceLanguage(InterfaceLanguage language);
+    // A language for this run only (--language), over the file's; the menu's
+    // choice ends it.
+    void setLanguageForRun(InterfaceLanguage language);
+    // The three choices every window reads.
+    ReaderChoices readerChoices() const;
     // The study view's zoom in percent, kStudyZoomMin … kStudyZoomMax; 100 as
     // designed.
     static constexpr int kStudyZoomMin = 50;
@@ -73,6 +84,9 @@ public:
 signals:
     // A value was set; key is the one written ("text/traditional" …).
     void changed(const QString& key);
+    // The script, the language or Legge's English changed: every window shows
+    // its texts again in place.
+    void readerChoicesChanged(const lumora::ReaderChoices& choices);
 
 private:
     bool flag(const QString& key, bool fallback) const;
@@ -80,8 +94,11 @@ private:
     QString text(const QString& key) const;
     void setText(const QString& key, std::string_view value);
 
+    void changedChoice(const QString& key);
+
     std::unique_ptr<QSettings> m_settings;
     Defaults m_defaults;
+    std::optional<InterfaceLanguage> m_languageForRun;
 };
 
 } // namespace lumora::settings

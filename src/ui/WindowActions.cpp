@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowActions.h"
 
+#include "ui/Translations.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QWidget>
@@ -28,6 +30,20 @@ QAction* addWindowAction(QWidget& window, const QString& text, const QKeySequenc
     window.addAction(action);
     window.setContextMenuPolicy(Qt::ActionsContextMenu);
     return action;
+}
+
+QAction* addWindowAction(QWidget& window, TextSource text, const QKeySequence& shortcut,
+                         std::function<void()> handler)
+{
+    QAction* action = addWindowAction(window, QString(), shortcut, std::move(handler));
+    translateEntry(*action, std::move(text));
+    return action;
+}
+
+void translateEntry(QAction& entry, TextSource text)
+{
+    followInterface(static_cast<QObject&>(entry),
+                    [&entry, text = std::move(text)] { entry.setText(text()); });
 }
 
 void addWindowSeparator(QWidget& window)

@@ -22,6 +22,15 @@ bool closeOnEscape(QWidget& window, const QKeyEvent& event);
 // stay as they are; the entries are what its right-click menu offers.
 QAction* addWindowAction(QWidget& window, const QString& text, const QKeySequence& shortcut,
                          std::function<void()> handler);
+// The same with a text that follows the interface: text() gives it in the
+// reader's language and script, now and after every change, e.g.
+//   [] { return QCoreApplication::translate("Menu", "研读"); }
+using TextSource = std::function<QString()>;
+QAction* addWindowAction(QWidget& window, TextSource text, const QKeySequence& shortcut,
+                         std::function<void()> handler);
+// An entry's text, kept in the interface's language as above.
+void translateEntry(QAction& entry, TextSource text);
+
 // A line between groups of the window's context-menu entries.
 void addWindowSeparator(QWidget& window);
 

@@ -147,6 +147,38 @@ TEST(UserSettings, TheConventionsReadTheirKeysAndFallBackToTheCommonOne)
     EXPECT_EQ(reopened.numbersMovingLine(), NumbersMovingLine::SumAndHour);
 }
 
+// The interface's language: Chinese whatever the file holds but "en"; a
+// language for the run goes over the file's without being written, until the
+// reader chooses one. Each of the three choices is announced once, with all
+// three as they now stand.
+TEST(UserSettings, TheReadersChoicesAndTheLanguageForARun)
+{
+    using lumora::InterfaceLanguage;
+    using lumora::ReaderChoices;
+    for (const char* content : {"", "[interface]\nlanguage=fr\n", "[interface]\nlanguage=1\n"})
+        EXPECT_EQ(UserSettings(q(settingsFile("language_default", content))).interfaceLanguage(),
+                  InterfaceLanguage::Chinese)
+            << content;
+    const fs::path file = settingsFile("language", "[interface]\nlanguage= EN \n");
+    UserSettings settings(q(file));
+    EXPECT_EQ(settings.interfaceLanguage(), InterfaceLanguage::English);
+
+    QSignalSpy choices(&settings, &UserSettings::readerChoicesChanged);
+    settings.setLanguageForRun(InterfaceLanguage::Chinese);
+    settings.setTraditionalScript(true);
+    settings.setBannerEnabled(false); // not a reader's choice: not announced as one
+    ASSERT_EQ(choices.count(), 2);
+    EXPECT_EQ(choices.at(1).at(0).value<ReaderChoices>(),
+              (ReaderChoices{lumora::Script::Traditional, InterfaceLanguage::Chinese, false}));
+    EXPECT_EQ(UserSettings(q(file)).interfaceLanguage(), InterfaceLanguage::English);
+
+    settings.setInterfaceLanguage(InterfaceLanguage::Chinese);
+    EXPECT_EQ(UserSettings(q(file)).interfaceLanguage(), InterfaceLanguage::Chinese);
+    settings.setInterfaceLanguage(InterfaceLanguage::English);
+    EXPECT_TRUE(settings.readerChoices().english());
+    EXPECT_TRUE(settings.readerChoices().leggeShown());
+}
+
 TEST(UserSettings, AFileThatCannotBeWrittenKeepsTheValueForTheRun)
 {
     // A directory where the file should be: neither readable nor writable as a file.

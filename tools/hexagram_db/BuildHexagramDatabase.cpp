@@ -127,6 +127,12 @@ void writeTextTables(sqlite3* db, const lumora::tools::TextTables& tables)
             .step();
     }
 
+    // Legge's titles in a table of their own, so that 卦名 stays as it was.
+    exec(db, "CREATE TABLE 卦名英文 (卦序 INTEGER PRIMARY KEY, 英文名称 TEXT)", "create 卦名英文");
+    Insert title(db, "INSERT INTO 卦名英文 VALUES (?, ?)");
+    for (const auto& row : tables.names)
+        title.number(1, row.number).text(2, row.leggeTitle).step();
+
     exec(db,
          "CREATE TABLE 经文 (卦序 INTEGER, 类别 TEXT, 爻位 INTEGER, 简体 TEXT, 繁体 TEXT, "
          "英文 TEXT, 序 INTEGER)",

@@ -154,7 +154,9 @@ TextTables readTextTables(const std::filesystem::path& hexagramsJson,
             row.pinyinPlain = text(h, "pinyin_plain");
             row.symbol = hexagramSymbol(row.number);
             fillFullNames(row, trigrams);
-            addPassages(tables.passages, h, leggeEntry(legge, row.number));
+            const json& english = leggeEntry(legge, row.number);
+            row.leggeTitle = text(english, "title");
+            addPassages(tables.passages, h, english);
             tables.names.push_back(std::move(row));
         }
     } catch (const json::exception& e) {

@@ -15,6 +15,7 @@ struct NameRow
     int number = 0; // King Wen, 1–64
     std::string code, name, traditionalName, fullName, traditionalFullName, pinyin, pinyinPlain,
         symbol;
+    std::string leggeTitle; // table 卦名英文: "Khien", "Hsiâo Khû" …
 };
 
 // One row of table 经文: one passage of a hexagram.

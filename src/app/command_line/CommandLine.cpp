@@ -4,6 +4,7 @@
 #include "casting/CastingMethod.h"
 #include "journal/ExportFormats.h"
 #include "lumora/BuildConfig.h"
+#include "ui/Translations.h"
 
 #include <QCommandLineParser>
 
@@ -13,6 +14,18 @@ namespace lumora::app {
 
 namespace {
 
+using ui::translate;
+
+// The language of --language's value; nothing for another value.
+std::optional<InterfaceLanguage> languageNamed(const QString& value)
+{
+    if (value == u"zh"_s)
+        return InterfaceLanguage::Chinese;
+    if (value == u"en"_s)
+        return InterfaceLanguage::English;
+    return std::nullopt;
+}
+
 // The cast and journal options; a text that says what is wrong, or nothing.
 QString readCastingOptions(const QCommandLineParser& parser, CommandLine& line)
 {
@@ -20,17 +33,19 @@ QString readCastingOptions(const QCommandLineParser& parser, CommandLine& line)
     const bool exporting = parser.isSet(u"export-journal"_s);
     const bool importing = parser.isSet(u"import-journal"_s);
     if (int(cast) + int(exporting) + int(importing) > 1)
-        return u"--cast、--export-journal 与 --import-journal 只能用其一"_s;
+        return translate("CommandLine", "--cast、--export-journal 与 --import-journal 只能用其一");
     if (parser.isSet(u"question"_s) && !cast)
-        return u"--question 只与 --cast 同用"_s;
+        return translate("CommandLine", "--question 只与 --cast 同用");
     line.question = parser.value(u"question"_s);
     line.exportJournal = parser.value(u"export-journal"_s);
     line.importJournal = parser.value(u"import-journal"_s);
     if ((exporting && line.exportJournal.isEmpty()) || (importing && line.importJournal.isEmpty()))
-        return u"请给出文件名"_s;
+        return translate("CommandLine", "请给出文件名");
     if (exporting && !journal::exportFormatOf(line.exportJournal.toStdString()))
-        return u"导出的文件须以 %1 结尾：%2"_s.arg(
-            QString::fromStdString(journal::extensionList(" 或 ")), line.exportJournal);
+        return translate("CommandLine", "导出的文件须以 %1 结尾：%2")
+            .arg(QString::fromStdString(
+                     journal::extensionList(translate("CommandLine", " 或 ").toStdString())),
+                 line.exportJournal);
     if (cast) {
         const Result<casting::CastRequest> request =
             casting::checkCastRequest(parser.value(u"cast"_s).toStdString());
@@ -45,45 +60,80 @@ QString readCastingOptions(const QCommandLineParser& parser, CommandLine& line)
 // --cast's help: every method as it is given, with its note.
 QString castHelp()
 {
+    const QString separator = translate("CommandLine", "、");
     QString methods;
     for (const casting::CastingMethod& method : casting::castingMethods()) {
-        methods += (methods.isEmpty() ? QString() : u"、"_s) +
-                   QString::fromStdString(std::string(method.usage)) + u"（"_s +
-                   QString::fromStdString(std::string(method.note)) + u"）"_s;
+        methods += (methods.isEmpty() ? QString() : separator) +
+                   translate("CommandLine", "%1（%2）")
+                       .arg(QString::fromStdString(casting::usageOf(method)),
+                            QString::fromStdString(casting::noteOf(method)));
     }
-    return u"起卦并存入占卜记录："_s + methods + u"。"_s;
+    return translate("CommandLine", "起卦并存入占卜记录：%1。").arg(methods);
 }
 
 } // namespace
 
+std::optional<InterfaceLanguage> languageAsked(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == u"--"_s)
+            break;
+        if (arguments[i] == u"--language"_s && i + 1 < arguments.size())
+            return languageNamed(arguments[i + 1]);
+        if (arguments[i].startsWith(u"--language="_s))
+            return languageNamed(arguments[i].mid(11));
+    }
+    return std::nullopt;
+}
+
 CommandLine parseCommandLine(const QStringList& arguments, const QString& versionNote)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"《周易》六十四卦查阅工具。给出卦名时，打开搜索到的第一卦。"_s);
-    parser.addOption({u"cast"_s, castHelp(), u"起卦法"_s});
-    parser.addOption({u"question"_s, u"与 --cast 同用：所问之事。"_s, u"所问"_s});
-    parser.addOption({u"export-journal"_s,
-                      u"把占卜记录导出为文件并退出，格式依扩展名：%1。"_s.arg(
-                          QString::fromStdString(journal::extensionList("、"))),
-                      u"文件"_s});
-    parser.addOption({u"import-journal"_s,
-                      u"从 JSON 导出文件导入占卜记录并退出；已有的记录略过。"_s, u"文件"_s});
-    parser.addPositionalArgument(u"卦名"_s, u"要打开的卦，如 讼、乾卦。"_s, u"[卦名]"_s);
+    program::CommandLineSyntax syntax;
+    syntax.description =
+        translate("CommandLine", "《周易》六十四卦查阅工具。给出卦名时，打开搜索到的第一卦。");
+    syntax.options = {
+        {u"cast"_s, castHelp(), translate("CommandLine", "起卦法")},
+        {u"question"_s, translate("CommandLine", "与 --cast 同用：所问之事。"),
+         translate("CommandLine", "所问")},
+        {u"export-journal"_s,
+         translate("CommandLine", "把占卜记录导出为文件并退出，格式依扩展名：%1。")
+             .arg(QString::fromStdString(
+                 journal::extensionList(translate("CommandLine", "、").toStdString()))),
+         translate("CommandLine", "文件")},
+        {u"import-journal"_s,
+         translate("CommandLine", "从 JSON 导出文件导入占卜记录并退出；已有的记录略过。"),
+         translate("CommandLine", "文件")},
+        {u"language"_s,
+         translate("CommandLine", "界面语言：zh（中文，默认）或 en（English）；只在这次运行。"),
+         u"zh|en"_s},
+    };
+    const QString name = translate("CommandLine", "卦名");
+    syntax.arguments = {{name, translate("CommandLine", "要打开的卦，如 讼、乾卦。")}};
+    syntax.argumentsUsage = u'[' + name + u']';
     QString version = u"Lumora %1\n"_s.arg(QString::fromUtf8(config::kVersion));
     if (!versionNote.isEmpty())
         version += versionNote + u'\n';
 
+    QCommandLineParser parser;
     CommandLine result;
     static_cast<program::CommandLineEnd&>(result) =
-        program::parseWithStandardOptions(parser, arguments, u"lumora"_s, version);
+        program::parseWithStandardOptions(parser, syntax, arguments, u"lumora"_s, version);
     if (result.exits)
         return result;
     result.searchText = parser.positionalArguments().join(u' ');
-    if (const QString wrong = readCastingOptions(parser, result); !wrong.isEmpty()) {
+    QString wrong;
+    if (parser.isSet(u"language"_s)) {
+        result.language = languageNamed(parser.value(u"language"_s));
+        if (!result.language)
+            wrong = translate("CommandLine", "--language 只取 zh 或 en");
+    }
+    if (wrong.isEmpty())
+        wrong = readCastingOptions(parser, result);
+    if (!wrong.isEmpty()) {
         result.exits = true;
         result.exitCode = kExitUsage;
-        result.error = u"lumora: %1\n请用 \"lumora --help\" 查看用法。\n"_s.arg(wrong);
+        result.error =
+            translate("CommandLine", "lumora: %1\n请用 \"lumora --help\" 查看用法。\n").arg(wrong);
     }
     return result;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/ReaderChoices.h"
 #include "casting/CastInput.h"
 #include "program/CommandLineBasics.h"
 
@@ -24,6 +25,8 @@ struct CommandLine : program::CommandLineEnd
     // done without any window.
     QString exportJournal;
     QString importJournal;
+    // --language zh|en: the interface's language for this run.
+    std::optional<InterfaceLanguage> language;
 
     bool isJournalCommand() const { return !exportJournal.isEmpty() || !importJournal.isEmpty(); }
 };
@@ -33,6 +36,11 @@ struct CommandLine : program::CommandLineEnd
 constexpr int kExitDone = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitFailed = 2;
+
+// The language --language asks for, read before the rest so that the whole
+// command line (its help, its errors) is in it; nothing when it is not given
+// or names no language (which the parse then says).
+std::optional<InterfaceLanguage> languageAsked(const QStringList& arguments);
 
 // arguments as program::programArguments gives them, the program first.
 // versionNote, when not empty, is printed under the version.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start_up/UpdateSource.h"
 
+#include "base/Translation.h"
+
 #include <unistd.h>
 
 #include <system_error>
@@ -16,9 +18,9 @@ UpdateSource updateSourceOf(const std::filesystem::path& runDir, bool selfUpdate
                                                : UpdateSource::PackageManager;
 }
 
-const char* packageManagerNote()
+std::string packageManagerNote()
 {
-    return "本程序的更新由系统的软件包管理器提供。";
+    return translate("UpdateSource", "本程序的更新由系统的软件包管理器提供。");
 }
 
 std::filesystem::path executableDirectory()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace lumora::app {
 
@@ -19,7 +20,7 @@ enum class UpdateSource
 UpdateSource updateSourceOf(const std::filesystem::path& runDir, bool selfUpdateBuilt);
 
 // What the about box and --version say of a copy the package manager updates.
-const char* packageManagerNote();
+std::string packageManagerNote();
 
 // The directory of the running program, known before any Qt application
 // exists; empty when it cannot be found.

@@ -12,9 +12,11 @@
 #include "journal_window/JournalWindow.h"
 #include "main_window/MainWindow.h"
 #include "reading/ReadingPresentation.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 #include "ui/WindowOpen.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -25,6 +27,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace lumora::app {
 
 namespace {
+
+using ui::translate;
 
 // A window made anew: it goes when it is closed.
 template <typename Window> Window& shownNew(QPointer<Window>& slot, Window* made)
@@ -41,10 +45,12 @@ template <typename Window> Window& shownNew(QPointer<Window>& slot, Window* made
 CastingFeature::CastingFeature(const AppContext& context)
     : m_context(context), m_random(std::make_unique<casting::SystemRandomSource>())
 {
-    ui::addWindowAction(context.mainWindow, u"起卦…"_s, QKeySequence(u"Ctrl+N"_s),
-                        [this] { openCastWindow(); });
-    ui::addWindowAction(context.mainWindow, u"占卜记录"_s, QKeySequence(u"Ctrl+J"_s),
-                        [this] { openJournalWindow(); });
+    ui::addWindowAction(
+        context.mainWindow, [] { return QCoreApplication::translate("Menu", "起卦…"); },
+        QKeySequence(u"Ctrl+N"_s), [this] { openCastWindow(); });
+    ui::addWindowAction(
+        context.mainWindow, [] { return QCoreApplication::translate("Menu", "占卜记录"); },
+        QKeySequence(u"Ctrl+J"_s), [this] { openJournalWindow(); });
 }
 
 CastingFeature::~CastingFeature()
@@ -108,7 +114,11 @@ void CastingFeature::castNow(const casting::CastRequest& request, const QString&
     window.cast(request, question);
     std::cout << window.readingText() << std::flush;
     if (!window.saveProblem().empty())
-        std::cerr << "Lumora: 这一卦未能存入占卜记录：" << window.saveProblem() << "\n";
+        std::cerr << "Lumora: "
+                  << translate("CastingWiring", "这一卦未能存入占卜记录：%1")
+                         .arg(QString::fromStdString(window.saveProblem()))
+                         .toStdString()
+                  << "\n";
 }
 
 void CastingFeature::openReading(const model::HexagramCode& primaryCode,

@@ -4,6 +4,7 @@
 #include "app/start_up/AfterFirstPaint.h"
 #include "app/wiring/AppContext.h"
 #include "banner/Banner.h"
+#include "base/Translation.h"
 #include "hexagram_windows/HexagramWindow.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "lumora/BuildConfig.h"
@@ -14,6 +15,7 @@
 #include "ui/WindowActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,17 +28,19 @@ namespace {
 // the program.
 void addProgramKeys(QWidget& window, main_window::MainWindow& mainWindow)
 {
-    ui::addWindowAction(window, u"关于"_s, QKeySequence(Qt::Key_F1),
-                        [&mainWindow] { mainWindow.showAboutBox(); });
-    ui::addWindowAction(window, u"退出"_s, QKeySequence(Qt::CTRL | Qt::Key_Q),
-                        [&mainWindow] { mainWindow.close(); });
+    ui::addWindowAction(
+        window, [] { return QCoreApplication::translate("Menu", "关于"); },
+        QKeySequence(Qt::Key_F1), [&mainWindow] { mainWindow.showAboutBox(); });
+    ui::addWindowAction(
+        window, [] { return QCoreApplication::translate("Menu", "退出"); },
+        QKeySequence(Qt::CTRL | Qt::Key_Q), [&mainWindow] { mainWindow.close(); });
 }
 
 // A checked entry of the main window's menu that keeps a user setting.
-void addSwitch(main_window::MainWindow& window, const QString& text, bool checked,
+void addSwitch(main_window::MainWindow& window, ui::TextSource text, bool checked,
                std::function<void(bool)> keep)
 {
-    QAction* entry = ui::addWindowAction(window, text, {}, {});
+    QAction* entry = ui::addWindowAction(window, std::move(text), {}, {});
     entry->setCheckable(true);
     entry->setChecked(checked);
     QObject::connect(entry, &QAction::toggled, &window, std::move(keep));
@@ -44,9 +48,10 @@ void addSwitch(main_window::MainWindow& window, const QString& text, bool checke
 
 } // namespace
 
-const char* bannerSwitchNote()
+std::string bannerSwitchNote()
 {
-    return "广告默认不显示：在主窗口中单击右键，选中“显示广告”即可打开。";
+    return translate("DesktopWiring",
+                     "广告默认不显示：在主窗口中单击右键，选中“显示广告”即可打开。");
 }
 
 void wireDesktop(const AppContext& context, UpdateSource updates, BannerSwitch banner)
@@ -56,31 +61,39 @@ void wireDesktop(const AppContext& context, UpdateSource updates, BannerSwitch b
     QObject::connect(
         &context.hexagramWindows, &hexagram_windows::HexagramWindowController::windowCreated,
         &mainWindow, [&mainWindow](hexagram_windows::HexagramWindow* window) {
-            ui::addWindowAction(*window, u"关闭窗口"_s, QKeySequence(Qt::CTRL | Qt::Key_W),
-                                [window] { window->close(); });
+            ui::addWindowAction(
+                *window, [] { return QCoreApplication::translate("Menu", "关闭窗口"); },
+                QKeySequence(Qt::CTRL | Qt::Key_W), [window] { window->close(); });
             addProgramKeys(*window, mainWindow);
         });
 
-    addSwitch(mainWindow, u"显示广告"_s, settings.bannerEnabled(),
-              [&settings, &mainWindow, start = std::move(banner.start)](bool on) {
-                  settings.setBannerEnabled(on);
-                  if (on && start)
-                      start();
-                  else if (!on && mainWindow.banner())
-                      mainWindow.banner()->stop();
-              });
-    QStringList aboutNotes;
-    if (updates == UpdateSource::SelfUpdater) {
-        addSwitch(mainWindow, u"启动时检查更新"_s, settings.updateCheckEnabled(),
-                  [&settings](bool on) { settings.setUpdateCheckEnabled(on); });
-    } else {
-        aboutNotes << QString::fromUtf8(packageManagerNote());
+    addSwitch(
+        mainWindow, [] { return QCoreApplication::translate("Menu", "显示广告"); },
+        settings.bannerEnabled(),
+        [&settings, &mainWindow, start = std::move(banner.start)](bool on) {
+            settings.setBannerEnabled(on);
+            if (on && start)
+                start();
+            else if (!on && mainWindow.banner())
+                mainWindow.banner()->stop();
+        });
+    const bool packaged = updates != UpdateSource::SelfUpdater;
+    if (!packaged) {
+        addSwitch(
+            mainWindow, [] { return QCoreApplication::translate("Menu", "启动时检查更新"); },
+            settings.updateCheckEnabled(),
+            [&settings](bool on) { settings.setUpdateCheckEnabled(on); });
     }
-    if (banner.offUntilChosen)
-        aboutNotes << QString::fromUtf8(bannerSwitchNote());
-    if (!aboutNotes.isEmpty())
-        mainWindow.setAboutText(QString::fromUtf8(config::kAboutText) + u"\n\n"_s +
-                                aboutNotes.join(u'\n'));
+    if (packaged || banner.offUntilChosen) {
+        mainWindow.setAboutNotes([packaged, bannerOff = banner.offUntilChosen] {
+            QStringList notes;
+            if (packaged)
+                notes << QString::fromStdString(packageManagerNote());
+            if (bannerOff)
+                notes << QString::fromStdString(bannerSwitchNote());
+            return notes.join(u'\n');
+        });
+    }
     ui::addWindowSeparator(mainWindow);
     addProgramKeys(mainWindow, mainWindow);
 }

@@ -3,6 +3,8 @@
 
 #include "app/start_up/UpdateSource.h"
 
+#include <string>
+
 #include <QString>
 
 #include <functional>
@@ -22,7 +24,7 @@ struct BannerSwitch
 };
 
 // What the about box adds when the banner is off until the reader chooses it.
-const char* bannerSwitchNote();
+std::string bannerSwitchNote();
 
 // What makes Lumora at home on a desktop: the keys that work in every window
 // (F1 the about box, Ctrl+Q quit, Ctrl+W close a hexagram window), the main

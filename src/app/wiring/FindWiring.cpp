@@ -14,6 +14,7 @@
 #include "table_window/HexagramTableWindow.h"
 #include "ui/WindowActions.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
@@ -26,6 +27,11 @@ namespace lumora::app {
 namespace {
 
 const QKeySequence kConcordanceKey(QStringLiteral("Ctrl+F"));
+
+QString concordanceEntry()
+{
+    return QCoreApplication::translate("Menu", "经文检索");
+}
 
 // The page of the primary window that shows a passage: a line's own page for
 // the line and its small image (用九/用六 stand under the top line), 卦辞 for
@@ -122,14 +128,15 @@ private:
 FindingHooks& wireFinding(const AppContext& context)
 {
     auto* state = new FindingState(context);
-    ui::addWindowAction(context.mainWindow, QStringLiteral("经文检索"), kConcordanceKey,
+    ui::addWindowAction(context.mainWindow, concordanceEntry, kConcordanceKey,
                         [state] { state->openConcordance(); });
-    ui::addWindowAction(context.mainWindow, QStringLiteral("六十四卦"),
-                        QKeySequence(QStringLiteral("Ctrl+T")), [state] { state->openTable(); });
+    ui::addWindowAction(
+        context.mainWindow, [] { return QCoreApplication::translate("Menu", "六十四卦"); },
+        QKeySequence(QStringLiteral("Ctrl+T")), [state] { state->openTable(); });
     QObject::connect(&context.hexagramWindows,
                      &hexagram_windows::HexagramWindowController::windowCreated, state,
                      [state](hexagram_windows::HexagramWindow* window) {
-                         ui::addWindowAction(*window, QStringLiteral("经文检索"), kConcordanceKey,
+                         ui::addWindowAction(*window, concordanceEntry, kConcordanceKey,
                                              [state] { state->openConcordance(); });
                      });
     return state->hooks;

@@ -11,10 +11,14 @@
 #include "model/HexagramCode.h"
 #include "settings/UserSettings.h"
 #include "study_window/StudyWindow.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 #include "ui/WindowOpen.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QPointer>
 
 #include <memory>
@@ -25,8 +29,39 @@ namespace lumora::app {
 
 namespace {
 
-const QString kStudyEntry = u"研读"_s;
 const QKeySequence kStudyShortcut(Qt::CTRL | Qt::Key_R);
+
+QString studyEntry()
+{
+    return QCoreApplication::translate("Menu", "研读");
+}
+
+// 界面语言 in the main window's menu: 中文 and English, each named in its own
+// language, the one shown checked.
+void addLanguageMenu(main_window::MainWindow& main, settings::UserSettings& settings)
+{
+    auto* menu = new QMenu(&main);
+    auto* choices = new QActionGroup(menu);
+    const std::pair<InterfaceLanguage, QString> languages[] = {
+        {InterfaceLanguage::Chinese, QCoreApplication::translate("LanguageName", "中文")},
+        {InterfaceLanguage::English, u"English"_s},
+    };
+    for (const auto& [language, name] : languages) {
+        QAction* choice = menu->addAction(name);
+        choice->setCheckable(true);
+        choice->setData(int(language));
+        choices->addAction(choice);
+        QObject::connect(choice, &QAction::triggered, &settings,
+                         [&settings, language] { settings.setInterfaceLanguage(language); });
+    }
+    QAction* entry = ui::addWindowAction(
+        main, [] { return QCoreApplication::translate("Menu", "界面语言"); }, QKeySequence(), {});
+    entry->setMenu(menu);
+    ui::followInterface(*menu, [choices] {
+        for (QAction* choice : choices->actions())
+            choice->setChecked(choice->data().toInt() == int(ui::interfaceChoices().language));
+    });
+}
 
 // What the feature keeps for the run: the one study view, and the texts of
 // the hexagram windows in traditional characters while that is chosen. It
@@ -94,28 +129,34 @@ void wireStudy(const AppContext& context, FindingHooks& finding)
                      [&windows, feature](hexagram_windows::HexagramWindow* window) {
                          const hexagram_windows::WindowKind kind = window->kind();
                          ui::addWindowAction(
-                             *window, kStudyEntry, kStudyShortcut,
+                             *window, studyEntry, kStudyShortcut,
                              [&windows, feature, kind] { feature->open(windows.code(kind)); });
                      });
 
     main_window::MainWindow& main = context.mainWindow;
-    ui::addWindowAction(main, kStudyEntry, kStudyShortcut, [feature] {
+    ui::addWindowAction(main, studyEntry, kStudyShortcut, [feature] {
         // Nothing chosen in the list: no hexagram to study.
         if (const std::optional<model::HexagramCode> code = feature->context().chosenHexagram())
             feature->open(*code);
     });
+    // The reader's choices: the script (named in both), Legge's English and
+    // the interface's language. Every change goes to the interface, which
+    // tells every window.
     settings::UserSettings& settings = context.settings;
-    QAction* traditional = ui::addWindowAction(main, u"繁體/简体"_s, QKeySequence(), [&settings] {
-        settings.setTraditionalScript(!settings.traditionalScript());
-    });
-    QAction* english = ui::addWindowAction(main, u"English (Legge)"_s, QKeySequence(), [&settings] {
-        settings.setEnglishShown(!settings.englishShown());
-    });
+    QAction* traditional = ui::addWindowAction(
+        main, [] { return QCoreApplication::translate("Menu", "繁體/简体"); }, QKeySequence(),
+        [&settings] { settings.setTraditionalScript(!settings.traditionalScript()); });
+    QAction* english = ui::addWindowAction(
+        main, [] { return QCoreApplication::translate("Menu", "English (Legge)"); }, QKeySequence(),
+        [&settings] { settings.setEnglishShown(!settings.englishShown()); });
+    addLanguageMenu(main, settings);
     traditional->setCheckable(true);
     english->setCheckable(true);
     auto showSettings = [&settings, traditional, english, feature] {
         traditional->setChecked(settings.traditionalScript());
         english->setChecked(settings.englishShown());
+        if (settings.readerChoices() != ui::interfaceChoices())
+            ui::useInterface(settings.readerChoices());
         feature->applyScript();
     };
     showSettings();

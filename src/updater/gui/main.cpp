@@ -4,9 +4,10 @@
 #include "lumora/UpdatePublicKey.h"
 #include "program/ApplicationStart.h"
 #include "program/CommandLineBasics.h"
-#include "program/QtTranslations.h"
+#include "settings/UserSettings.h"
 #include "ui/AccessibleWindows.h"
 #include "ui/DesignFont.h"
+#include "ui/Translations.h"
 #include "updater/gui/UpdateController.h"
 #include "updater/gui/UpdaterStartWindow.h"
 #include "updater/install/MainProgram.h"
@@ -30,22 +31,39 @@ std::filesystem::path ownRunDirectory()
     return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
 }
 
+// The reader's choices, in the language Lumora runs in when it started this
+// updater (LUMORA_LANGUAGE, from its --language), else as the reader's
+// settings keep them.
+lumora::ReaderChoices readerChoices()
+{
+    lumora::ReaderChoices choices = lumora::settings::UserSettings().readerChoices();
+    const QByteArray language = qgetenv("LUMORA_LANGUAGE");
+    if (language == "en")
+        choices.language = lumora::InterfaceLanguage::English;
+    else if (language == "zh")
+        choices.language = lumora::InterfaceLanguage::Chinese;
+    return choices;
+}
+
 // --help, --version, a wrong option or an argument: the updater ends before
 // it touches its run directory or needs a display.
 lumora::program::CommandLineEnd readCommandLine(int argc, char** argv)
 {
+    using lumora::ui::translate;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Lumora 的更新程序：由 Lumora 在每次启动时运行，查看有无新版本，经用户同意后下载并安装。"));
+    lumora::program::CommandLineSyntax syntax;
+    syntax.description = translate("UpdaterCommandLine",
+                                   "Lumora 的更新程序：由 Lumora "
+                                   "在每次启动时运行，查看有无新版本，经用户同意后下载并安装。");
     const QString command = QStringLiteral("update");
     lumora::program::CommandLineEnd end = lumora::program::parseWithStandardOptions(
-        parser, lumora::program::programArguments(argc, argv), command,
+        parser, syntax, lumora::program::programArguments(argc, argv), command,
         QStringLiteral("update %1\n").arg(QString::fromUtf8(lumora::config::kVersion)));
     if (!end.exits && !parser.positionalArguments().isEmpty()) {
         end = {true,
                1,
                {},
-               QStringLiteral("%1: 不接受参数 '%2'。\n")
+               translate("UpdaterCommandLine", "%1: 不接受参数 '%2'。\n")
                    .arg(command, parser.positionalArguments().first())};
     }
     return end;
@@ -55,6 +73,8 @@ lumora::program::CommandLineEnd readCommandLine(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    const lumora::ReaderChoices choices = readerChoices();
+    lumora::ui::useInterface(choices);
     if (const lumora::program::CommandLineEnd end = readCommandLine(argc, argv); end.exits) {
         lumora::program::printCommandLineEnd(end);
         return end.exitCode;
@@ -76,7 +96,7 @@ int main(int argc, char** argv)
 
     const std::unique_ptr<QApplication> app =
         lumora::program::makeApplication(argc, argv, "update");
-    lumora::program::loadQtTranslations(*app);
+    lumora::ui::useInterface(choices);
     lumora::ui::announceWindowsAsFrames();
     // Lumora's Song face: the prompts and the progress caption show without
     // the system's CJK fonts.

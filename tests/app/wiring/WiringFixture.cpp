@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WiringFixture.h"
 
+#include "ui/Translations.h"
+
 #include <QAction>
 
 namespace lumora::app {
@@ -20,6 +22,8 @@ void WiringFixture::TearDown()
 {
     m_context.reset();
     m_window.reset();
+    // The interface is the program's: the next test starts from the designs'.
+    ui::useInterface({});
 }
 
 fs::path WiringFixture::runDir() const

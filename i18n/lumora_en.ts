@@ -1,0 +1,338 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CastingMethod</name>
+    <message>
+        <source>三钱法</source>
+        <translation>Three coins</translation>
+    </message>
+    <message>
+        <source>大衍筮法</source>
+        <translation>Yarrow stalks</translation>
+    </message>
+    <message>
+        <source>梅花易数·时间起卦</source>
+        <translation>Plum blossom: by the time</translation>
+    </message>
+    <message>
+        <source>梅花易数·时间</source>
+        <translation>plum blossom, by the time</translation>
+    </message>
+    <message>
+        <source>梅花易数·数字起卦</source>
+        <translation>Plum blossom: by two numbers</translation>
+    </message>
+    <message>
+        <source>numbers:上,下</source>
+        <translation>numbers:upper,lower</translation>
+    </message>
+    <message>
+        <source>梅花易数·数字</source>
+        <translation>plum blossom, by two numbers</translation>
+    </message>
+    <message>
+        <source>手动输入</source>
+        <translation>By hand</translation>
+    </message>
+    <message>
+        <source>hand:六爻之数</source>
+        <translation>hand:values</translation>
+    </message>
+    <message>
+        <source>自初爻起，如 789968</source>
+        <translation>bottom line first, e.g. 789968</translation>
+    </message>
+</context>
+<context>
+    <name>CastingWiring</name>
+    <message>
+        <source>这一卦未能存入占卜记录：%1</source>
+        <translation>this reading could not be kept in the journal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--cast、--export-journal 与 --import-journal 只能用其一</source>
+        <translation>only one of --cast, --export-journal and --import-journal can be given</translation>
+    </message>
+    <message>
+        <source>--question 只与 --cast 同用</source>
+        <translation>--question goes with --cast only</translation>
+    </message>
+    <message>
+        <source>请给出文件名</source>
+        <translation>give a file name</translation>
+    </message>
+    <message>
+        <source>导出的文件须以 %1 结尾：%2</source>
+        <translation>an export&apos;s file name must end in %1: %2</translation>
+    </message>
+    <message>
+        <source> 或 </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>起卦并存入占卜记录：%1。</source>
+        <translation>Cast and keep the reading in the journal: %1.</translation>
+    </message>
+    <message>
+        <source>《周易》六十四卦查阅工具。给出卦名时，打开搜索到的第一卦。</source>
+        <translation>A reference for the sixty-four hexagrams of the Book of Changes. Given a name, opens the first hexagram found.</translation>
+    </message>
+    <message>
+        <source>起卦法</source>
+        <translation>method</translation>
+    </message>
+    <message>
+        <source>与 --cast 同用：所问之事。</source>
+        <translation>With --cast: the question asked.</translation>
+    </message>
+    <message>
+        <source>所问</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <source>把占卜记录导出为文件并退出，格式依扩展名：%1。</source>
+        <translation>Export the journal to a file and quit; the format follows the extension: %1.</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>从 JSON 导出文件导入占卜记录并退出；已有的记录略过。</source>
+        <translation>Import readings from a JSON export into the journal and quit; readings already there are skipped.</translation>
+    </message>
+    <message>
+        <source>界面语言：zh（中文，默认）或 en（English）；只在这次运行。</source>
+        <translation>The interface&apos;s language: zh (Chinese, the default) or en (English), for this run only.</translation>
+    </message>
+    <message>
+        <source>卦名</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>要打开的卦，如 讼、乾卦。</source>
+        <translation>The hexagram to open, e.g. 讼, 乾卦 or song.</translation>
+    </message>
+    <message>
+        <source>--language 只取 zh 或 en</source>
+        <translation>--language takes zh or en</translation>
+    </message>
+    <message>
+        <source>lumora: %1
+请用 &quot;lumora --help&quot; 查看用法。
+</source>
+        <translation>lumora: %1
+See &quot;lumora --help&quot; for the usage.
+</translation>
+    </message>
+    <message>
+        <source>显示本帮助并退出。</source>
+        <translation>Show this help and quit.</translation>
+    </message>
+    <message>
+        <source>显示版本并退出。</source>
+        <translation>Show the version and quit.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+请用 &quot;%1 --help&quot; 查看用法。
+</source>
+        <translation>%1: %2
+See &quot;%1 --help&quot; for the usage.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopWiring</name>
+    <message>
+        <source>广告默认不显示：在主窗口中单击右键，选中“显示广告”即可打开。</source>
+        <translation>The banner is off until you turn it on: right-click the main window and choose &quot;Show the banner&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormat</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>LanguageName</name>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowAccessibility</name>
+    <message>
+        <source>关于 Lumora工具</source>
+        <translation>About Lumora</translation>
+    </message>
+    <message>
+        <source>显示关于对话框</source>
+        <translation>Shows the about box</translation>
+    </message>
+    <message>
+        <source>Lumora工具</source>
+        <translation>Lumora</translation>
+    </message>
+    <message>
+        <source>卦名</source>
+        <translation>Hexagram name</translation>
+    </message>
+    <message>
+        <source>输入卦名，如 乾 或 乾卦；按回车打开所选的卦</source>
+        <translation>Type a hexagram&apos;s name, e.g. qian, Khien or 乾; Enter opens the one chosen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>打开列表中选中的卦</source>
+        <translation>Opens the hexagram chosen in the list</translation>
+    </message>
+    <message>
+        <source>搜索到的卦</source>
+        <translation>Hexagrams found</translation>
+    </message>
+    <message>
+        <source>按回车或双击打开选中的卦</source>
+        <translation>Enter or a double click opens the hexagram chosen</translation>
+    </message>
+    <message>
+        <source>广告</source>
+        <translation>Banner</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>研读</source>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>起卦…</source>
+        <translation>Cast…</translation>
+    </message>
+    <message>
+        <source>占卜记录</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>显示广告</source>
+        <translation>Show the banner</translation>
+    </message>
+    <message>
+        <source>启动时检查更新</source>
+        <translation>Check for updates at start</translation>
+    </message>
+    <message>
+        <source>经文检索</source>
+        <translation>Concordance</translation>
+    </message>
+    <message>
+        <source>六十四卦</source>
+        <translation>The 64 hexagrams</translation>
+    </message>
+    <message>
+        <source>繁體/简体</source>
+        <translation>Traditional characters</translation>
+    </message>
+    <message>
+        <source>English (Legge)</source>
+        <translation>Legge&apos;s English</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>主窗口无法创建：%1</source>
+        <translation>The main window could not be made: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSource</name>
+    <message>
+        <source>本程序的更新由系统的软件包管理器提供。</source>
+        <translation>Updates of this program come from the system&apos;s package manager.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterCommandLine</name>
+    <message>
+        <source>Lumora 的更新程序：由 Lumora 在每次启动时运行，查看有无新版本，经用户同意后下载并安装。</source>
+        <translation>Lumora&apos;s updater: Lumora runs it at every start; it looks for a newer version and, if you agree, downloads and installs it.</translation>
+    </message>
+    <message>
+        <source>%1: 不接受参数 &apos;%2&apos;。
+</source>
+        <translation>%1: takes no argument &apos;%2&apos;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::main_window::MainWindow</name>
+    <message>
+        <source>请输入卦名，例：&quot;乾&quot;或是&quot;乾卦&quot;</source>
+        <translation>Type a hexagram&apos;s name, e.g. &quot;qian&quot; or &quot;乾&quot;</translation>
+    </message>
+    <message>
+        <source> Lumora工具</source>
+        <translation> Lumora</translation>
+    </message>
+    <message>
+        <source>Lumora工具</source>
+        <translation>Lumora</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>数据库连接失败，请检查！</source>
+        <translation>Cannot connect to the database, please check!</translation>
+    </message>
+    <message>
+        <source>关于：</source>
+        <translation>About:</translation>
+    </message>
+</context>
+</TS>
