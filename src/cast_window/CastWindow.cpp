@@ -8,7 +8,9 @@
 #include "reading/ReadingPresentation.h"
 #include "ui/WindowActions.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -57,7 +59,9 @@ QString presentationHtml(const reading::ReadingPresentation& presentation,
                          const std::string& lunarDate)
 {
     QString html = presentation.changedTitle.empty()
-                       ? u"<h3>本卦 %1（静卦）</h3>"_s.arg(escaped(presentation.primaryTitle))
+                       ? QCoreApplication::translate("lumora::cast_window::CastWindow",
+                                                     "<h3>本卦 %1（静卦）</h3>")
+                             .arg(escaped(presentation.primaryTitle))
                        : u"<h3>本卦 %1 → 之卦 %2</h3>"_s.arg(escaped(presentation.primaryTitle),
                                                              escaped(presentation.changedTitle));
     if (!lunarDate.empty())
@@ -84,10 +88,13 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     auto* form = new QFormLayout;
     m_question = new QLineEdit;
     m_question->setObjectName(u"questionEdit"_s);
+    m_question->setAccessibleName(tr("所问"));
     m_question->setPlaceholderText(u"所问之事（可不填）"_s);
     form->addRow(u"所问："_s, m_question);
     m_method = new QComboBox;
     m_method->setObjectName(u"methodBox"_s);
+    m_method->setAccessibleName(tr("起卦法"));
+    m_method->view()->setAccessibleName(tr("起卦法"));
     // The item's value is the method's place in the table.
     const std::span<const casting::CastingMethod> methods = casting::castingMethods();
     for (std::size_t i = 0; i < methods.size(); ++i)
@@ -114,10 +121,12 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
 
     m_linesView = new QLabel;
     m_linesView->setObjectName(u"linesView"_s);
+    m_linesView->setAccessibleName(tr("六爻"));
     m_linesView->setTextFormat(Qt::RichText);
     layout->addWidget(m_linesView);
     m_result = new QTextBrowser;
     m_result->setObjectName(u"resultView"_s);
+    m_result->setAccessibleName(tr("卦之解读"));
     layout->addWidget(m_result, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -173,8 +182,10 @@ QWidget* CastWindow::makeNumbersPage()
     auto* row = new QHBoxLayout(page);
     m_upper = new QLineEdit;
     m_upper->setObjectName(u"upperEdit"_s);
+    m_upper->setAccessibleName(tr("上卦之数"));
     m_lower = new QLineEdit;
     m_lower->setObjectName(u"lowerEdit"_s);
+    m_lower->setAccessibleName(tr("下卦之数"));
     m_numbersCast = new QPushButton(u"起卦"_s);
     m_numbersCast->setObjectName(u"numbersCastButton"_s);
     row->addWidget(new QLabel(u"上卦之数"_s));
@@ -196,6 +207,7 @@ QWidget* CastWindow::makeHandPage()
     auto* row = new QHBoxLayout(page);
     m_hand = new QLineEdit;
     m_hand->setObjectName(u"handEdit"_s);
+    m_hand->setAccessibleName(tr("六爻之数"));
     m_hand->setPlaceholderText(u"六爻之数，自初爻起，如 789968"_s);
     m_handCast = new QPushButton(u"起卦"_s);
     m_handCast->setObjectName(u"handCastButton"_s);
@@ -232,7 +244,7 @@ void CastWindow::startOver()
     m_result->clear();
     m_status->clear();
     m_methodNote->hide();
-    m_method->setToolTip(u"选定起卦法后起卦；可随时更换。"_s);
+    m_method->setToolTip(tr("选定起卦法后起卦；可随时更换。"));
     showTimeNow();
     showLines();
     checkForms();
@@ -357,8 +369,8 @@ void CastWindow::finish(const model::CastLines& lines, const std::string& lunarD
     const Result<void> saved = m_services.journal.save(entry);
     m_saveProblem = saved.ok() ? std::string() : saved.error();
     // The method stays free: another one starts a new cast, this one is kept.
-    m_methodNote->setText(saved ? u"此卦已起成，存入占卜记录；另选起卦法即重新起卦。"_s
-                                : u"此卦已起成；另选起卦法即重新起卦。"_s);
+    m_methodNote->setText(saved ? tr("此卦已起成，存入占卜记录；另选起卦法即重新起卦。")
+                                : tr("此卦已起成；另选起卦法即重新起卦。"));
     m_methodNote->show();
     m_method->setToolTip(m_methodNote->text());
     if (saved) {

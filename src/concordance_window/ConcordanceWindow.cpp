@@ -5,6 +5,7 @@
 #include "concordance_window/HitListModel.h"
 #include "database/HexagramLibrary.h"
 #include "ui/DesignFont.h"
+#include "ui/InnerButtons.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -60,9 +61,11 @@ ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWi
     const QFont font = ui::songFont(14);
 
     m_query->setObjectName(QStringLiteral("检索框"));
+    m_query->setAccessibleName(tr("检索经文"));
+    m_list->setAccessibleName(tr("检索结果"));
     m_query->setFont(font);
     m_query->setPlaceholderText(QStringLiteral("经文中的字句，例：见龙在田；两个词以空格分开"));
-    m_query->setClearButtonEnabled(true);
+    ui::enableNamedClearButton(*m_query);
     m_query->installEventFilter(this);
     connect(m_query, &QLineEdit::textChanged, this, &ConcordanceWindow::runQuery);
 

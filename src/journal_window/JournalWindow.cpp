@@ -6,6 +6,7 @@
 #include "journal/JournalImport.h"
 #include "journal_window/JournalListModel.h"
 #include "journal_window/ReadingCard.h"
+#include "ui/InnerButtons.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WindowActions.h"
 
@@ -76,13 +77,15 @@ JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     m_filter = new QLineEdit;
     m_filter->setObjectName(u"filterEdit"_s);
+    m_filter->setAccessibleName(tr("筛选"));
     m_filter->setPlaceholderText(u"筛选：所问或笔记中的字"_s);
-    m_filter->setClearButtonEnabled(true);
+    ui::enableNamedClearButton(*m_filter);
     layout->addWidget(m_filter);
 
     auto* splitter = new QSplitter(Qt::Vertical);
     m_list = new QTableView;
     m_list->setObjectName(u"readingList"_s);
+    m_list->setAccessibleName(tr("占卜记录"));
     m_list->setModel(m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -99,9 +102,11 @@ JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
     splitter->addWidget(m_list);
     m_reading = new QTextBrowser;
     m_reading->setObjectName(u"readingView"_s);
+    m_reading->setAccessibleName(tr("这一卦"));
     splitter->addWidget(m_reading);
     m_notes = new QPlainTextEdit;
     m_notes->setObjectName(u"notesEdit"_s);
+    m_notes->setAccessibleName(tr("笔记"));
     m_notes->setPlaceholderText(u"笔记：写下后来的应验与体会，随写随存"_s);
     splitter->addWidget(m_notes);
     splitter->setSizes({300, 180, 90});
@@ -254,7 +259,7 @@ void JournalWindow::deleteSelected()
     if (chosen.empty())
         return;
     const QString question =
-        chosen.size() == 1 ? u"删除这一卦？\n\n%1\n\n删除后无法恢复。"_s.arg(describe(chosen[0]))
+        chosen.size() == 1 ? tr("删除这一卦？\n\n%1\n\n删除后无法恢复。").arg(describe(chosen[0]))
                            : u"删除所选的 %1 卦？删除后无法恢复。"_s.arg(chosen.size());
     if (ui::MessageBoxes::current().okCancel(kTitle, question) != ui::MessageBoxes::Answer::Ok)
         return;
@@ -273,7 +278,7 @@ void JournalWindow::deleteSelected()
 QString JournalWindow::describe(const journal::JournalEntry& entry) const
 {
     const QString question =
-        entry.question.empty() ? u"（未写所问）"_s : u"所问：%1"_s.arg(text(entry.question));
+        entry.question.empty() ? tr("（未写所问）") : tr("所问：%1").arg(text(entry.question));
     // The date as the reader's locale writes it, at the offset it was cast at.
     const QDateTime when = QDateTime::fromString(text(entry.castAt), Qt::ISODate);
     const QString date =

@@ -6,6 +6,7 @@
 #include "study_window/StudyBrowser.h"
 #include "study_window/StudyLabels.h"
 #include "ui/DesignFont.h"
+#include "ui/InnerButtons.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WindowActions.h"
 
@@ -86,6 +87,7 @@ StudyWindow::StudyWindow(const database::HexagramLibrary& library,
     layout->addWidget(m_findBar);
 
     createActions();
+    ui::nameExtensionButton(*m_toolBar);
     // The page takes the keys: Tab walks its links, Enter follows one.
     m_page->setFocus();
     connect(&m_settings, &settings::UserSettings::changed, this, &StudyWindow::settingsChanged);

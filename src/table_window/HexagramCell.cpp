@@ -3,27 +3,71 @@
 
 #include "ui/DesignFont.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace lumora::table_window {
+
+namespace {
+
+class AccessibleCell final : public QAccessibleWidget
+{
+public:
+    explicit AccessibleCell(HexagramCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    // Queued: the assistive tool waits for the answer to its request.
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction())
+            return;
+        auto* cell = static_cast<HexagramCell*>(widget());
+        QTimer::singleShot(0, cell, [cell] { cell->choose(); });
+    }
+};
+
+QAccessibleInterface* accessibleCell(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(HexagramCell::staticMetaObject.className()))
+        return nullptr;
+    return new AccessibleCell(static_cast<HexagramCell*>(object));
+}
+
+} // namespace
 
 HexagramCell::HexagramCell(const QPixmap& yang, const QPixmap& yin, QWidget* parent)
     : QWidget(parent), m_yang(yang), m_yin(yin)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleCell);
+        return true;
+    }();
+    static_cast<void>(factoryInstalled);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(48, 56);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void HexagramCell::setHexagram(int number, const model::HexagramCode& code, const QString& name)
+void HexagramCell::setHexagram(int number, const model::HexagramCode& code, const QString& name,
+                               const QString& fullName)
 {
     m_number = number;
     m_code = code;
     m_name = name;
     setObjectName(QString::fromStdString(code.text()));
+    setAccessibleName(fullName.isEmpty() ? label() : label() + u' ' + fullName);
     update();
+}
+
+void HexagramCell::choose()
+{
+    if (!m_code.empty())
+        emit chosen(m_code);
 }
 
 QString HexagramCell::label() const

@@ -10,7 +10,8 @@ namespace lumora::table_window {
 
 // One hexagram of the table: its six lines drawn from the line pictures, its
 // number and name under them, all scaled to the cell. Its tooltip holds the
-// full name and the judgement.
+// full name and the judgement. Screen readers find it as a button named
+// "1 乾 乾为天" that can be pressed.
 class HexagramCell final : public QWidget
 {
     Q_OBJECT
@@ -18,7 +19,11 @@ class HexagramCell final : public QWidget
 public:
     HexagramCell(const QPixmap& yang, const QPixmap& yin, QWidget* parent = nullptr);
 
-    void setHexagram(int number, const model::HexagramCode& code, const QString& name);
+    // The full name ("乾为天") completes what a screen reader says of the cell.
+    void setHexagram(int number, const model::HexagramCode& code, const QString& name,
+                     const QString& fullName = {});
+    // What a press or Enter does: asks for the cell's hexagram.
+    void choose();
     int number() const { return m_number; }
     const model::HexagramCode& code() const { return m_code; }
     QString label() const;

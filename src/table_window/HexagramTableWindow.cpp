@@ -122,7 +122,8 @@ void HexagramTableWindow::setArrangement(Arrangement arrangement)
                 target->setToolTip({});
                 continue;
             }
-            target->setHexagram(entry->number, entry->code, QString::fromStdString(entry->name));
+            target->setHexagram(entry->number, entry->code, QString::fromStdString(entry->name),
+                                QString::fromStdString(entry->fullName));
             target->setToolTip(QStringLiteral("%1\n%2").arg(QString::fromStdString(entry->fullName),
                                                             judgementOf(m_library, entry->number)));
         }

@@ -5,6 +5,9 @@
 usage: accessibility_check.py windows      # after `Lumora 讼`
        accessibility_check.py about        # the logo's press opens the about box
        accessibility_check.py unmatched TEXT
+       accessibility_check.py walk TITLE…  # every control of those windows named
+       accessibility_check.py table        # 六十四卦's cells are named buttons
+       accessibility_check.py moving TITLE # 动爻's name follows its caption
 Each check waits for its condition for a few seconds and exits 1 when it
 never holds.
 """
@@ -48,6 +51,13 @@ def descendants(node):
             continue
         yield child
         yield from descendants(child)
+
+
+def children(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
 
 
 def named(node, role, name):
@@ -128,6 +138,76 @@ def check_unmatched(text):
     expect(not any(t.startswith("本卦") for t in titles), f"a hexagram window opened: {titles}")
 
 
+# Controls a screen reader announces by their name: one without a name is a
+# control the reader cannot tell from its neighbours.
+CONTROLS = {"push button", "toggle button", "check box", "radio button", "combo box", "text",
+            "entry", "password text", "list", "table", "tree", "tree table", "page tab",
+            "page tab list", "spin button", "slider"}
+# Roles that say nothing of what a focusable object is.
+GENERIC = {"filler", "panel", "unknown", "redundant object", "frame", "window", "invalid"}
+
+
+def problems_of(window):
+    found = []
+    for node in descendants(window):
+        role = node.get_role_name()
+        name = node.get_name() or ""
+        states = node.get_state_set()
+        # A tab widget hands its focus to its tabs.
+        tabs = any(c.get_role_name() == "page tab list" for c in children(node))
+        if states.contains(Atspi.StateType.FOCUSABLE) and role in GENERIC and not tabs:
+            found.append(f"a focusable {role} named {name!r}")
+        elif role in CONTROLS and not name.strip():
+            found.append(f"a {role} without a name")
+    return found
+
+
+def check_walk(titles):
+    failed = False
+    for title in titles:
+        window = wait_for(f"window {title!r}", lambda: frame(title))
+        expect(window.get_role_name() == "frame", f"{title} is a {window.get_role_name()}")
+        found = problems_of(window)
+        for problem in found:
+            print(f"{title}: {problem}", file=sys.stderr)
+        failed = failed or bool(found)
+        print(f"{title}: {sum(1 for _ in descendants(window))} objects")
+    expect(not failed, "controls without a name or with a generic role")
+
+
+def check_table():
+    table = wait_for("六十四卦", lambda: frame("六十四卦"))
+    cells = [n for n in descendants(table)
+             if n.get_role_name() == "push button" and n.get_name()[:1].isdigit()]
+    names = {c.get_name() for c in cells}
+    expect(len(names) == 64, f"{len(names)} named cells: {sorted(names)[:5]}")
+    for name in ["1 乾 乾为天", "2 坤 坤为地", "6 讼 天水讼", "64 未济 火水未济"]:
+        expect(name in names, f"no cell {name!r}")
+    cell = next(c for c in cells if c.get_name() == "6 讼 天水讼")
+    actions = [cell.get_action_name(i) for i in range(cell.get_n_actions())]
+    expect("Press" in actions, f"cell actions {actions}")
+    Atspi.Action.do_action(cell, actions.index("Press"))
+    wait_for("讼 opened from its cell", lambda: frame("本卦：讼"))
+
+
+def check_moving(title):
+    """The button's caption turns between 动爻 and 确定; its name with it."""
+    primary = wait_for(title, lambda: frame(title))
+    captions = {"动爻": "确定", "确定": "动爻"}
+
+    def button():
+        for node in descendants(primary):
+            if node.get_role_name() == "push button" and node.get_name() in captions:
+                return node
+        return None
+
+    first = wait_for("the 动爻 button", button)
+    before = first.get_name()
+    Atspi.Action.do_action(first, 0)
+    wait_for(f"the button named {captions[before]} after a press",
+             lambda: named(primary, "push button", captions[before]))
+
+
 if __name__ == "__main__":
     command = sys.argv[1]
     if command == "windows":
@@ -136,5 +216,11 @@ if __name__ == "__main__":
         check_about()
     elif command == "unmatched":
         check_unmatched(sys.argv[2])
+    elif command == "walk":
+        check_walk(sys.argv[2:])
+    elif command == "table":
+        check_table()
+    elif command == "moving":
+        check_moving(sys.argv[2])
     else:
         sys.exit(__doc__)
