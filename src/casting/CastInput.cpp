@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "casting/CastInput.h"
 
+#include "base/VisibleText.h"
+
 #include <string>
 
 namespace lumora::casting {
@@ -93,12 +95,12 @@ Result<CastRequest> checkCastRequest(std::string_view text)
     CastRequest request;
     request.method = castingMethod(key);
     if (!request.method)
-        return fail("未知的起卦法 " + std::string(key) + "：可用 " + castUsages());
+        return fail("未知的起卦法 " + echoed(key) + "：可用 " + castUsages());
     switch (request.method->form) {
     case CastForm::RandomLines:
     case CastForm::Moment:
         if (given)
-            return fail(std::string(key) + " 不带参数");
+            return fail(echoed(key) + " 不带参数");
         return request;
     case CastForm::Numbers:
         return withNumbers(request, argument, given);
@@ -110,7 +112,7 @@ Result<CastRequest> checkCastRequest(std::string_view text)
         return request;
     }
     }
-    return fail("未知的起卦法 " + std::string(key));
+    return fail("未知的起卦法 " + echoed(key));
 }
 
 std::string castUsages()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/CsvExport.h"
 
+#include "base/VisibleText.h"
+
 #include "calendar/TimeZones.h"
 #include "journal/ReadingChart.h"
 
@@ -18,8 +20,9 @@ std::string csvRow(const std::vector<std::string>& fields)
 
 } // namespace
 
-std::string csvField(const std::string& text)
+std::string csvField(const std::string& field)
 {
+    const std::string text = visibleText(field);
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";

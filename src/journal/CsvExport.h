@@ -13,8 +13,9 @@ namespace lumora::journal {
 // mark, rows ended by CRLF.
 std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNames& names);
 
-// A field as CSV writes it: quoted when it holds a comma, a quote, a carriage
-// return or a line feed, its quotes doubled.
+// A field as CSV writes it: its control characters shown (visibleText), then
+// quoted when it holds a comma, a quote, a carriage return or a line feed, its
+// quotes doubled.
 std::string csvField(const std::string& text);
 
 } // namespace lumora::journal

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/JournalJson.h"
 
+#include "base/VisibleText.h"
 #include "casting/CastingMethod.h"
 #include "journal/ReadingChart.h"
 
@@ -95,7 +96,7 @@ public:
             return "uid 须为 32 位小写十六进制数";
         m_method = casting::castingMethod(m_entry.method);
         if (!m_method)
-            return "未知的起卦法 " + m_entry.method;
+            return "未知的起卦法 " + echoed(m_entry.method);
         if (auto fault = readLines())
             return fault;
         if (auto fault = readMoment())
@@ -104,7 +105,7 @@ public:
             return "时间起卦缺少农历日期";
         for (const std::string& code : {m_primary, m_changed}) {
             if (!model::HexagramCode(code).isWellFormed())
-                return "卦码 " + code + " 不是六十四卦之一";
+                return "卦码 " + echoed(code) + " 不是六十四卦之一";
         }
         m_entry.primaryCode = model::HexagramCode(m_primary);
         m_entry.changedCode = model::HexagramCode(m_changed);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/MarkdownExport.h"
 
+#include "base/VisibleText.h"
+
 namespace lumora::journal {
 
 namespace {
@@ -23,27 +25,29 @@ std::string journalToMarkdown(const std::vector<JournalEntry>& entries, const En
 {
     std::string markdown = "# 占卜记录\n";
     for (const JournalEntry& entry : entries) {
-        markdown +=
+        std::string block =
             "\n## " + displayTime(entry.castAt) + "　" + hexagramsText(names, entry, true) + "\n\n";
         for (const std::string& line : entryLines(entry, names))
-            markdown += "- " + indented(line) + "\n";
-        markdown += "- 六爻（自上而下）：\n";
+            block += "- " + indented(line) + "\n";
+        block += "- 六爻（自上而下）：\n";
         for (const std::string& line : lineTable(entry))
-            markdown += "  - " + line + "\n";
+            block += "  - " + line + "\n";
         if (names.readingText) {
             std::string read = names.readingText(entry);
             while (read.ends_with('\n'))
                 read.pop_back();
             if (!read.empty())
-                markdown += "- 所读：\n\n  " + indented(read) + "\n";
+                block += "- 所读：\n\n  " + indented(read) + "\n";
         }
         if (!entry.notes.empty())
-            markdown += "- 笔记：" + indented(entry.notes) + "\n";
+            block += "- 笔记：" + indented(entry.notes) + "\n";
         // The chart's columns line up only in a fixed block.
-        markdown += "- 排盘：\n\n  ```text\n  " + indented(chartTextOf(entry, names));
-        if (!markdown.ends_with("\n  "))
-            markdown += "\n  ";
-        markdown += "```\n";
+        block += "- 排盘：\n\n  ```text\n  " + indented(chartTextOf(entry, names));
+        if (!block.ends_with("\n  "))
+            block += "\n  ";
+        block += "```\n";
+        // Control characters of the texts are shown, never written raw.
+        markdown += visibleText(block);
     }
     return markdown;
 }

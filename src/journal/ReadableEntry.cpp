@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/ReadableEntry.h"
 
+#include "base/VisibleText.h"
+
 #include "casting/CastingMethod.h"
 #include "database/HexagramLibrary.h"
 #include "journal/ReadingChart.h"
@@ -132,7 +134,7 @@ std::string entryToText(const JournalEntry& entry, const EntryNames& names)
     if (!entry.notes.empty())
         text += "笔记：" + entry.notes + "\n";
     text += "排盘：\n" + chartTextOf(entry, names);
-    return text;
+    return visibleText(text);
 }
 
 } // namespace lumora::journal

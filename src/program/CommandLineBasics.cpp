@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/CommandLineBasics.h"
 
+#include "base/VisibleText.h"
 #include "ui/Translations.h"
 
 #include <QCommandLineParser>
@@ -54,6 +55,8 @@ const QtOption* qtOption(const QString& argument, bool& valueAttached)
     }
     return nullptr;
 }
+
+constexpr std::size_t kMaxEchoed = 200;
 
 CommandLineEnd ending(int exitCode, QString output, QString error)
 {
@@ -116,9 +119,12 @@ CommandLineEnd parseWithStandardOptions(QCommandLineParser& parser, const Comman
     for (const HelpEntry& argument : syntax.arguments)
         parser.addPositionalArgument(argument.names, argument.description);
     if (!parser.parse(arguments)) {
+        // The parser repeats what it did not know: shown safe and short.
+        const QString wrong =
+            QString::fromStdString(echoed(parser.errorText().toStdString(), kMaxEchoed));
         return ending(1, {},
                       ui::translate("CommandLine", "%1: %2\n请用 \"%1 --help\" 查看用法。\n")
-                          .arg(command, parser.errorText()));
+                          .arg(command, wrong));
     }
     if (parser.isSet(help)) {
         QList<HelpEntry> entries;

@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, CsvQuoting,
                                            QuotingCase{"line_feed", "上\n下", "\"上\n下\""},
                                            QuotingCase{"carriage_return", "上\r下", "\"上\r下\""},
                                            QuotingCase{"all_of_them", "a,\"b\"\r\n",
-                                                       "\"a,\"\"b\"\"\r\n\""}),
+                                                       "\"a,\"\"b\"\"\r\n\""},
+                                           // Shown, never written raw: a terminal
+                                           // or a spreadsheet would act on them.
+                                           QuotingCase{"escape_and_bell", "\x1b[2J\x07", "␛[2J␇"},
+                                           QuotingCase{"escape_with_comma", "\x1b,", "\"␛,\""}),
                          [](const auto& row) { return std::string(row.param.rule); });
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -177,6 +178,31 @@ TEST(JournalExport, TextThatIsNotUtf8IsExportedReplacedAndImportsAgain)
     ASSERT_EQ(parsed->size(), 1u);
     EXPECT_EQ((*parsed)[0].question, "问\uFFFD\uFFFD事");
     EXPECT_EQ((*parsed)[0].notes, "\uFFFD");
+}
+
+// An imported reading may hold any text: a terminal showing an export, or a
+// spreadsheet reading it, never meets a control character of it.
+TEST(JournalExport, TheReadableFormatsShowControlCharactersInsteadOfWritingThem)
+{
+    const auto dir = test::freshDirectory(LUMORA_TEST_TMP, "controls");
+    std::vector<JournalEntry> entries = {
+        sampleEntry("coins", "789968", 1'000, std::string("\x1b[31m红\x1b]0;标题\x07\0尾", 23))};
+    entries[0].notes = "\x1b[2J\b\x7f\xc2\x9b";
+    const auto rawControl = [](const std::string& text) {
+        return std::find_if(text.begin(), text.end(), [](char c) {
+                   const auto byte = static_cast<unsigned char>(c);
+                   return (byte < 0x20 && c != '\n' && c != '\r' && c != '\t') || byte == 0x7f;
+               }) != text.end();
+    };
+    for (const char* name : {"all.csv", "all.md"}) {
+        ASSERT_TRUE(
+            writeExport(dir / name, *exportFormatOf(name), entries, test::sampleNames()).ok());
+        const std::string text = test::readFile(dir / name);
+        EXPECT_FALSE(rawControl(text)) << name;
+        EXPECT_NE(text.find("␛[31m红␛]0;标题␇␀尾"), std::string::npos) << name;
+        EXPECT_NE(text.find("␛[2J␈␡\uFFFD"), std::string::npos) << name;
+    }
+    EXPECT_FALSE(rawControl(entryToText(entries[0], test::sampleNames())));
 }
 
 TEST(JournalExport, TheReadableFormatsCarryEveryField)

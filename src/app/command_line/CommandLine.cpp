@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line/CommandLine.h"
 
+#include "base/VisibleText.h"
 #include "casting/CastingMethod.h"
 #include "journal/ExportFormats.h"
 #include "lumora/BuildConfig.h"
@@ -13,6 +14,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace lumora::app {
 
 namespace {
+
+// A file name is shown longer than other input, so that it can be recognised.
+constexpr std::size_t kEchoedPath = 120;
+
+// An argument quoted in a message: one short line without control characters.
+QString echoedArgument(const QString& argument, std::size_t maxCharacters = 40)
+{
+    return QString::fromStdString(echoed(argument.toStdString(), maxCharacters));
+}
 
 using ui::translate;
 
@@ -45,12 +55,12 @@ QString readCastingOptions(const QCommandLineParser& parser, CommandLine& line)
         return translate("CommandLine", "导出的文件须以 %1 结尾：%2")
             .arg(QString::fromStdString(
                      journal::extensionList(translate("CommandLine", " 或 ").toStdString())),
-                 line.exportJournal);
+                 echoedArgument(line.exportJournal, kEchoedPath));
     if (cast) {
         const Result<casting::CastRequest> request =
             casting::checkCastRequest(parser.value(u"cast"_s).toStdString());
         if (!request)
-            return u"--cast %1：%2"_s.arg(parser.value(u"cast"_s),
+            return u"--cast %1：%2"_s.arg(echoedArgument(parser.value(u"cast"_s)),
                                           QString::fromStdString(request.error()));
         line.cast = *request;
     }

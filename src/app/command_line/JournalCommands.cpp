@@ -2,6 +2,7 @@
 #include "app/command_line/JournalCommands.h"
 
 #include "app/command_line/CommandLine.h"
+#include "base/VisibleText.h"
 #include "database/HexagramLibrary.h"
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
@@ -14,6 +15,12 @@ namespace lumora::app {
 
 namespace {
 
+// A message on the terminal names files whose names may hold anything.
+std::string shown(const std::string& message)
+{
+    return visibleText(message, false);
+}
+
 int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
                   const std::filesystem::path& runDir)
 {
@@ -22,7 +29,7 @@ int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
     if (!format)
         format = &journal::exportFormats().front();
     if (!journal.open()) {
-        std::cerr << "Lumora: " << journal.problem() << "\n";
+        std::cerr << "Lumora: " << shown(journal.problem()) << "\n";
         return kExitFailed;
     }
     const database::HexagramLibrary library = database::loadHexagramLibrary(runDir / "六十四.db");
@@ -33,7 +40,7 @@ int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
     };
     const Result<void> written = journal::writeExport(file, *format, entries, names);
     if (!written) {
-        std::cerr << "Lumora: " << written.error() << "\n";
+        std::cerr << "Lumora: " << shown(written.error()) << "\n";
         return kExitFailed;
     }
     std::cout << "已导出 " << entries.size() << " 卦到 " << file.string() << "\n";
@@ -44,7 +51,7 @@ int importJournal(journal::Journal& journal, const std::filesystem::path& file)
 {
     const Result<journal::ImportCounts> imported = journal::importJournalFile(journal, file);
     if (!imported) {
-        std::cerr << "Lumora: 未导入任何记录：" << imported.error() << "\n";
+        std::cerr << "Lumora: 未导入任何记录：" << shown(imported.error()) << "\n";
         return kExitFailed;
     }
     std::cout << "已导入 " << imported->imported << " 卦，已有的 " << imported->skipped

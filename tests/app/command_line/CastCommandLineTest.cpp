@@ -44,4 +44,28 @@ TEST(CastCommandLine, HelpNamesEveryMethodAndFormat)
         EXPECT_TRUE(shown.contains(QString::fromUtf8(expected))) << expected;
 }
 
+// A wrong argument is quoted in the message short and with its control
+// characters shown: the message goes to a terminal.
+TEST(CastCommandLine, AWrongArgumentIsEchoedShortAndVisible)
+{
+    const QString flood = u"\x1b[2J"_s + QString(100'000, u'x');
+    const QStringList wrongs[] = {
+        {u"lumora"_s, u"--cast"_s, flood},
+        {u"lumora"_s, u"--cast"_s, u"coins\x1b]0;x\x07:"_s + flood},
+        {u"lumora"_s, u"--cast"_s, u"numbers:3,"_s + flood},
+        {u"lumora"_s, u"--export-journal"_s, flood + u".txt"_s},
+        {u"lumora"_s, u"--"_s + flood},
+    };
+    for (const QStringList& arguments : wrongs) {
+        const CommandLine line = parseCommandLine(arguments);
+        const QString shown = arguments.last().left(20);
+        ASSERT_TRUE(line.exits) << qPrintable(shown);
+        EXPECT_EQ(line.exitCode, kExitUsage);
+        EXPECT_LT(line.error.size(), 400) << qPrintable(shown);
+        EXPECT_FALSE(line.error.contains(QRegularExpression(u"[\\x00-\\x09\\x0b-\\x1f\\x7f]"_s)))
+            << qPrintable(shown);
+        EXPECT_TRUE(line.error.contains(u"␛"_s)) << qPrintable(line.error);
+    }
+}
+
 } // namespace

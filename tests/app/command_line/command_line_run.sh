@@ -72,5 +72,18 @@ if [ "$status" -ne 2 ] || ! grep -qF "未导入任何记录：文件中有超出
     failures=$((failures + 1))
 fi
 
+# A wrong --cast of 100 KB with escape sequences: one short line of it, its
+# control characters shown, nothing raw reaches the terminal.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/Lumora" \
+    --cast "$(printf '\033[2J\033]0;x\007')$(head -c 100000 /dev/zero | tr '\0' x)" \
+    >"$work/out" 2>"$work/err"
+status=$?
+if [ "$status" -ne 1 ] || [ "$(wc -c <"$work/err")" -gt 400 ] ||
+    LC_ALL=C grep -q "$(printf '[\001-\010\013-\037\177]')" "$work/err" ||
+    ! grep -qF "␛[2J" "$work/err"; then
+    echo "FAIL --cast flood: exit $status, $(wc -c <"$work/err") bytes: $(head -c 300 "$work/err" | cat -v)"
+    failures=$((failures + 1))
+fi
+
 [ "$failures" -eq 0 ] || exit 1
 echo "command lines: all cases hold"
