@@ -305,6 +305,103 @@ See &quot;%1 --help&quot; for the usage.
     </message>
 </context>
 <context>
+    <name>lumora::cast_window::CastWindow</name>
+    <message>
+        <source>&lt;h3&gt;本卦 %1（静卦）&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Primary %1 (no moving line)&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>所问</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>起卦法</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>六爻</source>
+        <translation>The six lines</translation>
+    </message>
+    <message>
+        <source>卦之解读</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>上卦之数</source>
+        <translation>Number of the upper trigram</translation>
+    </message>
+    <message>
+        <source>下卦之数</source>
+        <translation>Number of the lower trigram</translation>
+    </message>
+    <message>
+        <source>六爻之数</source>
+        <translation>Values of the six lines</translation>
+    </message>
+    <message>
+        <source>选定起卦法后起卦；可随时更换。</source>
+        <translation>Choose a method, then cast; it can be changed at any time.</translation>
+    </message>
+    <message>
+        <source>此卦已起成，存入占卜记录；另选起卦法即重新起卦。</source>
+        <translation>This cast is done and kept in the journal; choosing another method starts a new cast.</translation>
+    </message>
+    <message>
+        <source>此卦已起成；另选起卦法即重新起卦。</source>
+        <translation>This cast is done; choosing another method starts a new cast.</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::concordance_window::ConcordanceWindow</name>
+    <message>
+        <source>检索经文</source>
+        <translation>Search the texts</translation>
+    </message>
+    <message>
+        <source>检索结果</source>
+        <translation>Hits</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::journal_window::JournalWindow</name>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>占卜记录</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>这一卦</source>
+        <translation>This reading</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>删除这一卦？
+
+%1
+
+删除后无法恢复。</source>
+        <translation>Delete this reading?
+
+%1
+
+This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>（未写所问）</source>
+        <translation>(no question written)</translation>
+    </message>
+    <message>
+        <source>所问：%1</source>
+        <translation>Question: %1</translation>
+    </message>
+</context>
+<context>
     <name>lumora::main_window::MainWindow</name>
     <message>
         <source>请输入卦名，例：&quot;乾&quot;或是&quot;乾卦&quot;</source>
@@ -333,6 +430,17 @@ See &quot;%1 --help&quot; for the usage.
     <message>
         <source>关于：</source>
         <translation>About:</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::ui</name>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
     </message>
 </context>
 </TS>
