@@ -267,9 +267,8 @@ bool DownloadConnection::feedProbe(const char* data, std::size_t length, bool wh
 
 bool DownloadConnection::acceptProbe()
 {
-    DownloadFailure failure;
-    if (!m_task.acceptLength(m_verdict, failure)) {
-        m_failure = failure;
+    if (const auto accepted = m_task.acceptLength(m_verdict); !accepted) {
+        m_failure = accepted.error();
         m_final = true;
         return false;
     }

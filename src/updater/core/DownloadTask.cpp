@@ -169,24 +169,22 @@ RangeRequest DownloadTask::nextRequest(int piece, bool probe)
     return request;
 }
 
-bool DownloadTask::acceptLength(const ResponseVerdict& verdict, DownloadFailure& failure)
+Result<void, DownloadFailure> DownloadTask::acceptLength(const ResponseVerdict& verdict)
 {
     const std::int64_t total = verdict.total;
     const std::int64_t free = SaveFile::freeBytes(m_param.savePath);
-    failure.error = checkLength(total, m_param.maxLength, free, kSpaceMargin);
-    if (failure.error != DownloadError::None) {
-        failure.need = total;
-        failure.limit = failure.error == DownloadError::TooLarge ? m_param.maxLength : free;
-        return false;
-    }
+    if (const DownloadError error = checkLength(total, m_param.maxLength, free, kSpaceMargin);
+        error != DownloadError::None)
+        return Failure<DownloadFailure>{
+            {error, 0, total, error == DownloadError::TooLarge ? m_param.maxLength : free, {}}};
     m_ranges = verdict.ranges;
     m_total = total;
     post({DownloadEventType::TotalLength, -1, total});
     const auto keepExisting = [&](std::int64_t existing) {
         return raise({DownloadEventType::SaveFileExists, -1, total, existing}) == 0;
     };
-    if (!m_file.create(m_param.savePath, total, keepExisting, failure))
-        return false;
+    if (auto created = m_file.create(m_param.savePath, total, keepExisting); !created)
+        return created;
     {
         std::lock_guard lock(m_mutex);
         m_savedPath = m_file.path();
@@ -197,7 +195,7 @@ bool DownloadTask::acceptLength(const ResponseVerdict& verdict, DownloadFailure&
     // The others start at once, from this thread: the probe goes on with the first piece.
     for (int i = 1; i < count; ++i)
         spawnConnection(i);
-    return true;
+    return {};
 }
 
 bool DownloadTask::commit(int piece, const char* data, std::size_t length, std::int64_t position)

@@ -68,9 +68,9 @@ public:
     // The file made; set before any connection but the probe starts.
     const std::string& filePath() const { return m_file.path(); }
     // The probe's answer was accepted: checks the length, makes the file,
-    // divides it and starts the other connections, connection i on piece i.
-    // False with the failure told.
-    bool acceptLength(const ResponseVerdict& verdict, DownloadFailure& failure);
+    // divides it and starts the other connections, connection i on piece i;
+    // or why it cannot be stored.
+    Result<void, DownloadFailure> acceptLength(const ResponseVerdict& verdict);
     // Writes bytes that a connection claimed of `piece` (PieceTable::claim)
     // at their place; false with errno set when the file cannot take them.
     // The last byte of the file ends the task.

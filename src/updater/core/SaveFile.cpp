@@ -35,37 +35,36 @@ SaveFile::~SaveFile()
     close();
 }
 
-bool SaveFile::create(const std::string& path, std::int64_t length, const ExistsHandler& onExists,
-                      DownloadFailure& failure)
+Result<void, DownloadFailure> SaveFile::create(const std::string& path, std::int64_t length,
+                                               const ExistsHandler& onExists)
 {
+    const auto refused = [](int error, const std::string& name) {
+        return Failure<DownloadFailure>{{DownloadError::SaveFileRefused, error, 0, 0, name}};
+    };
     std::string name = path;
     int fd = createNew(name);
     if (fd < 0 && errno == EEXIST) {
         struct stat existing = {};
         if (::stat(name.c_str(), &existing) != 0)
             existing.st_size = 0; // gone meanwhile: its length is of no matter
-        if (!onExists(existing.st_size)) {
-            failure = {DownloadError::SaveFileRefused, EEXIST, 0, 0, path};
-            return false;
-        }
+        if (!onExists(existing.st_size))
+            return refused(EEXIST, path);
         for (int number = 1; number <= 99 && fd < 0 && errno == EEXIST; ++number) {
             name = numberedName(path, number);
             fd = createNew(name);
         }
     }
-    if (fd < 0) {
-        failure = {DownloadError::SaveFileRefused, errno, 0, 0, name};
-        return false;
-    }
+    if (fd < 0)
+        return refused(errno, name);
     if (::ftruncate(fd, length) != 0) {
-        failure = {DownloadError::SaveFileRefused, errno, 0, 0, name};
+        const int error = errno;
         ::close(fd);
         ::unlink(name.c_str()); // ours, made just now
-        return false;
+        return refused(error, name);
     }
     m_fd = fd;
     m_path = name;
-    return true;
+    return {};
 }
 
 bool SaveFile::write(const char* data, std::size_t length, std::int64_t position)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/Result.h"
 #include "updater/core/DownloadError.h"
 
 #include <cstddef>
@@ -25,10 +26,10 @@ public:
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
-    // Creates the file at `length` (sparse: only what is written takes room).
-    // False with `failure` told when no file could be made; none is left then.
-    bool create(const std::string& path, std::int64_t length, const ExistsHandler& onExists,
-                DownloadFailure& failure);
+    // Creates the file at `length` (sparse: only what is written takes room),
+    // or tells why no file could be made; none is left then.
+    Result<void, DownloadFailure> create(const std::string& path, std::int64_t length,
+                                         const ExistsHandler& onExists);
     // Stores bytes at a position; false with errno set (ENOSPC when the disk
     // is full). Writes from several threads take turns.
     bool write(const char* data, std::size_t length, std::int64_t position);
