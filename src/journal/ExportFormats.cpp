@@ -2,6 +2,7 @@
 #include "journal/ExportFormats.h"
 
 #include "journal/CsvExport.h"
+#include "journal/ExportFile.h"
 #include "journal/JournalJson.h"
 #include "journal/MarkdownExport.h"
 
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 namespace lumora::journal {
 
@@ -80,26 +80,7 @@ Result<void> writeExport(const std::filesystem::path& file, const ExportFormat& 
         return fail("占卜记录过大（" + std::to_string(content.size() / (1024 * 1024)) +
                     " MB），无法导出为 " + std::string(format.label) + " 文件；上限为 " +
                     std::to_string(format.maxBytes / (1024 * 1024)) + " MB");
-    std::filesystem::path part = file;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored; // nothing more can be done for a half-written part
-            std::filesystem::remove(part, ignored);
-            return fail("无法写入文件 " + file.string());
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(part, file, error);
-    if (error) {
-        std::error_code ignored; // the rename's failure is what is reported
-        std::filesystem::remove(part, ignored);
-        return fail("无法写入文件 " + file.string() + "：" + error.message());
-    }
-    return {};
+    return replaceFile(file, content);
 }
 
 } // namespace lumora::journal

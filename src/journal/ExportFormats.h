@@ -38,8 +38,9 @@ const ExportFormat& firstOfferedFormat();
 // by lastJoin: ".json、.csv 或 .md".
 std::string extensionList(std::string_view lastJoin);
 
-// Writes the export beside the file and renames it into place, so that a
-// failed export never leaves half a file.
+// Writes the export beside the file and renames it into place (replaceFile),
+// so that a failed export never leaves half a file, and refuses a name that is
+// not a regular file or a new one.
 Result<void> writeExport(const std::filesystem::path& file, const ExportFormat& format,
                          const std::vector<JournalEntry>& entries, const EntryNames& names);
 

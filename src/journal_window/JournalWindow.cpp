@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/JournalWindow.h"
 
+#include "journal/ExportFile.h"
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
 #include "journal/JournalImport.h"
@@ -10,6 +11,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/WindowActions.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QFileDialog>
@@ -336,8 +338,19 @@ bool JournalWindow::saveCard(const QString& file)
     texts.question = text(entry->question);
     texts.when = text(entry->castAt.substr(0, 16)).replace(u'T', u' ') +
                  (entry->lunarDate.empty() ? QString() : u"　农历"_s + text(entry->lunarDate));
-    if (!readingCard(*entry, texts).save(file, "PNG")) {
+    // Made in memory and written as the exports are: never onto a FIFO or a
+    // read-only file, never half.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!readingCard(*entry, texts).save(&buffer, "PNG")) {
         ui::MessageBoxes::current().warning(kTitle, u"无法写入图片 %1"_s.arg(file));
+        return false;
+    }
+    const Result<void> written =
+        journal::replaceFile(file.toStdString(), std::string_view(png.constData(), png.size()));
+    if (!written) {
+        ui::MessageBoxes::current().warning(kTitle, text(written.error()));
         return false;
     }
     report(u"已存为图片 %1"_s.arg(file), false);

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace lumora;
 using namespace lumora::journal_window;
 using namespace Qt::Literals::StringLiterals;
@@ -230,6 +232,30 @@ TEST_F(JournalWindowTest, ACardShowsBothHexagramsAndTheTextIsCopied)
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains(u"所问：问婚事"_s)) << copied.toStdString();
     EXPECT_TRUE(copied.contains(u"所读：101100"_s));
+}
+
+// A FIFO, a folder or a read-only file at the chosen name is left as it is,
+// and the window says why, for the exports and the card alike.
+TEST_F(JournalWindowTest, WritesNothingOntoWhatIsNotARegularFile)
+{
+    choose(0);
+    const fs::path fifo = m_dir / "pipe.md";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path card = m_dir / "pipe.png";
+    ASSERT_EQ(::mkfifo(card.c_str(), 0600), 0);
+    const fs::path readOnly = m_dir / "kept.csv";
+    test::writeFile(readOnly, "kept");
+    fs::permissions(readOnly, fs::perms::owner_read);
+
+    EXPECT_FALSE(m_window->exportTo(QString::fromStdString(fifo.string()), false));
+    EXPECT_TRUE(m_boxes.shown.back().text.contains(u"不是一个普通文件"_s));
+    EXPECT_FALSE(m_window->saveCard(QString::fromStdString(card.string())));
+    EXPECT_TRUE(m_boxes.shown.back().text.contains(u"不是一个普通文件"_s));
+    EXPECT_FALSE(m_window->exportTo(QString::fromStdString(readOnly.string()), false));
+    EXPECT_TRUE(m_boxes.shown.back().text.contains(u"只读"_s));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_fifo(card));
+    EXPECT_EQ(test::readFile(readOnly), "kept");
 }
 
 TEST_F(JournalWindowTest, AnUnavailableJournalSaysWhy)
