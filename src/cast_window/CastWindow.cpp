@@ -21,6 +21,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::cast_window {
@@ -90,6 +92,9 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     m_question->setObjectName(u"questionEdit"_s);
     m_question->setAccessibleName(tr("所问"));
     m_question->setPlaceholderText(u"所问之事（可不填）"_s);
+    // A line edit cuts at 32,767 characters by default; the question is kept
+    // whole, and one longer than a reading keeps is refused when saved.
+    m_question->setMaxLength(std::numeric_limits<int>::max());
     form->addRow(u"所问："_s, m_question);
     m_method = new QComboBox;
     m_method->setObjectName(u"methodBox"_s);

@@ -187,6 +187,16 @@ constexpr const char* kInsert =
     "(coalesce(nullif(?1, ''), lower(hex(randomblob(16)))), ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
     "?10, ?11, ?12, ?13, ?14)";
 
+// A question or notes longer than a reading keeps is refused whole, never cut.
+Result<void> fitsReading(const char* what, const std::string& text)
+{
+    if (text.size() <= kMaxReadingText)
+        return {};
+    return fail(std::string(what) + "过长（" + std::to_string(text.size()) +
+                " 字节），占卜记录至多存 " + std::to_string(kMaxReadingText) +
+                " 字节（约 35 万字），未存入");
+}
+
 } // namespace
 
 Journal::Journal(std::filesystem::path file) : m_file(std::move(file)) {}
@@ -358,6 +368,10 @@ Result<void> Journal::writable()
 
 Result<void> Journal::save(JournalEntry& entry)
 {
+    if (Result<void> fits = fitsReading("所问", entry.question); !fits)
+        return fits;
+    if (Result<void> fits = fitsReading("笔记", entry.notes); !fits)
+        return fits;
     if (Result<void> ready = writable(); !ready)
         return ready;
     Statement insert = prepare(m_db, std::string(kInsert) + " RETURNING id, uid");
@@ -389,6 +403,8 @@ std::vector<JournalEntry> Journal::entries()
 
 Result<void> Journal::updateNotes(std::int64_t id, const std::string& notes)
 {
+    if (Result<void> fits = fitsReading("笔记", notes); !fits)
+        return fits;
     if (Result<void> ready = writable(); !ready)
         return ready;
     Statement update = prepare(m_db, "UPDATE reading SET notes = ?1 WHERE id = ?2");

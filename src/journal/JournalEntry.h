@@ -5,12 +5,18 @@
 #include "model/CastLines.h"
 #include "model/HexagramCode.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace lumora::journal {
+
+// The longest question and the longest notes a reading keeps, in bytes of
+// UTF-8 (some 350,000 Chinese characters): what an import reads back, so that
+// every reading saved exports and imports again.
+constexpr std::size_t kMaxReadingText = std::size_t{1} << 20;
 
 // One reading as the journal keeps it.
 struct JournalEntry

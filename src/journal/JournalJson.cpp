@@ -22,7 +22,7 @@ constexpr int kFormatVersion = 1;
 // The export nests four deep; anything far deeper is not ours.
 constexpr int kMaxDepth = 16;
 constexpr std::size_t kMaxShortText = 64;
-constexpr std::size_t kMaxLongText = 1 << 20;
+constexpr std::size_t kMaxLongText = kMaxReadingText;
 // A moment is kept within the years 1 … 9999 of the Common Era.
 constexpr std::int64_t kEarliestMomentMs = -62'135'596'800'000;
 constexpr std::int64_t kLatestMomentMs = 253'402'300'799'999;

@@ -213,6 +213,20 @@ TEST_F(CastWindowTest, EveryMethodCastsAsItsFormWould)
     EXPECT_EQ(m_journal->entries().front().lines[0].tosses, (std::vector<int>{5, 4, 4}));
 }
 
+// A line edit would cut the question at 32,767 characters: it is kept whole,
+// typed or given with --question.
+TEST_F(CastWindowTest, ALongQuestionIsKeptWhole)
+{
+    auto window = makeWindow();
+    const QString question = QString(40'000, u'问') + u"？"_s;
+    auto* edit = control<QLineEdit>(*window, "questionEdit");
+    edit->insert(question);
+    EXPECT_EQ(edit->text(), question);
+    window->cast(casting::checkCastRequest("hand:777777").value(), question);
+    ASSERT_EQ(m_journal->entries().size(), 1u);
+    EXPECT_EQ(QString::fromStdString(m_journal->entries().front().question), question);
+}
+
 // The method box offers the table's methods in its order, each on the page of
 // its form.
 TEST_F(CastWindowTest, TheMethodBoxIsTheTableOfMethods)

@@ -85,6 +85,34 @@ TEST(Journal, NotesAndDeletionAreKept)
     EXPECT_EQ(left[0].notes, "后来：果然顺利");
 }
 
+// What an import reads back is what a reading keeps: a longer question or
+// notes are refused with the reason, never cut.
+TEST(Journal, AQuestionOrNotesPastWhatAReadingKeepsAreRefusedWhole)
+{
+    const auto file = test::freshDirectory(LUMORA_TEST_TMP, "long_texts") / "journal.db";
+    Journal journal(file);
+    JournalEntry longest = sampleEntry("hand", "777777", 1'000, std::string(kMaxReadingText, 'q'));
+    ASSERT_TRUE(journal.save(longest).ok());
+    JournalEntry tooLong =
+        sampleEntry("hand", "777777", 2'000, std::string(kMaxReadingText + 1, 'q'));
+    const Result<void> refused = journal.save(tooLong);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find("所问过长"), std::string::npos) << refused.error();
+    const Result<void> notes =
+        journal.updateNotes(longest.id, std::string(kMaxReadingText + 1, 'n'));
+    ASSERT_FALSE(notes.ok());
+    EXPECT_NE(notes.error().find("笔记过长"), std::string::npos) << notes.error();
+
+    ASSERT_EQ(journal.entries().size(), 1u);
+    EXPECT_EQ(journal.entries()[0].question.size(), kMaxReadingText);
+    EXPECT_TRUE(journal.entries()[0].notes.empty());
+    // The longest question kept exports and imports again.
+    const Result<std::vector<JournalEntry>> again =
+        journalFromJson(journalToJson(journal.entries()));
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_EQ((*again)[0].question, longest.question);
+}
+
 TEST(Journal, TheDefaultFileIsUnderTheXdgDataDirectory)
 {
     test::setOrUnset("XDG_DATA_HOME", "/data/home");
