@@ -20,6 +20,8 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     xvfb xauth xdotool openbox x11-utils imagemagick
+    # a dark palette for the contrast check
+    qt6ct
     # the study view's PDF rendered and read back
     poppler-utils
     nginx-light aria2 curl unzip zip python3 time

@@ -6,6 +6,7 @@
 #include "journal/Journal.h"
 #include "model/CastLines.h"
 #include "reading/ReadingPresentation.h"
+#include "ui/ReadableColours.h"
 #include "ui/WindowActions.h"
 
 #include <QAbstractItemView>
@@ -42,19 +43,19 @@ QString escaped(const std::string& utf8)
 }
 
 // One row of the lines as they come: name, picture, value and tosses.
-QString lineRow(int position, const model::CastLine* line)
+QString lineRow(int position, const model::CastLine* line, const QString& muted)
 {
     if (!line)
-        return u"<tr><td>%1</td><td style='color:#999'>　……</td></tr>"_s.arg(
-            QString(u"初二三四五上"[position - 1]) + u"爻"_s);
+        return u"<tr><td>%1</td><td style='color:%2'>　……</td></tr>"_s.arg(
+            QString(u"初二三四五上"[position - 1]) + u"爻"_s, muted);
     const bool yang = model::isYangValue(line->value);
     QString tosses;
     for (const int toss : line->tosses)
         tosses += (tosses.isEmpty() ? u""_s : u" "_s) + QString::number(toss);
-    return u"<tr><td>%1</td><td><b>%2</b></td><td>%3 %4</td><td style='color:#666'>%5</td></tr>"_s
+    return u"<tr><td>%1</td><td><b>%2</b></td><td>%3 %4</td><td style='color:%6'>%5</td></tr>"_s
         .arg(text(model::lineName(position, yang)), yang ? u"━━━━━━"_s : u"━━　━━"_s,
              QString::number(line->value), text(std::string(model::lineValueName(line->value))),
-             tosses.isEmpty() ? QString() : u"（%1）"_s.arg(tosses));
+             tosses.isEmpty() ? QString() : u"（%1）"_s.arg(tosses), muted);
 }
 
 QString presentationHtml(const reading::ReadingPresentation& presentation,
@@ -121,7 +122,7 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     layout->addWidget(m_pages);
     m_reason = new QLabel;
     m_reason->setObjectName(u"reasonLabel"_s);
-    m_reason->setStyleSheet(u"color: #b00000"_s);
+    m_reason->setStyleSheet(ui::faultStyleSheet(palette().color(QPalette::Window)));
     layout->addWidget(m_reason);
 
     m_linesView = new QLabel;
@@ -382,7 +383,7 @@ void CastWindow::finish(const model::CastLines& lines, const std::string& lunarD
         m_status->setStyleSheet(QString());
         m_status->setText(u"已存入占卜记录。"_s);
     } else {
-        m_status->setStyleSheet(u"color: #b00000"_s);
+        m_status->setStyleSheet(ui::faultStyleSheet(palette().color(QPalette::Window)));
         m_status->setText(u"这一卦未能存入占卜记录：%1"_s.arg(text(saved.error())));
     }
     const reading::ReadingPresentation presentation =
@@ -398,10 +399,13 @@ void CastWindow::finish(const model::CastLines& lines, const std::string& lunarD
 
 void CastWindow::showLines()
 {
+    // Values and tosses in a grey that reads on the window.
+    const QString muted =
+        ui::readableOn(QColor(0x66, 0x66, 0x66), palette().color(QPalette::Window)).name();
     QString rows;
     for (int position = 6; position >= 1; --position) {
         const auto index = static_cast<std::size_t>(position - 1);
-        rows += lineRow(position, index < m_lines.size() ? &m_lines[index] : nullptr);
+        rows += lineRow(position, index < m_lines.size() ? &m_lines[index] : nullptr, muted);
     }
     m_linesView->setText(u"<table cellspacing='4'>"_s + rows + u"</table>"_s);
 }

@@ -2,6 +2,7 @@
 #include "concordance_window/HitDelegate.h"
 
 #include "concordance_window/HitListModel.h"
+#include "ui/ReadableColours.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -60,6 +61,16 @@ void HitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         html = QStringLiteral("<span style=\"color:%1\">%2</span>")
                    .arg(text, html.replace(QStringLiteral("#666666"), text)
                                   .replace(QStringLiteral("#c00000"), text));
+    } else {
+        // The text in the palette's, the place and the match in colours that
+        // read on its base.
+        const QColor base = option.palette.color(QPalette::Base);
+        html = QStringLiteral("<span style=\"color:%1\">%2</span>")
+                   .arg(option.palette.color(QPalette::Text).name(),
+                        html.replace(QStringLiteral("#666666"),
+                                     ui::readableOn(QColor(0x66, 0x66, 0x66), base).name())
+                            .replace(QStringLiteral("#c00000"),
+                                     ui::readableOn(QColor(0xc0, 0x00, 0x00), base).name()));
     }
     document.setHtml(html);
     elide(document, option.rect.width());

@@ -9,6 +9,7 @@
 #include "journal_window/ReadingCard.h"
 #include "ui/InnerButtons.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ReadableColours.h"
 #include "ui/WindowActions.h"
 
 #include <QBuffer>
@@ -188,7 +189,8 @@ void JournalWindow::applyFilter(const QString& typed)
 
 void JournalWindow::report(const QString& message, bool fault)
 {
-    m_status->setStyleSheet(fault ? u"color: #b00000"_s : QString());
+    m_status->setStyleSheet(fault ? ui::faultStyleSheet(palette().color(QPalette::Window))
+                                  : QString());
     m_status->setText(message);
 }
 

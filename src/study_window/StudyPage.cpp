@@ -6,6 +6,7 @@
 #include "model/LinePositions.h"
 #include "model/Trigrams.h"
 #include "study_window/StudyLabels.h"
+#include "ui/ReadableColours.h"
 
 #include <QStringList>
 
@@ -356,14 +357,23 @@ StudyPage buildStudyPage(const database::HexagramLibrary& library,
     return PageBuilder(library, database, code, options).build();
 }
 
-QString studyStyleSheet(int zoomPercent)
+QString studyStyleSheet(int zoomPercent, const StudyColours& colours)
 {
+    // Accents chosen for white paper, each moved until it reads on the base.
+    auto colour = [&colours](const QColor& wanted) {
+        return ui::readableOn(wanted, colours.base, 5.0).name();
+    };
+    const QString secondary = colour(ui::mixed(colours.text, colours.base, 0.3));
+    const QString heading = colour(QColor(0x7a, 0x10, 0x10));
+    const QString notice = colour(QColor(0xa0, 0x40, 0x00));
+    const QString english = colour(QColor(0x1a, 0x3a, 0x6a));
+    const QString link = colour(colours.link);
     auto px = [zoomPercent](int size) { return QString::number(size * zoomPercent / 100); };
     return u"h1 { font-size: "_s + px(30) +
            u"px; font-weight: bold; margin: 0; }"_s
            u"h2 { font-size: "_s +
-           px(21) +
-           u"px; font-weight: bold; color: #7a1010;"_s
+           px(21) + u"px; font-weight: bold; color: "_s + heading +
+           u";"_s
            u" margin-top: "_s +
            px(18) + u"px; margin-bottom: "_s + px(6) +
            u"px; }"_s
@@ -378,34 +388,41 @@ QString studyStyleSheet(int zoomPercent)
            px(64) + u"px; padding-right: "_s + px(12) +
            u"px; }"_s
            u".pinyin { font-size: "_s +
-           px(18) +
-           u"px; color: #444444; }"_s
+           px(18) + u"px; color: "_s + secondary +
+           u"; }"_s
            u".fullname { font-size: "_s +
            px(18) +
            u"px; }"_s
            u".linename { font-size: "_s +
-           px(14) +
-           u"px; color: #444444; }"_s
+           px(14) + u"px; color: "_s + secondary +
+           u"; }"_s
            u".summary { font-weight: bold; margin-top: "_s +
            px(10) +
            u"px; }"_s
-           u".notice { color: #a04000; }"_s
+           u".notice { color: "_s +
+           notice +
+           u"; }"_s
            u".position { font-size: "_s +
-           px(14) +
-           u"px; color: #555555; }"_s
-           u".en { font-family: 'Noto Serif', 'DejaVu Serif', serif; color: #1a3a6a;"_s
+           px(14) + u"px; color: "_s + secondary +
+           u"; }"_s
+           u".en { font-family: 'Noto Serif', 'DejaVu Serif', serif; color: "_s +
+           english +
+           u";"_s
            u" margin-left: "_s +
            px(12) +
            u"px; }"_s
            u".enhead { font-family: 'Noto Serif', 'DejaVu Serif', serif; font-weight: normal;"_s
            u" font-size: "_s +
-           px(15) +
-           u"px; color: #1a3a6a; }"_s
+           px(15) + u"px; color: "_s + english +
+           u"; }"_s
            u".small { font-size: "_s +
            px(12) +
            u"px; }"_s
-           u"th { font-weight: normal; color: #555555; text-align: left; }"_s
-           u"a { color: #1050a0; text-decoration: none; }"_s;
+           u"th { font-weight: normal; color: "_s +
+           secondary +
+           u"; text-align: left; }"_s
+           u"a { color: "_s +
+           link + u"; text-decoration: none; }"_s;
 }
 
 } // namespace lumora::study_window

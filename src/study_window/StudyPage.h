@@ -3,6 +3,7 @@
 
 #include "model/HexagramCode.h"
 
+#include <QColor>
 #include <QString>
 
 namespace lumora::database {
@@ -45,7 +46,16 @@ StudyPage buildStudyPage(const database::HexagramLibrary& library,
                          database::HexagramDatabase& database, const model::HexagramCode& code,
                          const StudyOptions& options);
 
-// The style sheet of the page at a zoom in percent.
-QString studyStyleSheet(int zoomPercent);
+// The page's colours: its text and background, from which the accents are
+// made to read; paper unless the window's palette says otherwise.
+struct StudyColours
+{
+    QColor text = Qt::black;
+    QColor base = Qt::white;
+    QColor link = QColor(0x10, 0x50, 0xA0);
+};
+
+// The style sheet of the page at a zoom in percent, in those colours.
+QString studyStyleSheet(int zoomPercent, const StudyColours& colours = {});
 
 } // namespace lumora::study_window

@@ -243,7 +243,11 @@ void StudyWindow::render()
         const StudyPage page = buildStudyPage(m_library, m_database, code, options);
         QTextDocument* document = m_page->document();
         document->setDefaultFont(ui::songFont(16 * options.zoomPercent / 100));
-        document->setDefaultStyleSheet(studyStyleSheet(options.zoomPercent));
+        // The palette's colours: a dark desktop gets a dark page that reads.
+        const QPalette& colours = m_page->palette();
+        document->setDefaultStyleSheet(studyStyleSheet(
+            options.zoomPercent, {colours.color(QPalette::Text), colours.color(QPalette::Base),
+                                  colours.color(QPalette::Link)}));
         m_page->setHtml(page.html);
         setWindowTitle(page.title);
         document->size(); // lays the page out, so that the scroll bar knows its range
@@ -388,6 +392,13 @@ void StudyWindow::showPdfDialog()
     if (!fileName.endsWith(u".pdf"_s, Qt::CaseInsensitive))
         fileName += u".pdf"_s;
     exportPdf(fileName);
+}
+
+void StudyWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !m_history.current().empty())
+        render();
 }
 
 void StudyWindow::keyPressEvent(QKeyEvent* event)

@@ -73,6 +73,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A new palette (the desktop turned dark) writes the page in its colours.
+    void changeEvent(QEvent* event) override;
 
 private:
     void createActions();

@@ -2,6 +2,7 @@
 #include "table_window/HexagramCell.h"
 
 #include "ui/DesignFont.h"
+#include "ui/ReadableColours.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -80,9 +81,11 @@ void HexagramCell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = rect().adjusted(2, 2, -2, -2);
-    painter.fillRect(area, m_hovered ? QColor(0xF4, 0xEE, 0xE0) : QColor(Qt::white));
+    const QColor base = palette().color(QPalette::Base);
+    painter.fillRect(area, m_hovered ? ui::mixed(base, palette().color(QPalette::Highlight), 0.15)
+                                     : base);
     if (hasFocus()) {
-        painter.setPen(QPen(QColor(0xC0, 0x00, 0x00), 2));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
         painter.drawRect(area.adjusted(1, 1, -1, -1));
     }
     // Six lines in the upper two thirds, top line first; the label below.
@@ -99,7 +102,7 @@ void HexagramCell::paintEvent(QPaintEvent*)
     }
     QFont font = ui::songFont(std::clamp(textHeight * 7 / 10, 9, 28));
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRect(area.left(), area.bottom() - textHeight - area.height() / 20,
                            area.width(), textHeight),
                      Qt::AlignCenter, label());

@@ -7,6 +7,7 @@
 #include "ui/DesignFont.h"
 #include "ui/WindowActions.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,9 +49,7 @@ HexagramTableWindow::HexagramTableWindow(const database::HexagramLibrary& librar
     setObjectName(QStringLiteral("HexagramTableWindow"));
     setWindowTitle(QStringLiteral("六十四卦"));
     resize(720, 640);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    takePaletteColours();
     setAutoFillBackground(true);
 
     m_byTrigrams->setObjectName(QStringLiteral("上下卦"));
@@ -154,6 +153,23 @@ void HexagramTableWindow::moveFocus(const HexagramCell* from, int rows, int colu
             to->setFocus(Qt::OtherFocusReason);
         return;
     }
+}
+
+void HexagramTableWindow::takePaletteColours()
+{
+    // The table is a page: its background the palette's base, the labels of
+    // its choices and headings in the text colour that reads on it.
+    QPalette page = QApplication::palette(this);
+    page.setColor(QPalette::Window, page.color(QPalette::Base));
+    page.setColor(QPalette::WindowText, page.color(QPalette::Text));
+    setPalette(page);
+}
+
+void HexagramTableWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        takePaletteColours();
 }
 
 void HexagramTableWindow::keyPressEvent(QKeyEvent* event)

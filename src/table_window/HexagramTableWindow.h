@@ -45,9 +45,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void moveFocus(const HexagramCell* from, int rows, int columns);
+    void takePaletteColours();
 
     const database::HexagramLibrary& m_library;
     QPixmap m_yang, m_yin;
