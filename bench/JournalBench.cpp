@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The journal window on a journal of 10,000 readings, each beside its anchor
-// from the same run: opening (goal < 100 ms) beside SQLite reading every row,
-// one keystroke of the filter (goal < 10 ms) beside comparing the texts alone,
-// the Markdown export (goal < 1 s) beside writing the same bytes. And the
-// memory of Lumora's own --export-journal and --import-journal on a journal of
-// 100,000 readings (peak resident size of the process) beside Lumora doing
-// nothing but --version and the size of the file.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal window on journals of 10,000 and 100,000 readings, each beside
+// its anchor in interleaved rounds of the same run, with the ratio:
+// - opening: the journal read, the window made, shown and painted, beside
+//   SQLite opening the file and reading every row's texts (goal ≤ 2 ×);
+// - one keystroke of the filter and its repaint, beside comparing the texts
+//   alone (goal < 10 ms);
+// - the Markdown export beside writing the same bytes (goal < 1 s).
+// Closing the window and the anchor's freeing of its rows are left out. And
+// the memory of Lumora's own --export-journal and --import-journal on a
+// journal of 100,000 readings (peak resident size of the process) beside
+// Lumora doing nothing but --version and the size of the file.
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
 #include "journal/JournalLines.h"
@@ -15,13 +20,17 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include "SideBySide.h"
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,9 +48,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kReadings = 10'000;
-constexpr int kManyReadings = 100'000;
-
 const char* kQuestions[] = {"问事业前程", "问婚姻", "出行是否顺利", "问财运",
                             "此事可成否", "问健康", "搬家吉凶",     "问考试"};
 
@@ -54,13 +60,17 @@ journal::EntryNames names()
     return made;
 }
 
-// A journal file of count readings at file.
-void makeJournal(const fs::path& file, int count)
+// A journal file of that many readings, made anew.
+fs::path journalFile(int readings)
 {
-    fs::create_directories(file.parent_path());
+    const fs::path dir = fs::path(LUMORA_BENCH_TMP) / "tmp-journal_bench";
+    const fs::path file = dir / ("journal-" + std::to_string(readings) + ".db");
+    fs::create_directories(dir);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(file.string() + suffix);
     {
         std::vector<journal::JournalEntry> entries;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < readings; ++i) {
             journal::JournalEntry entry;
             char uid[33];
             std::snprintf(uid, sizeof uid, "%032x", i);
@@ -68,6 +78,9 @@ void makeJournal(const fs::path& file, int count)
             entry.castAtMs = 1'700'000'000'000 + std::int64_t(i) * 3'600'000;
             entry.castAt = "2024-02-10T12:00:00+08:00";
             entry.timeZone = "Asia/Shanghai";
+            // Read at the moment of the cast: every export draws its chart.
+            entry.momentMs = entry.castAtMs;
+            entry.momentZone = entry.timeZone;
             // Read at the moment of the cast: every export draws its chart.
             entry.momentMs = entry.castAtMs;
             entry.momentZone = entry.timeZone;
@@ -90,21 +103,6 @@ void makeJournal(const fs::path& file, int count)
             std::exit(1);
         }
     }
-}
-
-fs::path benchDir()
-{
-    return fs::path(LUMORA_BENCH_TMP) / "tmp-journal_bench";
-}
-
-// The journal file of 10,000 readings, made once per run.
-const fs::path& journalFile()
-{
-    static const fs::path file = [] {
-        fs::remove_all(benchDir());
-        makeJournal(benchDir() / "journal.db", kReadings);
-        return benchDir() / "journal.db";
-    }();
     return file;
 }
 
@@ -129,7 +127,7 @@ struct Run
 // process directly would count this process's pages as its own peak.
 Run runLumora(const std::vector<std::string>& arguments, const fs::path& dataHome)
 {
-    const fs::path report = benchDir() / "time-report";
+    const fs::path report = fs::path(LUMORA_BENCH_TMP) / "tmp-journal_bench" / "time-report";
     std::vector<std::string> words = {
         "/usr/bin/time", "-f", "%x %M %e", "-o", report.string(), LUMORA_RUN_DIR "/Lumora"};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -173,10 +171,11 @@ Run runLumora(const std::vector<std::string>& arguments, const fs::path& dataHom
 const ManyReadings& manyReadings()
 {
     static const ManyReadings made = [] {
-        const fs::path dir = benchDir() / "many";
+        const fs::path dir = fs::path(LUMORA_BENCH_TMP) / "tmp-journal_bench" / "many";
         fs::remove_all(dir);
         ManyReadings many{dir / "data", dir / "export.json"};
-        makeJournal(many.dataHome / "Lumora" / "journal.db", kManyReadings);
+        fs::create_directories(many.dataHome / "Lumora");
+        fs::rename(journalFile(100'000), many.dataHome / "Lumora" / "journal.db");
         if (runLumora({"--export-journal", many.exported.string()}, many.dataHome).status != 0) {
             std::fprintf(stderr, "journal_bench: Lumora could not export the journal\n");
             std::exit(1);
@@ -186,157 +185,150 @@ const ManyReadings& manyReadings()
     return made;
 }
 
-void reportRun(benchmark::State& state, const Run& run)
-{
-    state.SetIterationTime(run.seconds);
-    state.counters["peak_MiB"] = run.peakMiB;
-    state.counters["file_MiB"] = double(fs::file_size(manyReadings().exported)) / (1024.0 * 1024);
-    if (run.status != 0)
-        state.SkipWithError("Lumora failed");
-}
-
-// Lumora --export-journal of 100,000 readings.
-void BM_ExportPeakMemory100k(benchmark::State& state)
-{
-    const ManyReadings& many = manyReadings();
-    const fs::path out = many.exported.parent_path() / "again.json";
-    for (auto _ : state)
-        reportRun(state, runLumora({"--export-journal", out.string()}, many.dataHome));
-}
-BENCHMARK(BM_ExportPeakMemory100k)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-
-// Lumora --import-journal of that export into an empty journal.
-void BM_ImportPeakMemory100k(benchmark::State& state)
-{
-    const ManyReadings& many = manyReadings();
-    const fs::path empty = many.exported.parent_path() / "empty";
-    for (auto _ : state) {
-        fs::remove_all(empty);
-        reportRun(state, runLumora({"--import-journal", many.exported.string()}, empty));
-    }
-}
-BENCHMARK(BM_ImportPeakMemory100k)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-
-// Anchor: Lumora answering --version, the least it takes.
-void BM_Anchor_LumoraVersionPeakMemory(benchmark::State& state)
-{
-    const ManyReadings& many = manyReadings();
-    for (auto _ : state)
-        reportRun(state, runLumora({"--version"}, many.dataHome));
-}
-BENCHMARK(BM_Anchor_LumoraVersionPeakMemory)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseManualTime();
-
 journal_window::JournalWindowServices services(journal::Journal& journal)
 {
     return {journal, names(),
             [](const journal::JournalEntry& entry) { return entry.primaryCode.text(); }};
 }
 
-void BM_JournalWindowOpens(benchmark::State& state)
+// The anchor of opening: SQLite alone opening the file and reading every
+// row's texts, newest first.
+std::vector<std::string> sqliteReadsEveryRow(const fs::path& file)
 {
-    const fs::path& file = journalFile();
-    for (auto _ : state) {
-        journal::Journal journal(file);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM reading ORDER BY cast_at_ms DESC", -1, &stmt, nullptr);
+    std::vector<std::string> texts;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(stmt); ++column) {
+            const auto* text = sqlite3_column_text(stmt, column);
+            texts.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return texts;
+}
+
+struct OpenWindow
+{
+    std::unique_ptr<journal::Journal> journal;
+    std::unique_ptr<journal_window::JournalWindow> window;
+};
+
+bench::Figure opening(int readings, int rounds)
+{
+    const fs::path file = journalFile(readings);
+    OpenWindow open;
+    std::vector<std::string> read;
+    return bench::sideBySide(
+        std::to_string(readings) + " readings: open", rounds,
+        [&] {
+            open.journal = std::make_unique<journal::Journal>(file);
+            open.window = std::make_unique<journal_window::JournalWindow>(services(*open.journal));
+            open.window->show();
+            QApplication::processEvents();
+        },
+        [&] { read = sqliteReadsEveryRow(file); }, 2.0,
+        [&] {
+            open.window.reset();
+            open.journal.reset();
+            read = {};
+            // What was freed is consolidated here, not in the next round's
+            // first allocation (a request of a large-bin size does it).
+            void* volatile large = std::malloc(4096);
+            std::free(large);
+        });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Both sides reuse the memory of the rounds before instead of taking it
+    // from the system anew, so that page faults do not decide the figures.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    std::vector<bench::Figure> figures;
+    figures.push_back(opening(10'000, 31));
+    figures.push_back(opening(100'000, 7));
+
+    // One keystroke: the filter grows by a character or is taken back, and
+    // the view is repainted; beside it the comparison alone over the same
+    // folded texts.
+    const fs::path file = journalFile(10'000);
+    journal::Journal journal(file);
+    {
         journal_window::JournalWindow window(services(journal));
         window.show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(window.listModel()->rowCount());
-    }
-}
-BENCHMARK(BM_JournalWindowOpens)->Unit(benchmark::kMillisecond);
-
-// Anchor: SQLite alone opening the file and reading every row's texts.
-void BM_Anchor_SqliteReadsEveryRow(benchmark::State& state)
-{
-    const fs::path& file = journalFile();
-    for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM reading ORDER BY cast_at_ms DESC", -1, &stmt,
-                           nullptr);
-        std::vector<std::string> texts;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(stmt); ++column) {
-                const auto* text = sqlite3_column_text(stmt, column);
-                texts.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-            }
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        benchmark::DoNotOptimize(texts.size());
-    }
-}
-BENCHMARK(BM_Anchor_SqliteReadsEveryRow)->Unit(benchmark::kMillisecond);
-
-// One keystroke: the filter grows by a character or is taken back, and the
-// view is repainted.
-void BM_FilterKeystroke(benchmark::State& state)
-{
-    journal::Journal journal(journalFile());
-    journal_window::JournalWindow window(services(journal));
-    window.show();
-    QApplication::processEvents();
-    const QString typed[] = {u"问"_s, u"问事"_s, u"问事业"_s, u"问事"_s, u"应验"_s, QString()};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        window.filterEdit()->setText(typed[i++ % std::size(typed)]);
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
-
-// Anchor: the comparison alone, over the same 10,000 folded texts.
-void BM_Anchor_CompareTextsAlone(benchmark::State& state)
-{
-    journal::Journal journal(journalFile());
-    std::vector<QString> texts;
-    for (const journal::JournalEntry& entry : journal.entries())
-        texts.push_back(QString::fromStdString(entry.question + "\n" + entry.notes).toCaseFolded());
-    const QString typed[] = {u"问"_s, u"问事"_s, u"问事业"_s, u"问事"_s, u"应验"_s};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const QString& filter = typed[i++ % std::size(typed)];
+        std::vector<QString> texts;
+        for (const journal::JournalEntry& entry : journal.entries())
+            texts.push_back(
+                QString::fromStdString(entry.question + "\n" + entry.notes).toCaseFolded());
+        const QString typed[] = {u"问"_s, u"问事"_s, u"问事业"_s, u"问事"_s, u"应验"_s, QString()};
+        std::size_t ours = 0, theirs = 0;
         int matches = 0;
-        for (const QString& text : texts)
-            matches += text.contains(filter);
-        benchmark::DoNotOptimize(matches);
+        figures.push_back(bench::sideBySide(
+            "10000 readings: filter keystroke", 60,
+            [&] {
+                window.filterEdit()->setText(typed[ours++ % std::size(typed)]);
+                QApplication::processEvents();
+            },
+            [&] {
+                const QString& filter = typed[theirs++ % std::size(typed)];
+                for (const QString& text : texts)
+                    matches += text.contains(filter);
+            }));
+        if (matches < 0)
+            std::puts(""); // keeps the comparison alive
     }
-}
-BENCHMARK(BM_Anchor_CompareTextsAlone)->Unit(benchmark::kMillisecond);
 
-void BM_ExportMarkdown(benchmark::State& state)
-{
-    journal::Journal journal(journalFile());
-    const fs::path out = journalFile().parent_path() / "export.md";
-    for (auto _ : state) {
-        const auto entries = journal.entries();
-        if (const auto written =
-                journal::writeExport(out, *journal::exportFormatOf(out), entries, names());
-            !written) {
-            state.SkipWithError(written.error().c_str());
-            return;
-        }
-    }
-    state.counters["bytes"] = double(fs::file_size(out));
-}
-BENCHMARK(BM_ExportMarkdown)->Unit(benchmark::kMillisecond);
-
-// Anchor: writing the export's bytes to a file, nothing else.
-void BM_Anchor_WriteTheSameBytes(benchmark::State& state)
-{
-    journal::Journal journal(journalFile());
+    // The Markdown export beside writing its bytes.
+    const fs::path exported = file.parent_path() / "export.md";
+    const fs::path bytes = file.parent_path() / "bytes.md";
     const std::string markdown = journal::journalToMarkdown(journal.entries(), names());
-    const fs::path out = journalFile().parent_path() / "bytes.md";
-    for (auto _ : state) {
-        std::ofstream(out, std::ios::binary | std::ios::trunc)
-            .write(markdown.data(), std::streamsize(markdown.size()));
-    }
-    state.counters["bytes"] = double(markdown.size());
-}
-BENCHMARK(BM_Anchor_WriteTheSameBytes)->Unit(benchmark::kMillisecond);
+    figures.push_back(bench::sideBySide(
+        "10000 readings: Markdown export", 9,
+        [&] {
+            const auto entries = journal.entries();
+            if (const auto written = journal::writeExport(
+                    exported, *journal::exportFormatOf(exported), entries, names());
+                !written) {
+                std::fprintf(stderr, "journal_bench: %s\n", written.error().c_str());
+                std::exit(1);
+            }
+        },
+        [&] {
+            std::ofstream(bytes, std::ios::binary | std::ios::trunc)
+                .write(markdown.data(), std::streamsize(markdown.size()));
+        }));
 
-} // namespace
+    std::printf("journal window, medians of interleaved rounds (%zu bytes exported)",
+                markdown.size());
+    bench::printFigures("beside SQLite reading every row, comparing the texts, writing the bytes:",
+                        "anchor", figures, "ms");
+
+    // Lumora's own export and import of 100,000 readings, as its command line
+    // runs them, beside Lumora answering --version, the least it takes.
+    const ManyReadings& many = manyReadings();
+    const fs::path again = many.exported.parent_path() / "again.json";
+    const fs::path empty = many.exported.parent_path() / "empty";
+    fs::remove_all(empty);
+    const Run runs[] = {
+        runLumora({"--export-journal", again.string()}, many.dataHome),
+        runLumora({"--import-journal", many.exported.string()}, empty),
+        runLumora({"--version"}, many.dataHome),
+    };
+    const char* labels[] = {"--export-journal", "--import-journal", "--version (anchor)"};
+    std::printf("\nLumora on 100,000 readings (JSON export of %.1f MiB), peak resident size:\n",
+                double(fs::file_size(many.exported)) / (1024.0 * 1024));
+    for (std::size_t i = 0; i < std::size(runs); ++i)
+        std::printf("  %-20s %8.1f MiB %8.2f s%s\n", labels[i], runs[i].peakMiB, runs[i].seconds,
+                    runs[i].status == 0 ? "" : "  (failed)");
+    return 0;
+}

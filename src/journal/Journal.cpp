@@ -78,11 +78,18 @@ void bindText(sqlite3_stmt* stmt, int index, const std::string& text)
     sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-std::string columnText(sqlite3_stmt* stmt, int index)
+// Valid until the statement steps on.
+std::string_view columnView(sqlite3_stmt* stmt, int index)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)))
-                : std::string();
+    return text
+               ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)))
+               : std::string_view();
+}
+
+std::string columnText(sqlite3_stmt* stmt, int index)
+{
+    return std::string(columnView(stmt, index));
 }
 
 // The first column of the first row as an integer; -1 when it cannot be read.
@@ -135,9 +142,8 @@ private:
     bool m_committed = false;
 };
 
-JournalEntry readEntry(sqlite3_stmt* stmt)
+void readEntry(sqlite3_stmt* stmt, JournalEntry& entry)
 {
-    JournalEntry entry;
     entry.id = sqlite3_column_int64(stmt, 0);
     entry.uid = columnText(stmt, 1);
     entry.castAtMs = sqlite3_column_int64(stmt, 2);
@@ -145,7 +151,7 @@ JournalEntry readEntry(sqlite3_stmt* stmt)
     entry.timeZone = columnText(stmt, 4);
     entry.question = columnText(stmt, 5);
     entry.method = columnText(stmt, 6);
-    entry.lines = linesFromText(columnText(stmt, 7), columnText(stmt, 8));
+    entry.lines = linesFromText(columnView(stmt, 7), columnView(stmt, 8));
     entry.primaryCode = model::HexagramCode(columnText(stmt, 9));
     entry.changedCode = model::HexagramCode(columnText(stmt, 10));
     entry.lunarDate = columnText(stmt, 11);
@@ -154,7 +160,6 @@ JournalEntry readEntry(sqlite3_stmt* stmt)
         entry.momentMs = sqlite3_column_int64(stmt, 13);
         entry.momentZone = columnText(stmt, 14);
     }
-    return entry;
 }
 
 // Binds every column but id and notes' default, from ?1 (uid) on.
@@ -251,7 +256,10 @@ bool Journal::openFile()
             "占卜记录文件已损坏或不是占卜记录，已原样保留，未作任何改动：" + m_file.string();
         return false;
     }
-    if (sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+    // The connection is this object's and used by one thread at a time: SQLite
+    // need not lock it for every column read.
+    if (sqlite3_open_v2(m_file.c_str(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         m_problem = failure("打开").error;
         return false;
@@ -394,10 +402,22 @@ std::vector<JournalEntry> Journal::entries()
     if (!open())
         return all;
     const char* columns = m_schemaVersion >= 2 ? kColumns : kFirstSchemaColumns;
-    Statement select = prepare(m_db, std::string("SELECT ") + columns +
-                                         " FROM reading ORDER BY cast_at_ms DESC, id DESC");
+    // Counted first, so that the readings are not moved as the vector grows.
+    if (const std::int64_t count = pragmaNumber(m_db, "SELECT count(*) FROM reading"); count > 0)
+        all.reserve(static_cast<std::size_t>(count));
+    // The table in the order of its row ids, newest row first, without a look
+    // into it from the index for every row: readings are mostly saved in the
+    // order of their casts, so the rows come nearly in order and are sorted here.
+    Statement select =
+        prepare(m_db, std::string("SELECT ") + columns + " FROM reading ORDER BY id DESC");
     while (select && sqlite3_step(select.get()) == SQLITE_ROW)
-        all.push_back(readEntry(select.get()));
+        readEntry(select.get(), all.emplace_back());
+    const auto newerFirst = [](const JournalEntry& a, const JournalEntry& b) {
+        return a.castAtMs > b.castAtMs;
+    };
+    // Stable: readings cast at the same moment stay newest row first.
+    if (!std::is_sorted(all.begin(), all.end(), newerFirst))
+        std::stable_sort(all.begin(), all.end(), newerFirst);
     return all;
 }
 

@@ -2,7 +2,7 @@
 #include "journal/JournalLines.h"
 
 #include <charconv>
-#include <sstream>
+#include <optional>
 
 namespace lumora::journal {
 
@@ -26,24 +26,43 @@ std::string tossesText(const model::CastLines& lines)
     return text;
 }
 
-model::CastLines linesFromText(const std::string& values, const std::string& tosses)
+namespace {
+
+// The number a whole token spells ("-" and digits, as from_chars reads an
+// int); nothing for an empty token or one that does not read.
+std::optional<int> tossOf(std::string_view token)
+{
+    int toss = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), toss);
+    if (token.empty() || error != std::errc() || end != token.data() + token.size())
+        return std::nullopt;
+    return toss;
+}
+
+} // namespace
+
+model::CastLines linesFromText(std::string_view values, std::string_view tosses)
 {
     model::CastLines lines;
     for (std::size_t i = 0; i < lines.size() && i < values.size(); ++i)
         lines[i].value = values[i] - '0';
-    std::istringstream groups(tosses);
-    std::string group;
-    for (std::size_t i = 0; i < lines.size() && std::getline(groups, group, ';'); ++i) {
-        std::istringstream numbers(group);
-        std::string number;
-        while (std::getline(numbers, number, ',')) {
-            int toss = 0;
-            // A number that does not read is left out.
-            const auto [end, error] =
-                std::from_chars(number.data(), number.data() + number.size(), toss);
-            if (error == std::errc() && end == number.data() + number.size())
-                lines[i].tosses.push_back(toss);
+    // One pass over the text, in place: a journal of many readings opens with
+    // every row's tosses.
+    std::size_t line = 0;
+    std::size_t tokenStart = 0;
+    for (std::size_t at = 0; at <= tosses.size() && line < lines.size(); ++at) {
+        const char c = at < tosses.size() ? tosses[at] : ';';
+        if (c != ',' && c != ';')
+            continue;
+        if (const std::optional<int> toss = tossOf(tosses.substr(tokenStart, at - tokenStart))) {
+            std::vector<int>& kept = lines[line].tosses;
+            if (kept.empty())
+                kept.reserve(3); // three coins, or the three changes of the stalks
+            kept.push_back(*toss);
         }
+        tokenStart = at + 1;
+        if (c == ';')
+            ++line;
     }
     return lines;
 }

@@ -4,6 +4,7 @@
 #include "journal/JournalEntry.h"
 
 #include <string>
+#include <string_view>
 
 namespace lumora::journal {
 
@@ -12,6 +13,7 @@ namespace lumora::journal {
 // numbers by "," ("3,2,2;3,3,3;…", a group empty when nothing was tossed).
 std::string valuesText(const model::CastLines& lines);
 std::string tossesText(const model::CastLines& lines);
-model::CastLines linesFromText(const std::string& values, const std::string& tosses);
+// Parts that do not read are left out.
+model::CastLines linesFromText(std::string_view values, std::string_view tosses);
 
 } // namespace lumora::journal

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/JournalListModel.h"
 
+#include <numeric>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::journal_window {
@@ -19,18 +21,8 @@ QString JournalListModel::searchedText(const journal::JournalEntry& entry)
 void JournalListModel::setEntries(std::vector<journal::JournalEntry> entries)
 {
     beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(entries.size());
-    for (journal::JournalEntry& entry : entries) {
-        Row row;
-        // "2024-02-10T12:00:00+08:00" shows as "2024-02-10 12:00".
-        row.when = QString::fromStdString(entry.castAt.substr(0, 16)).replace(u'T', u' ');
-        row.question = QString::fromStdString(entry.question).replace(u'\n', u' ');
-        row.hexagrams = m_describe(entry);
-        row.searched = searchedText(entry);
-        row.entry = std::move(entry);
-        m_rows.push_back(std::move(row));
-    }
+    m_entries = std::move(entries);
+    m_searched.clear();
     refilter();
     endResetModel();
 }
@@ -49,8 +41,19 @@ void JournalListModel::refilter()
 {
     m_visible.clear();
     const QString folded = m_filter.trimmed().toCaseFolded();
-    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
-        if (folded.isEmpty() || m_rows[static_cast<std::size_t>(i)].searched.contains(folded))
+    if (folded.isEmpty()) {
+        m_visible.resize(m_entries.size());
+        std::iota(m_visible.begin(), m_visible.end(), 0);
+        return;
+    }
+    if (m_searched.size() != m_entries.size()) {
+        m_searched.clear();
+        m_searched.reserve(m_entries.size());
+        for (const journal::JournalEntry& entry : m_entries)
+            m_searched.push_back(searchedText(entry));
+    }
+    for (int i = 0; i < static_cast<int>(m_entries.size()); ++i) {
+        if (m_searched[static_cast<std::size_t>(i)].contains(folded))
             m_visible.push_back(i);
     }
 }
@@ -59,16 +62,17 @@ const journal::JournalEntry* JournalListModel::entryAt(int row) const
 {
     if (row < 0 || row >= static_cast<int>(m_visible.size()))
         return nullptr;
-    return &m_rows[static_cast<std::size_t>(m_visible[static_cast<std::size_t>(row)])].entry;
+    return &m_entries[static_cast<std::size_t>(m_visible[static_cast<std::size_t>(row)])];
 }
 
 void JournalListModel::setNotes(int row, const std::string& notes)
 {
     if (!entryAt(row))
         return;
-    Row& kept = m_rows[static_cast<std::size_t>(m_visible[static_cast<std::size_t>(row)])];
-    kept.entry.notes = notes;
-    kept.searched = searchedText(kept.entry);
+    const auto kept = static_cast<std::size_t>(m_visible[static_cast<std::size_t>(row)]);
+    m_entries[kept].notes = notes;
+    if (m_searched.size() == m_entries.size())
+        m_searched[kept] = searchedText(m_entries[kept]);
 }
 
 int JournalListModel::rowOfId(std::int64_t id) const
@@ -94,15 +98,19 @@ QVariant JournalListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !entryAt(index.row()))
         return {};
-    const Row& row =
-        m_rows[static_cast<std::size_t>(m_visible[static_cast<std::size_t>(index.row())])];
-    switch (index.column()) {
+    return cellText(*entryAt(index.row()), index.column());
+}
+
+QString JournalListModel::cellText(const journal::JournalEntry& entry, int column) const
+{
+    switch (column) {
     case 0:
-        return row.when;
+        // "2024-02-10T12:00:00+08:00" shows as "2024-02-10 12:00".
+        return QString::fromStdString(entry.castAt.substr(0, 16)).replace(u'T', u' ');
     case 1:
-        return row.question;
+        return QString::fromStdString(entry.question).replace(u'\n', u' ');
     default:
-        return row.hexagrams;
+        return m_describe(entry);
     }
 }
 

@@ -13,8 +13,10 @@
 namespace lumora::journal_window {
 
 // The readings as rows (date, question, 本卦 → 之卦), newest first, narrowed
-// by a filter over question and notes. The texts searched are kept folded
-// beside each reading, so that a keystroke's filter only compares.
+// by a filter over question and notes. A cell's text is made when the view
+// asks for it, so that a journal of many readings opens with the rows it
+// shows; the texts searched are folded at the first filter and kept beside
+// each reading, so that a keystroke's filter only compares.
 class JournalListModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -40,19 +42,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    struct Row
-    {
-        journal::JournalEntry entry;
-        QString when;
-        QString question;
-        QString hexagrams;
-        QString searched; // question and notes, case folded
-    };
     void refilter();
+    QString cellText(const journal::JournalEntry& entry, int column) const;
     static QString searchedText(const journal::JournalEntry& entry);
 
     Describe m_describe;
-    std::vector<Row> m_rows;
+    std::vector<journal::JournalEntry> m_entries;
+    // Question and notes of each entry, case folded; made at the first filter.
+    std::vector<QString> m_searched;
     std::vector<int> m_visible;
     QString m_filter;
 };

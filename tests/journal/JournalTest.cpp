@@ -5,6 +5,7 @@
 #include "journal/Journal.h"
 #include "journal/JournalImport.h"
 #include "journal/JournalJson.h"
+#include "journal/JournalLines.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -59,12 +61,50 @@ TEST(Journal, KeepsEveryReadingAcrossReopeningNewestFirst)
             EXPECT_EQ(entry.uid.size(), 32u);
         }
     }
+    // Cast at the same moment as saved[1]: the later row comes first.
+    {
+        Journal journal(file);
+        saved.push_back(sampleEntry("hand", "777777", 3'000, "同一刻"));
+        ASSERT_TRUE(journal.save(saved.back()).ok()) << journal.problem();
+    }
     Journal reopened(file);
     ASSERT_TRUE(reopened.open()) << reopened.problem();
     EXPECT_TRUE(reopened.isWritable());
-    EXPECT_EQ(reopened.entries(), (std::vector<JournalEntry>{saved[1], saved[2], saved[0]}));
+    EXPECT_EQ(reopened.entries(),
+              (std::vector<JournalEntry>{saved[3], saved[1], saved[2], saved[0]}));
     EXPECT_EQ(pragmaText(file, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(pragmaText(file, "PRAGMA user_version"), std::to_string(Journal::kSchemaVersion));
+}
+
+// A row's lines read back as they were written, and a text that is not quite
+// right gives what reads of it: no number is made up and nothing is misplaced.
+TEST(JournalLines, TheTextOfARowsLinesReadsBack)
+{
+    const struct
+    {
+        const char* values;
+        const char* tosses;
+        std::vector<std::vector<int>> expected; // bottom line first
+    } cases[] = {
+        {"789968",
+         "3,2,2;3,3,3;2,2,2;3,3,2;2,3,2;3,3,3",
+         {{3, 2, 2}, {3, 3, 3}, {2, 2, 2}, {3, 3, 2}, {2, 3, 2}, {3, 3, 3}}},
+        {"787878", "", {{}, {}, {}, {}, {}, {}}},
+        {"7899", ";;3", {{}, {}, {3}, {}, {}, {}}},
+        {"696969", "3,x,2;,3,;-1;99999999999;3 ;3;3;3;3", {{3, 2}, {3}, {-1}, {}, {}, {3}}},
+        {"789968", "5,4,4;9,8,8;5,4,8;", {{5, 4, 4}, {9, 8, 8}, {5, 4, 8}, {}, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.values) + " / " + c.tosses);
+        const model::CastLines lines = linesFromText(c.values, c.tosses);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].value, i < std::strlen(c.values) ? c.values[i] - '0' : 0);
+            EXPECT_EQ(lines[i].tosses, c.expected[i]) << "line " << i + 1;
+        }
+        if (c.expected[0].size() == 3) {
+            EXPECT_EQ(linesFromText(valuesText(lines), tossesText(lines)), lines);
+        }
+    }
 }
 
 TEST(Journal, NotesAndDeletionAreKept)
