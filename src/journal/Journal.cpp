@@ -6,10 +6,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumora::journal {
 
@@ -114,6 +118,41 @@ bool startsLikeSqlite(const std::filesystem::path& file)
     char header[16] = {};
     in.read(header, sizeof header);
     return in.gcount() == sizeof header && std::equal(header, header + 16, kHeader);
+}
+
+// Without any write permission, or not writable by this user.
+bool madeReadOnly(const std::filesystem::path& file)
+{
+    struct stat info = {};
+    if (::stat(file.c_str(), &info) != 0)
+        return false; // what cannot be seen is for SQLite to report
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
+// Committed readings not yet in the file itself.
+bool hasWal(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file.string() + "-wal", error);
+    return !error && size > 0;
+}
+
+// "file:" and the path, every byte but the plainest percent-encoded.
+std::string fileUri(const std::filesystem::path& file)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    return uri;
 }
 
 // Rolls back an open transaction on every way out that did not commit.
@@ -256,11 +295,19 @@ bool Journal::openFile()
             "占卜记录文件已损坏或不是占卜记录，已原样保留，未作任何改动：" + m_file.string();
         return false;
     }
+    // A file made read-only is only read, also for root, whom SQLite would let
+    // write it: as update.ini is left alone. Without a WAL to read it is read
+    // as it stands, so that no -shm is left behind, read-only like the file,
+    // to keep the journal unwritable once the file may be written again.
+    std::string name = m_file.string();
+    int mode = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (existed && madeReadOnly(m_file)) {
+        mode = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = fileUri(m_file) + (hasWal(m_file) ? "" : "?immutable=1");
+    }
     // The connection is this object's and used by one thread at a time: SQLite
     // need not lock it for every column read.
-    if (sqlite3_open_v2(m_file.c_str(), &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &m_db, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         m_problem = failure("打开").error;
         return false;
     }

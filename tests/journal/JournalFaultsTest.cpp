@@ -191,6 +191,43 @@ TEST(JournalFaults, AJournalFromANewerVersionIsOnlyRead)
     EXPECT_TRUE(test::readFile(file) == before);
 }
 
+// A journal file made read-only is only read, by root too (who could write
+// it): as update.ini is left alone.
+TEST(JournalFaults, AReadOnlyJournalFileIsOnlyRead)
+{
+    const fs::path file = test::freshDirectory(LUMORA_TEST_TMP, "read_only") / "journal.db";
+    {
+        Journal journal(file);
+        saveOne(journal, "旧卦");
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = test::readFile(file);
+    Journal journal(file);
+    EXPECT_TRUE(journal.open());
+    EXPECT_FALSE(journal.isWritable());
+    EXPECT_NE(journal.problem().find("不可写入，只能查看"), std::string::npos) << journal.problem();
+    EXPECT_EQ(journal.entries().size(), 1u);
+    JournalEntry entry = sampleEntry("hand", "789968", 2'000, "新卦");
+    const Result<void> saved = journal.save(entry);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_NE(saved.error().find("只能查看"), std::string::npos) << saved.error();
+    const std::int64_t id = journal.entries().front().id;
+    EXPECT_FALSE(journal.updateNotes(id, "笔记").ok());
+    EXPECT_FALSE(journal.importEntries({sampleEntry("coins", "888888", 3'000, "导入")}).ok());
+    EXPECT_FALSE(journal.remove({id}).ok());
+    EXPECT_EQ(journal.entries().size(), 1u);
+    EXPECT_TRUE(test::readFile(file) == before);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // Reading it left nothing that would keep it unwritable once it may be
+    // written again.
+    EXPECT_FALSE(fs::exists(file.string() + "-shm"));
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    Journal writable(file);
+    EXPECT_TRUE(writable.save(entry).ok()) << writable.problem();
+    EXPECT_EQ(writable.entries().size(), 2u);
+}
+
 // A Lumora killed while it saves loses at most the reading it was saving.
 TEST(JournalFaults, AKillDuringSavesLosesNoSavedReading)
 {
