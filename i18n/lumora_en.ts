@@ -155,6 +155,57 @@ See &quot;%1 --help&quot; for the usage.
     </message>
 </context>
 <context>
+    <name>ConcordanceWindow</name>
+    <message>
+        <source>卦辞</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>彖传</source>
+        <translation>Tuan</translation>
+    </message>
+    <message>
+        <source>大象</source>
+        <translation>Great Image</translation>
+    </message>
+    <message>
+        <source>爻辞</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>小象</source>
+        <translation>Small Images</translation>
+    </message>
+    <message>
+        <source>用九用六</source>
+        <translation>All nines, all sixes</translation>
+    </message>
+    <message>
+        <source>文言</source>
+        <translation>Wenyan</translation>
+    </message>
+    <message>
+        <source>打开所在之卦</source>
+        <translation>Open its hexagram</translation>
+    </message>
+    <message>
+        <source>研读</source>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <source>经文检索</source>
+        <translation>Concordance</translation>
+    </message>
+    <message>
+        <source>经文中的字句，例：见龙在田；两个词以空格分开</source>
+        <translation>Words of the texts, e.g. 见龙在田; two terms apart with a space</translation>
+    </message>
+    <message>
+        <source>输入经文中的字句</source>
+        <translation>Type words of the texts</translation>
+    </message>
+</context>
+<context>
     <name>DesktopWiring</name>
     <message>
         <source>广告默认不显示：在主窗口中单击右键，选中“显示广告”即可打开。</source>
@@ -166,6 +217,137 @@ See &quot;%1 --help&quot; for the usage.
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>HexagramWindow</name>
+    <message>
+        <source>综卦</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>错卦</source>
+        <translation>Opposite</translation>
+    </message>
+    <message>
+        <source>卦辞</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>动爻</source>
+        <translation>Moving</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> 本卦</source>
+        <translation> Primary</translation>
+    </message>
+    <message>
+        <source> 综卦</source>
+        <translation> Inverse</translation>
+    </message>
+    <message>
+        <source> 错卦</source>
+        <translation> Opposite</translation>
+    </message>
+    <message>
+        <source> 变卦</source>
+        <translation> Changed</translation>
+    </message>
+    <message>
+        <source> 变综</source>
+        <translation> Changed inverse</translation>
+    </message>
+    <message>
+        <source> 变错</source>
+        <translation> Changed opposite</translation>
+    </message>
+</context>
+<context>
+    <name>HexagramWindowAccessibility</name>
+    <message>
+        <source>卦辞与爻辞</source>
+        <translation>Judgement and lines</translation>
+    </message>
+    <message>
+        <source>卦辞</source>
+        <translation>Judgement and image</translation>
+    </message>
+    <message>
+        <source>上卦</source>
+        <translation>Upper trigram</translation>
+    </message>
+    <message>
+        <source>下卦</source>
+        <translation>Lower trigram</translation>
+    </message>
+    <message>
+        <source>%1 阳爻</source>
+        <translation>%1 yang line</translation>
+    </message>
+    <message>
+        <source>%1 阴爻</source>
+        <translation>%1 yin line</translation>
+    </message>
+    <message>
+        <source>%1 爻辞</source>
+        <translation>%1 line statement</translation>
+    </message>
+    <message>
+        <source>%1 动爻</source>
+        <translation>%1 moving</translation>
+    </message>
+</context>
+<context>
+    <name>HitText</name>
+    <message numerus="yes">
+        <source>共 %n 处</source>
+        <translation>
+            <numerusform>%n place</numerusform>
+            <numerusform>%n places</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>，见于 %n 卦</source>
+        <translation>
+            <numerusform> in %n hexagram</numerusform>
+            <numerusform> in %n hexagrams</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>第%1卦 %2 · %3</source>
+        <translation>No. %1 %2 · %3</translation>
+    </message>
+    <message>
+        <source>卦辞</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>彖传</source>
+        <translation>Tuan</translation>
+    </message>
+    <message>
+        <source>大象</source>
+        <translation>Great Image</translation>
+    </message>
+    <message>
+        <source>%1 小象</source>
+        <translation>%1 Small Image</translation>
+    </message>
+    <message>
+        <source>用九</source>
+        <translation>All nines</translation>
+    </message>
+    <message>
+        <source>用六</source>
+        <translation>All sixes</translation>
+    </message>
+    <message>
+        <source>文言</source>
+        <translation>Wenyan</translation>
     </message>
 </context>
 <context>
@@ -274,6 +456,192 @@ See &quot;%1 --help&quot; for the usage.
     </message>
 </context>
 <context>
+    <name>PanelText</name>
+    <message>
+        <source>爻辞：</source>
+        <translation>Line: </translation>
+    </message>
+    <message>
+        <source>卦辞：</source>
+        <translation>Judgement: </translation>
+    </message>
+    <message>
+        <source>用九：</source>
+        <translation>All nines: </translation>
+    </message>
+    <message>
+        <source>用六：</source>
+        <translation>All sixes: </translation>
+    </message>
+    <message>
+        <source>本卦：</source>
+        <translation>Primary: </translation>
+    </message>
+    <message>
+        <source>综卦：</source>
+        <translation>Inverse: </translation>
+    </message>
+    <message>
+        <source>错卦：</source>
+        <translation>Opposite: </translation>
+    </message>
+    <message>
+        <source>变卦：</source>
+        <translation>Changed: </translation>
+    </message>
+    <message>
+        <source>变卦的综卦：</source>
+        <translation>Changed inverse: </translation>
+    </message>
+    <message>
+        <source>变卦的错卦：</source>
+        <translation>Changed opposite: </translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>初爻</source>
+        <translation>line 1</translation>
+    </message>
+    <message>
+        <source>二爻</source>
+        <translation>line 2</translation>
+    </message>
+    <message>
+        <source>三爻</source>
+        <translation>line 3</translation>
+    </message>
+    <message>
+        <source>四爻</source>
+        <translation>line 4</translation>
+    </message>
+    <message>
+        <source>五爻</source>
+        <translation>line 5</translation>
+    </message>
+    <message>
+        <source>上爻</source>
+        <translation>line 6</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>本卦 %1（静卦）</source>
+        <translation>Primary %1 (no line moves)</translation>
+    </message>
+    <message>
+        <source>本卦 %1 → 之卦 %2</source>
+        <translation>Primary %1 → changed %2</translation>
+    </message>
+    <message>
+        <source>农历：%1</source>
+        <translation>Lunar date: %1</translation>
+    </message>
+    <message>
+        <source>动爻：%1</source>
+        <translation>Moving lines: %1</translation>
+    </message>
+    <message>
+        <source>（为主）</source>
+        <translation> (governs)</translation>
+    </message>
+    <message>
+        <source>六爻皆不变：占本卦卦辞。</source>
+        <translation>No line moves: read the judgement of the primary hexagram.</translation>
+    </message>
+    <message>
+        <source>一爻变：以本卦变爻之辞占。</source>
+        <translation>One line moves: read the statement of that line of the primary hexagram.</translation>
+    </message>
+    <message>
+        <source>二爻变：以本卦二变爻之辞占，以上爻为主。</source>
+        <translation>Two lines move: read the statements of both moving lines of the primary hexagram; the upper one governs.</translation>
+    </message>
+    <message>
+        <source>三爻变：占本卦及之卦之卦辞，以本卦为贞，之卦为悔。</source>
+        <translation>Three lines move: read the judgements of the primary and the changed hexagram; the primary stands for the present, the changed one for what comes.</translation>
+    </message>
+    <message>
+        <source>四爻变：以之卦二不变爻占，以下爻为主。</source>
+        <translation>Four lines move: read the statements of the two lines of the changed hexagram that do not move; the lower one governs.</translation>
+    </message>
+    <message>
+        <source>五爻变：以之卦不变爻占。</source>
+        <translation>Five lines move: read the statement of the line of the changed hexagram that does not move.</translation>
+    </message>
+    <message>
+        <source>六爻皆变：乾占用九。</source>
+        <translation>All six lines move: for Qian read All nines.</translation>
+    </message>
+    <message>
+        <source>六爻皆变：坤占用六。</source>
+        <translation>All six lines move: for Kun read All sixes.</translation>
+    </message>
+    <message>
+        <source>六爻皆变：占之卦卦辞。</source>
+        <translation>All six lines move: read the judgement of the changed hexagram.</translation>
+    </message>
+    <message>
+        <source>老阴 ×</source>
+        <translation>old yin ×</translation>
+    </message>
+    <message>
+        <source>少阳</source>
+        <translation>young yang</translation>
+    </message>
+    <message>
+        <source>少阴</source>
+        <translation>young yin</translation>
+    </message>
+    <message>
+        <source>老阳 ○</source>
+        <translation>old yang ○</translation>
+    </message>
+    <message>
+        <source>本卦 %1 · %2</source>
+        <translation>Primary %1 · %2</translation>
+    </message>
+    <message>
+        <source>之卦 %1 · %2</source>
+        <translation>Changed %1 · %2</translation>
+    </message>
+    <message>
+        <source>卦辞</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>第%1卦 %2</source>
+        <translation>No. %1 %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>本卦：%1（静卦）</source>
+        <translation>Primary: %1 (no line moves)</translation>
+    </message>
+    <message>
+        <source>本卦：%1 → 之卦：%2</source>
+        <translation>Primary: %1 → changed: %2</translation>
+    </message>
+    <message>
+        <source>%1（为主）：%2</source>
+        <translation>%1 (governs): %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>错误</source>
@@ -282,6 +650,29 @@ See &quot;%1 --help&quot; for the usage.
     <message>
         <source>主窗口无法创建：%1</source>
         <translation>The main window could not be made: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableWindow</name>
+    <message>
+        <source>六十四卦</source>
+        <translation>The 64 hexagrams</translation>
+    </message>
+    <message>
+        <source>上卦 × 下卦</source>
+        <translation>Upper × lower trigram</translation>
+    </message>
+    <message>
+        <source>卦序</source>
+        <translation>King Wen order</translation>
+    </message>
+    <message>
+        <source>上卦</source>
+        <translation>Upper trigram</translation>
+    </message>
+    <message>
+        <source>下卦</source>
+        <translation>Lower trigram</translation>
     </message>
 </context>
 <context>
@@ -306,10 +697,6 @@ See &quot;%1 --help&quot; for the usage.
 </context>
 <context>
     <name>lumora::cast_window::CastWindow</name>
-    <message>
-        <source>&lt;h3&gt;本卦 %1（静卦）&lt;/h3&gt;</source>
-        <translation>&lt;h3&gt;Primary %1 (no moving line)&lt;/h3&gt;</translation>
-    </message>
     <message>
         <source>所问</source>
         <translation>Question</translation>
@@ -349,6 +736,62 @@ See &quot;%1 --help&quot; for the usage.
     <message>
         <source>此卦已起成；另选起卦法即重新起卦。</source>
         <translation>This cast is done; choosing another method starts a new cast.</translation>
+    </message>
+    <message>
+        <source>起卦</source>
+        <translation>Cast</translation>
+    </message>
+    <message>
+        <source>所问之事（可不填）</source>
+        <translation>What you ask about (may stay empty)</translation>
+    </message>
+    <message>
+        <source>所问：</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>起卦法：</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>重新起卦</source>
+        <translation>Cast anew</translation>
+    </message>
+    <message>
+        <source>起一爻</source>
+        <translation>Cast one line</translation>
+    </message>
+    <message>
+        <source>六爻齐起</source>
+        <translation>Cast all six lines</translation>
+    </message>
+    <message>
+        <source>以此时起卦</source>
+        <translation>Cast by this moment</translation>
+    </message>
+    <message>
+        <source>六爻之数，自初爻起，如 789968</source>
+        <translation>Six values, bottom line first, e.g. 789968</translation>
+    </message>
+    <message>
+        <source>上卦之数：%1</source>
+        <translation>Upper number: %1</translation>
+    </message>
+    <message>
+        <source>下卦之数：%1</source>
+        <translation>Lower number: %1</translation>
+    </message>
+    <message>
+        <source>已存入占卜记录。</source>
+        <translation>Kept in the journal.</translation>
+    </message>
+    <message>
+        <source>这一卦未能存入占卜记录：%1</source>
+        <translation>this reading could not be kept in the journal: %1</translation>
+    </message>
+    <message>
+        <source>此时：农历%1</source>
+        <translation>Now: lunar date %1</translation>
     </message>
 </context>
 <context>

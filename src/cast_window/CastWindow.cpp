@@ -7,6 +7,7 @@
 #include "model/CastLines.h"
 #include "reading/ReadingPresentation.h"
 #include "ui/ReadableColours.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 
 #include <QAbstractItemView>
@@ -42,12 +43,25 @@ QString escaped(const std::string& utf8)
     return text(utf8).toHtmlEscaped();
 }
 
+// The words of a reading, which follow the reader's script too.
+QString reading(const char* source)
+{
+    return QCoreApplication::translate("ReadingText", source);
+}
+
+// The places of the lines, bottom first.
+constexpr const char* kPlaces[] = {
+    QT_TRANSLATE_NOOP("ReadingText", "初爻"), QT_TRANSLATE_NOOP("ReadingText", "二爻"),
+    QT_TRANSLATE_NOOP("ReadingText", "三爻"), QT_TRANSLATE_NOOP("ReadingText", "四爻"),
+    QT_TRANSLATE_NOOP("ReadingText", "五爻"), QT_TRANSLATE_NOOP("ReadingText", "上爻"),
+};
+
 // One row of the lines as they come: name, picture, value and tosses.
 QString lineRow(int position, const model::CastLine* line, const QString& muted)
 {
     if (!line)
         return u"<tr><td>%1</td><td style='color:%2'>　……</td></tr>"_s.arg(
-            QString(u"初二三四五上"[position - 1]) + u"爻"_s, muted);
+            reading(kPlaces[position - 1]), muted);
     const bool yang = model::isYangValue(line->value);
     QString tosses;
     for (const int toss : line->tosses)
@@ -55,27 +69,35 @@ QString lineRow(int position, const model::CastLine* line, const QString& muted)
     return u"<tr><td>%1</td><td><b>%2</b></td><td>%3 %4</td><td style='color:%6'>%5</td></tr>"_s
         .arg(text(model::lineName(position, yang)), yang ? u"━━━━━━"_s : u"━━　━━"_s,
              QString::number(line->value), text(std::string(model::lineValueName(line->value))),
-             tosses.isEmpty() ? QString() : u"（%1）"_s.arg(tosses), muted);
+             tosses.isEmpty() ? QString()
+                              : reading(QT_TRANSLATE_NOOP("ReadingText", "（%1）")).arg(tosses),
+             muted);
 }
 
 QString presentationHtml(const reading::ReadingPresentation& presentation,
                          const std::string& lunarDate)
 {
-    QString html = presentation.changedTitle.empty()
-                       ? QCoreApplication::translate("lumora::cast_window::CastWindow",
-                                                     "<h3>本卦 %1（静卦）</h3>")
-                             .arg(escaped(presentation.primaryTitle))
-                       : u"<h3>本卦 %1 → 之卦 %2</h3>"_s.arg(escaped(presentation.primaryTitle),
-                                                             escaped(presentation.changedTitle));
+    const QString heading =
+        presentation.changedTitle.empty()
+            ? reading(QT_TRANSLATE_NOOP("ReadingText", "本卦 %1（静卦）"))
+                  .arg(escaped(presentation.primaryTitle))
+            : reading(QT_TRANSLATE_NOOP("ReadingText", "本卦 %1 → 之卦 %2"))
+                  .arg(escaped(presentation.primaryTitle), escaped(presentation.changedTitle));
+    QString html = u"<h3>%1</h3>"_s.arg(heading);
     if (!lunarDate.empty())
-        html += u"<p>农历：%1</p>"_s.arg(escaped(lunarDate));
-    html += u"<p>动爻：%1</p><p><i>%2</i></p>"_s.arg(escaped(presentation.movingLines),
-                                                     escaped(presentation.rule));
+        html += u"<p>%1</p>"_s.arg(
+            reading(QT_TRANSLATE_NOOP("ReadingText", "农历：%1")).arg(escaped(lunarDate)));
+    html += u"<p>%1</p><p><i>%2</i></p>"_s.arg(reading(QT_TRANSLATE_NOOP("ReadingText", "动爻：%1"))
+                                                   .arg(escaped(presentation.movingLines)),
+                                               escaped(presentation.rule));
     for (const reading::PresentedText& read : presentation.texts) {
+        // Legge's English stands under the Chinese it renders.
         html += u"<p><b>%1</b>%2<br>%3</p>"_s.arg(
             escaped(read.title),
-            read.governs && presentation.texts.size() > 1 ? u"（为主）"_s : QString(),
-            escaped(read.text));
+            read.governs && presentation.texts.size() > 1
+                ? reading(QT_TRANSLATE_NOOP("ReadingText", "（为主）"))
+                : QString(),
+            escaped(read.text).replace(u'\n', u"<br>"_s));
     }
     return html;
 }
@@ -86,26 +108,23 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(std::move(services))
 {
     setObjectName(u"castWindow"_s);
-    setWindowTitle(u"起卦"_s);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_question = new QLineEdit;
     m_question->setObjectName(u"questionEdit"_s);
-    m_question->setAccessibleName(tr("所问"));
-    m_question->setPlaceholderText(u"所问之事（可不填）"_s);
     // A line edit cuts at 32,767 characters by default; the question is kept
     // whole, and one longer than a reading keeps is refused when saved.
     m_question->setMaxLength(std::numeric_limits<int>::max());
-    form->addRow(u"所问："_s, m_question);
+    m_questionLabel = new QLabel;
+    form->addRow(m_questionLabel, m_question);
     m_method = new QComboBox;
     m_method->setObjectName(u"methodBox"_s);
-    m_method->setAccessibleName(tr("起卦法"));
-    m_method->view()->setAccessibleName(tr("起卦法"));
     // The item's value is the method's place in the table.
     const std::span<const casting::CastingMethod> methods = casting::castingMethods();
     for (std::size_t i = 0; i < methods.size(); ++i)
-        m_method->addItem(text(std::string(methods[i].name)), static_cast<int>(i));
-    form->addRow(u"起卦法："_s, m_method);
+        m_method->addItem(QString(), static_cast<int>(i));
+    m_methodLabel = new QLabel;
+    form->addRow(m_methodLabel, m_method);
     m_methodNote = new QLabel;
     m_methodNote->setObjectName(u"methodNote"_s);
     m_methodNote->setWordWrap(true);
@@ -127,12 +146,10 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
 
     m_linesView = new QLabel;
     m_linesView->setObjectName(u"linesView"_s);
-    m_linesView->setAccessibleName(tr("六爻"));
     m_linesView->setTextFormat(Qt::RichText);
     layout->addWidget(m_linesView);
     m_result = new QTextBrowser;
     m_result->setObjectName(u"resultView"_s);
-    m_result->setAccessibleName(tr("卦之解读"));
     layout->addWidget(m_result, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -140,7 +157,7 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     m_status->setObjectName(u"statusLabel"_s);
     m_status->setWordWrap(true);
     bottom->addWidget(m_status, 1);
-    m_newCast = new QPushButton(u"重新起卦"_s);
+    m_newCast = new QPushButton;
     m_newCast->setObjectName(u"newCastButton"_s);
     bottom->addWidget(m_newCast);
     layout->addLayout(bottom);
@@ -149,6 +166,45 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     connect(m_newCast, &QPushButton::clicked, this, [this] { startOver(); });
     resize(520, 680);
     startOver();
+    ui::followInterface(*this, [this] { showInterfaceTexts(); });
+}
+
+void CastWindow::showInterfaceTexts()
+{
+    setWindowTitle(tr("起卦"));
+    m_question->setPlaceholderText(tr("所问之事（可不填）"));
+    m_question->setAccessibleName(tr("所问"));
+    m_lower->setAccessibleName(tr("下卦之数"));
+    m_hand->setAccessibleName(tr("六爻之数"));
+    m_upper->setAccessibleName(tr("上卦之数"));
+    m_method->setAccessibleName(tr("起卦法"));
+    m_method->view()->setAccessibleName(tr("起卦法"));
+    m_linesView->setAccessibleName(tr("六爻"));
+    m_result->setAccessibleName(tr("卦之解读"));
+    m_questionLabel->setText(tr("所问："));
+    m_methodLabel->setText(tr("起卦法："));
+    const std::span<const casting::CastingMethod> methods = casting::castingMethods();
+    for (int i = 0; i < m_method->count(); ++i)
+        m_method->setItemText(i, text(casting::nameOf(methods[std::size_t(i)])));
+    m_newCast->setText(tr("重新起卦"));
+    m_nextLine->setText(tr("起一爻"));
+    m_allLines->setText(tr("六爻齐起"));
+    m_timeCast->setText(tr("以此时起卦"));
+    m_numbersCast->setText(tr("起卦"));
+    m_upperLabel->setText(tr("上卦之数"));
+    m_lowerLabel->setText(tr("下卦之数"));
+    m_hand->setPlaceholderText(tr("六爻之数，自初爻起，如 789968"));
+    m_handCast->setText(tr("起卦"));
+    m_handLabel->setText(tr("六爻之数"));
+    showTimeNow();
+    showLines();
+    checkForms();
+    if (m_finished) {
+        showNote();
+        showReading();
+    } else {
+        m_method->setToolTip(tr("选定起卦法后起卦；可随时更换。"));
+    }
 }
 
 CastWindow::~CastWindow() = default;
@@ -157,9 +213,9 @@ QWidget* CastWindow::makeRandomPage()
 {
     auto* page = new QWidget;
     auto* row = new QHBoxLayout(page);
-    m_nextLine = new QPushButton(u"起一爻"_s);
+    m_nextLine = new QPushButton;
     m_nextLine->setObjectName(u"nextLineButton"_s);
-    m_allLines = new QPushButton(u"六爻齐起"_s);
+    m_allLines = new QPushButton;
     m_allLines->setObjectName(u"allLinesButton"_s);
     row->addWidget(m_nextLine);
     row->addWidget(m_allLines);
@@ -174,7 +230,7 @@ QWidget* CastWindow::makeTimePage()
     auto* row = new QHBoxLayout(page);
     m_timeNow = new QLabel;
     m_timeNow->setObjectName(u"lunarLabel"_s);
-    m_timeCast = new QPushButton(u"以此时起卦"_s);
+    m_timeCast = new QPushButton;
     m_timeCast->setObjectName(u"timeCastButton"_s);
     row->addWidget(m_timeNow, 1);
     row->addWidget(m_timeCast);
@@ -188,15 +244,15 @@ QWidget* CastWindow::makeNumbersPage()
     auto* row = new QHBoxLayout(page);
     m_upper = new QLineEdit;
     m_upper->setObjectName(u"upperEdit"_s);
-    m_upper->setAccessibleName(tr("上卦之数"));
     m_lower = new QLineEdit;
     m_lower->setObjectName(u"lowerEdit"_s);
-    m_lower->setAccessibleName(tr("下卦之数"));
-    m_numbersCast = new QPushButton(u"起卦"_s);
+    m_numbersCast = new QPushButton;
     m_numbersCast->setObjectName(u"numbersCastButton"_s);
-    row->addWidget(new QLabel(u"上卦之数"_s));
+    m_upperLabel = new QLabel;
+    m_lowerLabel = new QLabel;
+    row->addWidget(m_upperLabel);
     row->addWidget(m_upper);
-    row->addWidget(new QLabel(u"下卦之数"_s));
+    row->addWidget(m_lowerLabel);
     row->addWidget(m_lower);
     row->addWidget(m_numbersCast);
     for (QLineEdit* edit : {m_upper, m_lower}) {
@@ -213,11 +269,10 @@ QWidget* CastWindow::makeHandPage()
     auto* row = new QHBoxLayout(page);
     m_hand = new QLineEdit;
     m_hand->setObjectName(u"handEdit"_s);
-    m_hand->setAccessibleName(tr("六爻之数"));
-    m_hand->setPlaceholderText(u"六爻之数，自初爻起，如 789968"_s);
-    m_handCast = new QPushButton(u"起卦"_s);
+    m_handCast = new QPushButton;
     m_handCast->setObjectName(u"handCastButton"_s);
-    row->addWidget(new QLabel(u"六爻之数"_s));
+    m_handLabel = new QLabel;
+    row->addWidget(m_handLabel);
     row->addWidget(m_hand, 1);
     row->addWidget(m_handCast);
     connect(m_hand, &QLineEdit::textChanged, this, [this] { checkForms(); });
@@ -317,9 +372,9 @@ void CastWindow::checkForms()
         // A form the reader has not typed in yet is not wrong yet.
         const bool typed = !m_upper->text().isEmpty() || !m_lower->text().isEmpty();
         if (!upper && typed)
-            reason = u"上卦之数："_s + text(upper.error());
+            reason = tr("上卦之数：%1").arg(text(upper.error()));
         else if (!lower && typed)
-            reason = u"下卦之数："_s + text(lower.error());
+            reason = tr("下卦之数：%1").arg(text(lower.error()));
         m_numbersCast->setEnabled(!m_finished && upper && lower);
     } else if (method().form == CastForm::HandValues) {
         const auto lines = casting::checkHandValues(m_hand->text().toStdString());
@@ -374,6 +429,17 @@ void CastWindow::finish(const model::CastLines& lines, const std::string& lunarD
                                 m_services.timeZone, lunarDate, moment);
     const Result<void> saved = m_services.journal.save(entry);
     m_saveProblem = saved.ok() ? std::string() : saved.error();
+    m_cast = {lines, lunarDate};
+    showNote();
+    showReading();
+    emit readingFinished(model::primaryCodeOf(lines), model::movingLinesOf(lines));
+    if (saved)
+        emit readingSaved();
+}
+
+void CastWindow::showNote()
+{
+    const bool saved = m_saveProblem.empty();
     // The method stays free: another one starts a new cast, this one is kept.
     m_methodNote->setText(saved ? tr("此卦已起成，存入占卜记录；另选起卦法即重新起卦。")
                                 : tr("此卦已起成；另选起卦法即重新起卦。"));
@@ -381,20 +447,26 @@ void CastWindow::finish(const model::CastLines& lines, const std::string& lunarD
     m_method->setToolTip(m_methodNote->text());
     if (saved) {
         m_status->setStyleSheet(QString());
-        m_status->setText(u"已存入占卜记录。"_s);
+        m_status->setText(tr("已存入占卜记录。"));
     } else {
         m_status->setStyleSheet(ui::faultStyleSheet(palette().color(QPalette::Window)));
-        m_status->setText(u"这一卦未能存入占卜记录：%1"_s.arg(text(saved.error())));
+        m_status->setText(tr("这一卦未能存入占卜记录：%1").arg(text(m_saveProblem)));
     }
-    const reading::ReadingPresentation presentation =
-        reading::presentReading(lines, m_services.library);
-    m_result->setHtml(presentationHtml(presentation, lunarDate));
-    m_readingText = (lunarDate.empty() ? std::string() : "农历：" + lunarDate + "\n") +
-                    reading::presentationText(presentation);
+}
 
-    emit readingFinished(model::primaryCodeOf(lines), model::movingLinesOf(lines));
-    if (saved)
-        emit readingSaved();
+void CastWindow::showReading()
+{
+    const ReaderChoices& choices = ui::interfaceChoices();
+    const reading::ReadingPresentation presentation =
+        reading::presentReading(m_cast.lines, m_services.library, choices);
+    m_result->setHtml(presentationHtml(presentation, m_cast.lunarDate));
+    m_readingText =
+        (m_cast.lunarDate.empty() ? std::string()
+                                  : reading(QT_TRANSLATE_NOOP("ReadingText", "农历：%1"))
+                                            .arg(text(m_cast.lunarDate))
+                                            .toStdString() +
+                                        "\n") +
+        reading::presentationText(presentation);
 }
 
 void CastWindow::showLines()
@@ -413,7 +485,7 @@ void CastWindow::showLines()
 void CastWindow::showTimeNow()
 {
     const casting::LunarDate lunar = casting::lunarDateAt(m_services.now());
-    m_timeNow->setText(u"此时：农历"_s + text(casting::lunarDateText(lunar)));
+    m_timeNow->setText(tr("此时：农历%1").arg(text(casting::lunarDateText(lunar))));
 }
 
 void CastWindow::keyPressEvent(QKeyEvent* event)

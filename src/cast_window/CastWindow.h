@@ -93,6 +93,11 @@ private:
     void finish(const model::CastLines& lines, const std::string& lunarDate, std::int64_t epochMs);
     void showLines();
     void showTimeNow();
+    // The labels, buttons and prompts in the interface's language; the note,
+    // the status and the reading of a finished cast again.
+    void showInterfaceTexts();
+    void showNote();
+    void showReading();
 
     CastServices m_services;
     std::vector<model::CastLine> m_lines;
@@ -100,7 +105,19 @@ private:
     std::string m_readingText;
     std::string m_saveProblem;
 
+    // The finished cast, shown again when the interface changes.
+    struct FinishedCast
+    {
+        model::CastLines lines{};
+        std::string lunarDate;
+    };
+    FinishedCast m_cast;
     QLineEdit* m_question = nullptr;
+    QLabel* m_questionLabel = nullptr;
+    QLabel* m_methodLabel = nullptr;
+    QLabel* m_upperLabel = nullptr;
+    QLabel* m_lowerLabel = nullptr;
+    QLabel* m_handLabel = nullptr;
     QComboBox* m_method = nullptr;
     QStackedWidget* m_pages = nullptr;
     QPushButton* m_nextLine = nullptr;

@@ -29,7 +29,8 @@ struct TextToRead
 
 struct ReadingGuide
 {
-    std::string rule;              // the rule in words, e.g. "二爻变：……以上爻为主。"
+    std::string rule; // the rule in words, e.g. "二爻变：……以上爻为主。" (as
+                      // the catalogue's source, context "ReadingText")
     std::vector<TextToRead> texts; // lower lines first
 };
 

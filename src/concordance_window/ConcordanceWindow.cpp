@@ -6,6 +6,7 @@
 #include "database/HexagramLibrary.h"
 #include "ui/DesignFont.h"
 #include "ui/InnerButtons.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -39,13 +40,14 @@ struct ScopeEntry
 };
 
 constexpr ScopeEntry kScopeEntries[] = {
-    {"卦辞", bit(PassageKind::Judgement)},
-    {"彖传", bit(PassageKind::Tuan)},
-    {"大象", bit(PassageKind::GreatImage)},
-    {"爻辞", bit(PassageKind::LineText)},
-    {"小象", bit(PassageKind::SmallImage)},
-    {"用九用六", bit(PassageKind::UseText) | bit(PassageKind::UseImage)},
-    {"文言", bit(PassageKind::Wenyan)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "卦辞"), bit(PassageKind::Judgement)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "彖传"), bit(PassageKind::Tuan)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "大象"), bit(PassageKind::GreatImage)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "爻辞"), bit(PassageKind::LineText)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "小象"), bit(PassageKind::SmallImage)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "用九用六"),
+     bit(PassageKind::UseText) | bit(PassageKind::UseImage)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "文言"), bit(PassageKind::Wenyan)},
 };
 
 } // namespace
@@ -56,7 +58,6 @@ ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWi
       m_model(new HitListModel(concordance, this))
 {
     setObjectName(QStringLiteral("ConcordanceWindow"));
-    setWindowTitle(QStringLiteral("经文检索"));
     resize(640, 480);
     const QFont font = ui::songFont(14);
 
@@ -64,14 +65,14 @@ ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWi
     m_query->setAccessibleName(tr("检索经文"));
     m_list->setAccessibleName(tr("检索结果"));
     m_query->setFont(font);
-    m_query->setPlaceholderText(QStringLiteral("经文中的字句，例：见龙在田；两个词以空格分开"));
     ui::enableNamedClearButton(*m_query);
     m_query->installEventFilter(this);
     connect(m_query, &QLineEdit::textChanged, this, &ConcordanceWindow::runQuery);
 
     auto* scopeRow = new QHBoxLayout;
     for (const ScopeEntry& entry : kScopeEntries) {
-        auto* box = new QCheckBox(QString::fromUtf8(entry.label), this);
+        auto* box = new QCheckBox(this);
+        // The design's name; the caption follows the interface.
         box->setObjectName(QString::fromUtf8(entry.label));
         box->setChecked(true);
         connect(box, &QCheckBox::toggled, this, &ConcordanceWindow::runQuery);
@@ -102,13 +103,28 @@ ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWi
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
 
-    ui::addWindowAction(*this, QStringLiteral("打开所在之卦"), QKeySequence(),
-                        [this] { chooseHit(); });
+    ui::addWindowAction(
+        *this, [] { return QCoreApplication::translate("ConcordanceWindow", "打开所在之卦"); },
+        QKeySequence(), [this] { chooseHit(); });
     m_studyAction = ui::addWindowAction(
-        *this, QStringLiteral("研读"), QKeySequence(QStringLiteral("Ctrl+R")), [this] {
+        *this, [] { return QCoreApplication::translate("ConcordanceWindow", "研读"); },
+        QKeySequence(QStringLiteral("Ctrl+R")),
+        [this] {
             if (const search::ConcordanceText* text = m_model->textAt(m_list->currentIndex().row()))
                 emit studyRequested(text->number);
         });
+    ui::followInterface(*this, [this] { showInterfaceTexts(); });
+}
+
+void ConcordanceWindow::showInterfaceTexts()
+{
+    setWindowTitle(QCoreApplication::translate("ConcordanceWindow", "经文检索"));
+    m_query->setPlaceholderText(QCoreApplication::translate(
+        "ConcordanceWindow", "经文中的字句，例：见龙在田；两个词以空格分开"));
+    for (std::size_t i = 0; i < m_scope.size(); ++i)
+        m_scope[i].first->setText(
+            QCoreApplication::translate("ConcordanceWindow", kScopeEntries[i].label));
+    // The hits and the counts in the new language and script.
     runQuery();
 }
 
@@ -136,10 +152,11 @@ void ConcordanceWindow::runQuery()
     m_model->runQuery(m_query->text().toStdString(), scope());
     const search::ConcordanceResult& result = m_model->result();
     if (m_query->text().trimmed().isEmpty())
-        m_summary->setText(QStringLiteral("输入经文中的字句"));
+        m_summary->setText(QCoreApplication::translate("ConcordanceWindow", "输入经文中的字句"));
     else
         m_summary->setText(
-            QStringLiteral("共 %1 处，见于 %2 卦").arg(result.hits.size()).arg(result.hexagrams));
+            QCoreApplication::translate("HitText", "共 %n 处", nullptr, int(result.hits.size())) +
+            QCoreApplication::translate("HitText", "，见于 %n 卦", nullptr, result.hexagrams));
     if (!result.hits.empty())
         m_list->setCurrentIndex(m_model->index(0));
 }

@@ -53,6 +53,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The title, the field's prompt, the scope's captions and the hits in the
+    // interface's language and script.
+    void showInterfaceTexts();
+
     void runQuery();
     std::uint32_t scope() const;
 

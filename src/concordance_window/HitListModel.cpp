@@ -3,6 +3,9 @@
 
 #include "database/HexagramLibrary.h"
 #include "model/HexagramCode.h"
+#include "ui/Translations.h"
+
+#include <QCoreApplication>
 
 namespace lumora::concordance_window {
 
@@ -18,9 +21,15 @@ QString lineLabel(const search::ConcordanceText& text)
 
 QString headOf(const search::ConcordanceText& text)
 {
-    return QStringLiteral("第%1卦 %2 · %3")
+    const bool traditional = ui::interfaceChoices().traditional() && !text.traditionalName.empty();
+    return QCoreApplication::translate("HitText", "第%1卦 %2 · %3")
         .arg(text.number)
-        .arg(QString::fromStdString(text.name), placeOf(text));
+        .arg(QString::fromStdString(traditional ? text.traditionalName : text.name), placeOf(text));
+}
+
+QString place(const char* text)
+{
+    return QCoreApplication::translate("HitText", text);
 }
 
 } // namespace
@@ -31,22 +40,24 @@ QString placeOf(const search::ConcordanceText& text)
     const bool allYang = text.code == "111111";
     switch (PassageKind(text.kind)) {
     case PassageKind::Judgement:
-        return QStringLiteral("卦辞");
+        return place(QT_TRANSLATE_NOOP("HitText", "卦辞"));
     case PassageKind::Tuan:
-        return QStringLiteral("彖传");
+        return place(QT_TRANSLATE_NOOP("HitText", "彖传"));
     case PassageKind::GreatImage:
-        return QStringLiteral("大象");
+        return place(QT_TRANSLATE_NOOP("HitText", "大象"));
     case PassageKind::LineText:
         return lineLabel(text);
     case PassageKind::SmallImage:
-        return lineLabel(text) + QStringLiteral(" 小象");
+        return place(QT_TRANSLATE_NOOP("HitText", "%1 小象")).arg(lineLabel(text));
     case PassageKind::UseText:
-        return allYang ? QStringLiteral("用九") : QStringLiteral("用六");
+        return allYang ? place(QT_TRANSLATE_NOOP("HitText", "用九"))
+                       : place(QT_TRANSLATE_NOOP("HitText", "用六"));
     case PassageKind::UseImage:
-        return (allYang ? QStringLiteral("用九") : QStringLiteral("用六")) +
-               QStringLiteral(" 小象");
+        return place(QT_TRANSLATE_NOOP("HitText", "%1 小象"))
+            .arg(allYang ? place(QT_TRANSLATE_NOOP("HitText", "用九"))
+                         : place(QT_TRANSLATE_NOOP("HitText", "用六")));
     case PassageKind::Wenyan:
-        return QStringLiteral("文言");
+        return place(QT_TRANSLATE_NOOP("HitText", "文言"));
     }
     return {};
 }
@@ -80,8 +91,8 @@ QVariant HitListModel::data(const QModelIndex& index, int role) const
     const search::ConcordanceText* text = index.isValid() ? textAt(index.row()) : nullptr;
     if (text == nullptr || (role != Qt::DisplayRole && role != kMarkedRole))
         return {};
-    const auto parts =
-        m_concordance.snippet(m_result, m_result.hits[std::size_t(index.row())], kContext);
+    const auto parts = m_concordance.snippet(m_result, m_result.hits[std::size_t(index.row())],
+                                             kContext, ui::interfaceChoices().script);
     QString line = role == kMarkedRole
                        ? QStringLiteral("<span style=\"color:#666666\">%1</span>&nbsp;&nbsp;")
                              .arg(headOf(*text).toHtmlEscaped())

@@ -2,7 +2,9 @@
 #include "hexagram_windows/ChangedWindow.h"
 
 #include "hexagram_windows/DesignButton.h"
+#include "ui/Translations.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -11,8 +13,12 @@ namespace lumora::hexagram_windows {
 
 ChangedWindow::ChangedWindow() : HexagramWindow(WindowKind::Changed)
 {
-    按钮_变综 = makeDesignButton(this, u"按钮_变综"_s, {232, 32, 50, 24}, u"综卦"_s);
-    按钮_变错 = makeDesignButton(this, u"按钮_变错"_s, {232, 64, 50, 24}, u"错卦"_s);
+    按钮_变综 = makeDesignButton(this, u"按钮_变综"_s, {232, 32, 50, 24}, QString());
+    按钮_变错 = makeDesignButton(this, u"按钮_变错"_s, {232, 64, 50, 24}, QString());
+    ui::followInterface(*this, [this] {
+        按钮_变综->setText(QCoreApplication::translate("HexagramWindow", "综卦"));
+        按钮_变错->setText(QCoreApplication::translate("HexagramWindow", "错卦"));
+    });
 }
 
 } // namespace lumora::hexagram_windows

@@ -61,12 +61,15 @@ void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
     const database::HexagramRecord record = texts.lineTexts(code);
     window.setWindowTitle(texts.fixedText(captionPrefix) + QString::fromStdString(record.name));
     // Top line first: 编辑框6 … 编辑框1.
-    const QString statementPrefix = texts.fixedText(u"爻辞："_s);
+    const QString statementPrefix =
+        texts.fixedText(QString::fromUtf8(QT_TRANSLATE_NOOP("PanelText", "爻辞：")));
     for (int k = 6; k >= 1; --k)
         writeTextBox(*window.statementBox(k), displayText(statementPrefix, record.statement(k)));
 
-    writeTextBox(*window.编辑框7,
-                 displayText(texts.fixedText(u"卦辞："_s), texts.judgementAndImage(code)));
+    writeTextBox(
+        *window.编辑框7,
+        displayText(texts.fixedText(QString::fromUtf8(QT_TRANSLATE_NOOP("PanelText", "卦辞："))),
+                    texts.judgementAndImage(code)));
 
     window.透明标签9->setText(QString::fromStdString(texts.trigramName(code.lowerTrigramKey())));
     window.透明标签7->setText(QString::fromStdString(texts.trigramName(code.upperTrigramKey())));

@@ -3,8 +3,10 @@
 
 #include "hexagram_windows/HexagramWindowAccessibility.h"
 #include "ui/DesignFont.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -158,7 +160,7 @@ HexagramWindow::HexagramWindow(WindowKind kind)
     高级选择夹1->setGeometry(6, 125, 352, 200);
     高级选择夹1->setTabPosition(QTabWidget::North);
     高级选择夹1->tabBar()->setFont(ui::songFont(12));
-    编辑框7 = makeStatementBox(高级选择夹1, u"编辑框7"_s, u"卦辞"_s);
+    编辑框7 = makeStatementBox(高级选择夹1, u"编辑框7"_s, QString());
     编辑框6 = makeStatementBox(高级选择夹1, u"编辑框6"_s, QString());
     编辑框5 = makeStatementBox(高级选择夹1, u"编辑框5"_s, QString());
     编辑框4 = makeStatementBox(高级选择夹1, u"编辑框4"_s, QString());
@@ -170,7 +172,10 @@ HexagramWindow::HexagramWindow(WindowKind kind)
     m_pictures = {图片框1, 图片框2, 图片框3, 图片框4, 图片框5, 图片框6};
     m_lineNames = {透明标签1, 透明标签2, 透明标签3, 透明标签4, 透明标签5, 透明标签6};
     m_statements = {编辑框1, 编辑框2, 编辑框3, 编辑框4, 编辑框5, 编辑框6};
-    nameForAssistiveTools(*this);
+    ui::followInterface(*this, [this] {
+        高级选择夹1->setTabText(0, QCoreApplication::translate("HexagramWindow", "卦辞"));
+        nameForAssistiveTools(*this);
+    });
 
     // Created centred on the screen; the creation handler then places it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

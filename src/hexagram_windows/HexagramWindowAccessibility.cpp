@@ -5,20 +5,23 @@
 #include "hexagram_windows/PrimaryWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::hexagram_windows {
 
 void nameForAssistiveTools(HexagramWindow& window)
 {
-    window.高级选择夹1->setAccessibleName(u"卦辞与爻辞"_s);
-    window.编辑框7->setAccessibleName(u"卦辞"_s);
-    window.透明标签7->setAccessibleDescription(u"上卦"_s);
-    window.透明标签9->setAccessibleDescription(u"下卦"_s);
+    window.高级选择夹1->setAccessibleName(
+        QCoreApplication::translate("HexagramWindowAccessibility", "卦辞与爻辞"));
+    window.编辑框7->setAccessibleName(
+        QCoreApplication::translate("HexagramWindowAccessibility", "卦辞"));
+    window.透明标签7->setAccessibleDescription(
+        QCoreApplication::translate("HexagramWindowAccessibility", "上卦"));
+    window.透明标签9->setAccessibleDescription(
+        QCoreApplication::translate("HexagramWindowAccessibility", "下卦"));
 }
 
 void nameLinesForAssistiveTools(HexagramWindow& window, const model::HexagramCode& code)
@@ -27,10 +30,16 @@ void nameLinesForAssistiveTools(HexagramWindow& window, const model::HexagramCod
     for (int k = 1; k <= 6; ++k) {
         const bool yang = code.isYang(k);
         const QString name = window.lineNameLabel(k)->text();
-        window.linePicture(k)->setAccessibleName(name + (yang ? u" 阳爻"_s : u" 阴爻"_s));
-        window.statementBox(k)->setAccessibleName(name + u" 爻辞"_s);
-        if (primary)
-            primary->movingLineBox(k)->setAccessibleName(name + u" 动爻"_s);
+        window.linePicture(k)->setAccessibleName(
+            (yang ? QCoreApplication::translate("HexagramWindowAccessibility", "%1 阳爻")
+                  : QCoreApplication::translate("HexagramWindowAccessibility", "%1 阴爻"))
+                .arg(name));
+        window.statementBox(k)->setAccessibleName(
+            QCoreApplication::translate("HexagramWindowAccessibility", "%1 爻辞").arg(name));
+        if (primary) {
+            primary->movingLineBox(k)->setAccessibleName(
+                QCoreApplication::translate("HexagramWindowAccessibility", "%1 动爻").arg(name));
+        }
     }
 }
 

@@ -153,7 +153,7 @@ void HexagramWindowController::fillDerived(WindowKind kind)
         return;
     }
     m_session.setCode(kind, code);
-    fillHexagramPanel(kind, code, traits.captionPrefix);
+    fillHexagramPanel(kind, code, captionPrefix(kind));
     if (traits.derivation == Derivation::MovingLines)
         refreshDependents(kind);
 }

@@ -4,11 +4,14 @@
 #include "database/HexagramDatabase.h"
 #include "model/Trigrams.h"
 
+#include <QCoreApplication>
+
 namespace lumora::hexagram_windows {
 
 QString PanelTexts::fixedText(const QString& simplified) const
 {
-    return simplified;
+    // The prefixes are marked for the catalogue where they are written.
+    return QCoreApplication::translate("PanelText", simplified.toUtf8().constData());
 }
 
 std::string PanelTexts::trigramName(const std::string& key) const

@@ -26,7 +26,8 @@ public:
     virtual database::HexagramRecord lineTexts(const model::HexagramCode& code) = 0;
     // 卦辞 + "\r\n\r\n" + 卦象. Throws database::DataTypeError.
     virtual std::string judgementAndImage(const model::HexagramCode& code) = 0;
-    // A fixed text of the fill ("本卦：", "爻辞：" …) in this script.
+    // A fixed text of the fill ("本卦：", "爻辞：" …, context "PanelText") in
+    // the interface's language and in this script.
     virtual QString fixedText(const QString& simplified) const;
     // The name of a three-line key; the empty text for anything else.
     virtual std::string trigramName(const std::string& key) const;

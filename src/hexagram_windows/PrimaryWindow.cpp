@@ -3,7 +3,10 @@
 
 #include "hexagram_windows/DesignButton.h"
 
+#include "ui/Translations.h"
+
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QPushButton>
 
@@ -12,9 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace lumora::hexagram_windows {
 
 namespace {
-
-const QString kMarkCaption = u"动爻"_s;
-const QString kConfirmCaption = u"确定"_s;
 
 QCheckBox* makeMovingLineBox(QWidget* parent, const QString& name, int top)
 {
@@ -42,9 +42,22 @@ PrimaryWindow::PrimaryWindow() : HexagramWindow(WindowKind::Primary)
     选择框6 = makeMovingLineBox(this, u"选择框6"_s, 93);
     m_boxes = {选择框1, 选择框2, 选择框3, 选择框4, 选择框5, 选择框6};
 
-    按钮_变卦 = makeDesignButton(this, u"按钮_变卦"_s, {232, 16, 50, 24}, kMarkCaption);
-    按钮_综卦 = makeDesignButton(this, u"按钮_综卦"_s, {232, 48, 50, 24}, u"综卦"_s);
-    按钮_错卦 = makeDesignButton(this, u"按钮_错卦"_s, {232, 80, 50, 24}, u"错卦"_s);
+    按钮_变卦 = makeDesignButton(this, u"按钮_变卦"_s, {232, 16, 50, 24}, QString());
+    按钮_综卦 = makeDesignButton(this, u"按钮_综卦"_s, {232, 48, 50, 24}, QString());
+    按钮_错卦 = makeDesignButton(this, u"按钮_错卦"_s, {232, 80, 50, 24}, QString());
+    ui::followInterface(*this, [this] { showButtonCaptions(); });
+}
+
+void PrimaryWindow::showButtonCaptions()
+{
+    // The stage as the old captions tell it, kept through the new ones.
+    const MovingLinesStage stage =
+        m_markCaption.isEmpty() ? MovingLinesStage::Marking : movingLinesStage();
+    m_markCaption = QCoreApplication::translate("HexagramWindow", "动爻");
+    m_confirmCaption = QCoreApplication::translate("HexagramWindow", "确定");
+    setMovingLinesStage(stage);
+    按钮_综卦->setText(QCoreApplication::translate("HexagramWindow", "综卦"));
+    按钮_错卦->setText(QCoreApplication::translate("HexagramWindow", "错卦"));
 }
 
 QCheckBox* PrimaryWindow::movingLineBox(int line) const
@@ -54,13 +67,13 @@ QCheckBox* PrimaryWindow::movingLineBox(int line) const
 
 MovingLinesStage PrimaryWindow::movingLinesStage() const
 {
-    return 按钮_变卦->text() == kMarkCaption ? MovingLinesStage::Marking
-                                             : MovingLinesStage::Confirming;
+    return 按钮_变卦->text() == m_markCaption ? MovingLinesStage::Marking
+                                              : MovingLinesStage::Confirming;
 }
 
 void PrimaryWindow::setMovingLinesStage(MovingLinesStage stage)
 {
-    按钮_变卦->setText(stage == MovingLinesStage::Marking ? kMarkCaption : kConfirmCaption);
+    按钮_变卦->setText(stage == MovingLinesStage::Marking ? m_markCaption : m_confirmCaption);
 }
 
 } // namespace lumora::hexagram_windows

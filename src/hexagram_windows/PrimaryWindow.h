@@ -3,6 +3,8 @@
 
 #include "hexagram_windows/HexagramWindow.h"
 
+#include <QString>
+
 #include <array>
 
 class QCheckBox;
@@ -30,7 +32,7 @@ public:
     QCheckBox* movingLineBox(int line) const;
 
     // The stage is read from 按钮_变卦's caption, which stays the truth: 动爻
-    // is Marking, any other caption Confirming.
+    // (in the interface's language) is Marking, any other caption Confirming.
     MovingLinesStage movingLinesStage() const;
     // Writes the stage's caption.
     void setMovingLinesStage(MovingLinesStage stage);
@@ -47,7 +49,12 @@ public:
     QPushButton* 按钮_错卦;
 
 private:
+    // The three buttons' captions in the interface's language.
+    void showButtonCaptions();
+
     std::array<QCheckBox*, 6> m_boxes; // [0] top line
+    QString m_markCaption;
+    QString m_confirmCaption;
 };
 
 } // namespace lumora::hexagram_windows

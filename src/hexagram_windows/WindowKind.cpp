@@ -3,6 +3,8 @@
 
 #include "hexagram_windows/HexagramWindow.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::hexagram_windows {
@@ -19,38 +21,44 @@ const WindowKindTraits& windowKindTraits(WindowKind kind)
 {
     using enum WindowKind;
     static const std::array<WindowKindTraits, 6> table{{
-        {u"PrimaryWindow"_s, u" 本卦"_s, u"本卦："_s, Derivation::Chosen, std::nullopt, {}, false},
+        {u"PrimaryWindow"_s,
+         QT_TRANSLATE_NOOP("HexagramWindow", " 本卦"),
+         QT_TRANSLATE_NOOP("PanelText", "本卦："),
+         Derivation::Chosen,
+         std::nullopt,
+         {},
+         false},
         {u"InverseWindow"_s,
-         u" 综卦"_s,
-         u"综卦："_s,
+         QT_TRANSLATE_NOOP("HexagramWindow", " 综卦"),
+         QT_TRANSLATE_NOOP("PanelText", "综卦："),
          Derivation::Inverse,
          Primary,
          {-kSideways, 0},
          true},
         {u"ComplementWindow"_s,
-         u" 错卦"_s,
-         u"错卦："_s,
+         QT_TRANSLATE_NOOP("HexagramWindow", " 错卦"),
+         QT_TRANSLATE_NOOP("PanelText", "错卦："),
          Derivation::Complement,
          Primary,
          {kSideways, 0},
          true},
         {u"ChangedWindow"_s,
-         u" 变卦"_s,
-         u"变卦："_s,
+         QT_TRANSLATE_NOOP("HexagramWindow", " 变卦"),
+         QT_TRANSLATE_NOOP("PanelText", "变卦："),
          Derivation::MovingLines,
          Primary,
          {0, -kUpwards},
          false},
         {u"ChangedInverseWindow"_s,
-         u" 变综"_s,
-         u"变卦的综卦："_s,
+         QT_TRANSLATE_NOOP("HexagramWindow", " 变综"),
+         QT_TRANSLATE_NOOP("PanelText", "变卦的综卦："),
          Derivation::Inverse,
          Changed,
          {-kSideways, 0},
          true},
         {u"ChangedComplementWindow"_s,
-         u" 变错"_s,
-         u"变卦的错卦："_s,
+         QT_TRANSLATE_NOOP("HexagramWindow", " 变错"),
+         QT_TRANSLATE_NOOP("PanelText", "变卦的错卦："),
          Derivation::Complement,
          Changed,
          {kSideways, 0},
@@ -66,12 +74,12 @@ QString windowName(WindowKind kind)
 
 QString designTitle(WindowKind kind)
 {
-    return windowKindTraits(kind).designTitle;
+    return QCoreApplication::translate("HexagramWindow", windowKindTraits(kind).designTitle);
 }
 
 QString captionPrefix(WindowKind kind)
 {
-    return windowKindTraits(kind).captionPrefix;
+    return QString::fromUtf8(windowKindTraits(kind).captionPrefix);
 }
 
 } // namespace lumora::hexagram_windows

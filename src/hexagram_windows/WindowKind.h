@@ -38,9 +38,10 @@ enum class Derivation
 // docks when it is created.
 struct WindowKindTraits
 {
-    QString objectName;    // "PrimaryWindow" …
-    QString designTitle;   // " 本卦" …: the title fresh from the design
-    QString captionPrefix; // "本卦：" …: put before the hexagram's name
+    QString objectName;        // "PrimaryWindow" …
+    const char* designTitle;   // " 本卦" …: the title fresh from the design
+    const char* captionPrefix; // "本卦：" …: put before the hexagram's name (its
+                               // English and its traditional form from the fill)
     Derivation derivation;
     std::optional<WindowKind> source; // the window it docks to
     QPoint dockOffset;                // from the source's outer corner
@@ -54,7 +55,8 @@ inline std::size_t kindIndex(WindowKind kind)
     return static_cast<std::size_t>(kind);
 }
 
-// Shorthands for the table's names.
+// Shorthands for the table's names: the design title in the interface's
+// language, the prefix as the design writes it.
 QString windowName(WindowKind kind);
 QString designTitle(WindowKind kind);
 QString captionPrefix(WindowKind kind);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/CastLines.h"
 
+#include "base/Translation.h"
+
 namespace lumora::model {
 
 bool isLineValue(int value)
@@ -18,17 +20,17 @@ bool isYangValue(int value)
     return value == 7 || value == 9;
 }
 
-std::string_view lineValueName(int value)
+std::string lineValueName(int value)
 {
     switch (value) {
     case 6:
-        return "老阴 ×";
+        return translate("ReadingText", "老阴 ×");
     case 7:
-        return "少阳";
+        return translate("ReadingText", "少阳");
     case 8:
-        return "少阴";
+        return translate("ReadingText", "少阴");
     case 9:
-        return "老阳 ○";
+        return translate("ReadingText", "老阳 ○");
     default:
         return {};
     }

@@ -31,7 +31,7 @@ bool isYangValue(int value);
 
 // The name of a value with the mark of a moving line: "老阴 ×", "少阳", "少阴",
 // "老阳 ○"; empty for a value that is not one of the four.
-std::string_view lineValueName(int value);
+std::string lineValueName(int value);
 
 // The code the values give (7 and 9 yang), the changed code (the moving lines
 // turned) and the moving lines' marks.

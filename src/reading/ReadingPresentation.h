@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/ReaderChoices.h"
 #include "model/CastLines.h"
 #include "model/HexagramCode.h"
 
@@ -31,12 +32,17 @@ struct ReadingPresentation
     std::vector<PresentedText> texts;
 };
 
-// "第3卦 屯", or the code itself when the database does not name it.
-std::string hexagramTitle(const database::HexagramLibrary& library,
-                          const model::HexagramCode& code);
+// "第3卦 屯", or the code itself when the database does not name it; in the
+// reader's script and language (in English with the pinyin and Legge's title).
+std::string hexagramTitle(const database::HexagramLibrary& library, const model::HexagramCode& code,
+                          const ReaderChoices& choices = {});
 
+// Every word in the interface's language (lumora::translate, context
+// "ReadingText"), the names and texts in the reader's script, Legge's English
+// under each text when it is shown.
 ReadingPresentation presentReading(const model::CastLines& lines,
-                                   const database::HexagramLibrary& library);
+                                   const database::HexagramLibrary& library,
+                                   const ReaderChoices& choices = {});
 
 // The presentation as plain text (the command line prints it).
 std::string presentationText(const ReadingPresentation& presentation);

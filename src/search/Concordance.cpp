@@ -393,9 +393,19 @@ std::u32string_view Concordance::paragraphOf(const ConcordanceHit& hit) const
 }
 
 std::vector<SnippetPart> Concordance::snippet(const ConcordanceResult& result,
-                                              const ConcordanceHit& hit, std::size_t context) const
+                                              const ConcordanceHit& hit, std::size_t context,
+                                              Script script) const
 {
-    const std::u32string_view written = paragraphOf(hit);
+    std::u32string_view written = paragraphOf(hit);
+    // The two forms of a text agree place by place; one that does not keeps
+    // the simplified form.
+    std::u32string traditional;
+    if (script == Script::Traditional) {
+        traditional = decodeUtf8(textOf(hit).traditional);
+        const std::size_t offset = placeOf(hit).offset;
+        if (traditional.size() >= offset + written.size())
+            written = std::u32string_view(traditional).substr(offset, written.size());
+    }
     const std::span<const ConcordanceMatch> matches = result.matchesOf(hit);
     std::vector<SnippetPart> parts;
     if (matches.empty())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/ReaderChoices.h"
 #include "model/HexagramCode.h"
 #include "search/TextFolding.h"
 
@@ -102,9 +103,10 @@ public:
     // The hit's paragraph as written.
     std::u32string_view paragraphOf(const ConcordanceHit& hit) const;
     // The paragraph around the first match: up to context characters before
-    // and after it, with every match inside marked; "…" where it was cut.
+    // and after it, with every match inside marked; "…" where it was cut. In
+    // the traditional script, the same places of the text's traditional form.
     std::vector<SnippetPart> snippet(const ConcordanceResult& result, const ConcordanceHit& hit,
-                                     std::size_t context) const;
+                                     std::size_t context, Script script = Script::Simplified) const;
 
 private:
     struct Paragraph

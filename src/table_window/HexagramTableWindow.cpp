@@ -2,13 +2,16 @@
 #include "table_window/HexagramTableWindow.h"
 
 #include "database/HexagramLibrary.h"
+#include "database/ShownNames.h"
 #include "model/Trigrams.h"
 #include "table_window/HexagramCell.h"
 #include "ui/DesignFont.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,21 +23,45 @@ namespace lumora::table_window {
 
 namespace {
 
-QString judgementOf(const database::HexagramLibrary& library, int number)
+// The judgement in the reader's script, with Legge's English under it when
+// it is shown.
+QString judgementOf(const database::HexagramLibrary& library, int number,
+                    const ReaderChoices& choices)
 {
     for (const database::Passage* p : library.passagesOf(number)) {
-        if (p->kind == database::PassageKind::Judgement)
-            return QString::fromStdString(p->simplified);
+        if (p->kind != database::PassageKind::Judgement)
+            continue;
+        QString text = QString::fromStdString(
+            choices.traditional() && !p->traditional.empty() ? p->traditional : p->simplified);
+        if (choices.leggeShown() && !p->english.empty())
+            text += u'\n' + QString::fromStdString(p->english);
+        return text;
     }
     return {};
 }
 
-QString headingOf(const database::HexagramLibrary& library, std::string_view code)
+QString headingOf(const database::HexagramLibrary& library, std::string_view code,
+                  const ReaderChoices& choices)
 {
     const database::TrigramFacts* facts = library.trigram(code);
-    return facts ? QStringLiteral("%1 %2").arg(QString::fromStdString(facts->symbol),
-                                               QString::fromStdString(facts->name))
-                 : QString();
+    if (!facts)
+        return {};
+    const std::string& name = choices.traditional() && !facts->traditionalName.empty()
+                                  ? facts->traditionalName
+                                  : facts->name;
+    return QStringLiteral("%1 %2").arg(QString::fromStdString(facts->symbol),
+                                       QString::fromStdString(name));
+}
+
+// A cell's tooltip: the full name (in English the name with its pinyin and
+// Legge's title first) and the judgement.
+QString tooltipOf(const database::HexagramLibrary& library, const database::HexagramEntry& entry,
+                  const ReaderChoices& choices)
+{
+    QString tip = QString::fromStdString(database::shownFullName(entry, choices));
+    if (choices.english())
+        tip = QString::fromStdString(database::shownName(entry, choices)) + u'\n' + tip;
+    return tip + u'\n' + judgementOf(library, entry.number, choices);
 }
 
 } // namespace
@@ -42,12 +69,10 @@ QString headingOf(const database::HexagramLibrary& library, std::string_view cod
 HexagramTableWindow::HexagramTableWindow(const database::HexagramLibrary& library, QWidget* parent)
     : QWidget(parent, Qt::Window), m_library(library),
       m_yang(QStringLiteral(":/table_lines/yang_line.jpg")),
-      m_yin(QStringLiteral(":/table_lines/yin_line.jpg")),
-      m_byTrigrams(new QRadioButton(QStringLiteral("上卦 × 下卦"), this)),
-      m_byNumber(new QRadioButton(QStringLiteral("卦序"), this))
+      m_yin(QStringLiteral(":/table_lines/yin_line.jpg")), m_byTrigrams(new QRadioButton(this)),
+      m_byNumber(new QRadioButton(this))
 {
     setObjectName(QStringLiteral("HexagramTableWindow"));
-    setWindowTitle(QStringLiteral("六十四卦"));
     resize(720, 640);
     takePaletteColours();
     setAutoFillBackground(true);
@@ -92,7 +117,13 @@ HexagramTableWindow::HexagramTableWindow(const database::HexagramLibrary& librar
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choiceRow);
     layout->addLayout(grid, 1);
-    setArrangement(Arrangement::Trigrams);
+    m_arrangement = Arrangement::Trigrams;
+    ui::followInterface(*this, [this] {
+        setWindowTitle(QCoreApplication::translate("TableWindow", "六十四卦"));
+        m_byTrigrams->setText(QCoreApplication::translate("TableWindow", "上卦 × 下卦"));
+        m_byNumber->setText(QCoreApplication::translate("TableWindow", "卦序"));
+        setArrangement(m_arrangement);
+    });
 }
 
 void HexagramTableWindow::setArrangement(Arrangement arrangement)
@@ -101,15 +132,18 @@ void HexagramTableWindow::setArrangement(Arrangement arrangement)
     m_byTrigrams->setChecked(arrangement == Arrangement::Trigrams);
     m_byNumber->setChecked(arrangement == Arrangement::KingWen);
     const bool trigrams = arrangement == Arrangement::Trigrams;
+    const ReaderChoices& choices = ui::interfaceChoices();
     for (int i = 0; i < 8; ++i) {
         const std::string_view code = model::kEarlierHeavenTrigrams[std::size_t(i)];
-        m_rowHeadings[std::size_t(i)]->setText(trigrams ? headingOf(m_library, code) : QString());
-        m_columnHeadings[std::size_t(i)]->setText(trigrams ? headingOf(m_library, code)
-                                                           : QString());
+        const QString heading = trigrams ? headingOf(m_library, code, choices) : QString();
+        m_rowHeadings[std::size_t(i)]->setText(heading);
+        m_columnHeadings[std::size_t(i)]->setText(heading);
     }
     // Headings: rows the upper trigram, columns the lower.
-    m_rowHeadings[0]->setToolTip(trigrams ? QStringLiteral("上卦") : QString());
-    m_columnHeadings[0]->setToolTip(trigrams ? QStringLiteral("下卦") : QString());
+    m_rowHeadings[0]->setToolTip(trigrams ? QCoreApplication::translate("TableWindow", "上卦")
+                                          : QString());
+    m_columnHeadings[0]->setToolTip(trigrams ? QCoreApplication::translate("TableWindow", "下卦")
+                                             : QString());
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column) {
             const database::HexagramEntry* entry =
@@ -121,10 +155,13 @@ void HexagramTableWindow::setArrangement(Arrangement arrangement)
                 target->setToolTip({});
                 continue;
             }
-            target->setHexagram(entry->number, entry->code, QString::fromStdString(entry->name),
-                                QString::fromStdString(entry->fullName));
-            target->setToolTip(QStringLiteral("%1\n%2").arg(QString::fromStdString(entry->fullName),
-                                                            judgementOf(m_library, entry->number)));
+            // The cell has room for the name and, in English, its pinyin.
+            QString name = QString::fromStdString(database::scriptName(*entry, choices));
+            if (choices.english() && !entry->pinyin.empty())
+                name += u' ' + QString::fromStdString(entry->pinyin);
+            target->setHexagram(entry->number, entry->code, name,
+                                QString::fromStdString(database::shownFullName(*entry, choices)));
+            target->setToolTip(tooltipOf(m_library, *entry, choices));
         }
     }
 }

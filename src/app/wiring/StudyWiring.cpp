@@ -22,6 +22,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -89,27 +90,33 @@ public:
         ui::openExistingWindow(*m_window);
     }
 
-    // The hexagram windows follow the script chosen; the simplified texts are
-    // table 卦象's own.
+    // The hexagram windows follow the reader's choices: the designs' simplified
+    // Chinese is table 卦象's own; the other script and the English interface
+    // (the names with their pinyin and Legge's title, his English under the
+    // texts) come from the library. The English (Legge) switch is the study
+    // view's.
     void applyScript()
     {
-        const bool traditional = m_context.settings.traditionalScript();
-        if (traditional == static_cast<bool>(m_traditionalTexts))
+        const ReaderChoices chosen = m_context.settings.readerChoices();
+        const ReaderChoices panel{chosen.script, chosen.language, false};
+        if (m_panelChoices == panel)
             return;
-        if (traditional) {
-            m_traditionalTexts = std::make_unique<hexagram_windows::LibraryPanelTexts>(
-                m_context.library, true, m_tableTexts);
+        m_panelChoices = panel;
+        std::unique_ptr<hexagram_windows::LibraryPanelTexts> texts;
+        if (panel.traditional() || panel.english()) {
+            texts = std::make_unique<hexagram_windows::LibraryPanelTexts>(m_context.library, panel,
+                                                                          m_tableTexts);
         }
-        m_context.hexagramWindows.setPanelTexts(traditional ? m_traditionalTexts.get() : nullptr);
-        if (!traditional)
-            m_traditionalTexts.reset();
+        m_context.hexagramWindows.setPanelTexts(texts.get());
+        m_libraryTexts = std::move(texts);
         m_context.hexagramWindows.refillOpenWindows();
     }
 
 private:
     const AppContext m_context;
     hexagram_windows::DatabasePanelTexts m_tableTexts;
-    std::unique_ptr<hexagram_windows::LibraryPanelTexts> m_traditionalTexts;
+    std::unique_ptr<hexagram_windows::LibraryPanelTexts> m_libraryTexts;
+    std::optional<ReaderChoices> m_panelChoices;
     QPointer<study_window::StudyWindow> m_window;
 };
 
