@@ -134,6 +134,18 @@ ReaderChoices UserSettings::readerChoices() const
             englishShown()};
 }
 
+QByteArray UserSettings::windowPlace(const QString& window) const
+{
+    return m_settings->value(QStringLiteral("windows/") + window).toByteArray();
+}
+
+void UserSettings::setWindowPlace(const QString& window, const QByteArray& place)
+{
+    m_settings->setValue(QStringLiteral("windows/") + window, place);
+    // A file that cannot be written keeps the place for this run.
+    m_settings->sync();
+}
+
 int UserSettings::studyZoom() const
 {
     bool number = false;

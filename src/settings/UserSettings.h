@@ -81,6 +81,12 @@ public:
 
     QSettings::Status status() const;
 
+    // The size and place a window of Lumora's own was left at (saveGeometry),
+    // by the window's object name; empty when it has none. Kept without a
+    // change signal: nothing shown depends on it.
+    QByteArray windowPlace(const QString& window) const;
+    void setWindowPlace(const QString& window, const QByteArray& place);
+
 signals:
     // A value was set; key is the one written ("text/traditional" …).
     void changed(const QString& key);

@@ -3,8 +3,13 @@
 
 #include "hexagram_windows/HexagramWindowController.h"
 #include "main_window/MainWindow.h"
+#include "settings/UserSettings.h"
 #include "ui/ListBox.h"
 #include "ui/WindowMove.h"
+#include "ui/WindowPlacement.h"
+
+#include <QApplication>
+#include <QWidget>
 
 namespace lumora::app {
 
@@ -29,6 +34,20 @@ void AppContext::openAsPrimary(const model::HexagramCode& code) const
     mainWindow.suggestionList()->hide();
     ui::moveWindow(mainWindow, {.left = 0, .top = 0});
     hexagramWindows.openHexagram(code);
+}
+
+void AppContext::placeNewWindow(QWidget& window, bool leadsToCasts) const
+{
+    const QString key = window.objectName();
+    std::vector<QRectF> reserved;
+    // The primary window comes in the middle and its companions beside it.
+    if (leadsToCasts)
+        reserved.push_back(QRectF(0.25, 0.2, 0.5, 0.6));
+    ui::placeNewWindow(window, QApplication::activeWindow(), &mainWindow, settings.windowPlace(key),
+                       reserved);
+    settings::UserSettings& kept = settings;
+    ui::keepWindowPlace(window,
+                        [&kept, key](const QByteArray& place) { kept.setWindowPlace(key, place); });
 }
 
 } // namespace lumora::app

@@ -20,6 +20,8 @@ namespace lumora::settings {
 class UserSettings;
 } // namespace lumora::settings
 
+class QWidget;
+
 namespace lumora::app {
 
 // What the composition root hands to the wiring of each feature: the program's
@@ -44,6 +46,12 @@ struct AppContext
     // Opens code as the primary hexagram by the path of 确定: the list hides,
     // the main window goes to the top left corner, the hexagram windows fill.
     void openAsPrimary(const model::HexagramCode& code) const;
+    // Places a window of Lumora's own before it is first shown, by its object
+    // name: where it was left, or in free space beside the main window and
+    // the window it is asked from; it keeps its place from then on. A window
+    // that leads to casts keeps the middle of the screen free too, where the
+    // hexagram windows of a cast come.
+    void placeNewWindow(QWidget& window, bool leadsToCasts = false) const;
 };
 
 } // namespace lumora::app

@@ -76,6 +76,7 @@ cast_window::CastWindow& CastingFeature::openCastWindow()
                                        [] { return QDateTime::currentMSecsSinceEpoch(); },
                                        casting::systemTimeZone()};
     auto* window = new cast_window::CastWindow(std::move(services));
+    m_context.placeNewWindow(*window, true);
     connect(window, &cast_window::CastWindow::readingFinished, this,
             [this](const model::HexagramCode& code, const model::MovingLines& marks) {
                 openReading(code, marks);
@@ -101,6 +102,7 @@ journal_window::JournalWindow& CastingFeature::openJournalWindow()
     names.readingText = readingText;
     journal_window::JournalWindowServices services{journal(), std::move(names), readingText};
     auto* window = new journal_window::JournalWindow(std::move(services));
+    m_context.placeNewWindow(*window, true);
     connect(window, &journal_window::JournalWindow::openRequested, this,
             [this](const model::HexagramCode& code, const model::MovingLines& marks) {
                 openReading(code, marks);

@@ -83,6 +83,7 @@ public:
                             hooks.openStudy(number);
                     });
             m_concordanceWindow->studyAction()->setVisible(bool(hooks.openStudy));
+            m_context.placeNewWindow(*m_concordanceWindow);
         }
         // Closing only hides it: the query and its hits stay for the session.
         m_concordanceWindow->show();
@@ -100,6 +101,7 @@ public:
                     [this](const model::HexagramCode& code) { m_context.openAsPrimary(code); });
             // The keys walk the cells from the first.
             m_tableWindow->cell(0, 0)->setFocus();
+            m_context.placeNewWindow(*m_tableWindow);
         }
         m_tableWindow->show();
         m_tableWindow->raise();

@@ -85,6 +85,7 @@ public:
                                                      m_context.settings);
             connect(m_window, &study_window::StudyWindow::openInWindowsRequested, this,
                     [this](const model::HexagramCode& chosen) { m_context.openAsPrimary(chosen); });
+            m_context.placeNewWindow(*m_window);
         }
         m_window->showHexagram(code);
         ui::openExistingWindow(*m_window);
