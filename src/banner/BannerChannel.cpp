@@ -70,18 +70,41 @@ bool BannerChannel::running() const
 
 void BannerChannel::readReports()
 {
-    m_lines.append(m_process->readAllStandardOutput());
+    if (m_ended)
+        return;
+    const QByteArray bytes = m_process->readAllStandardOutput();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_secondStart >= std::chrono::seconds(1)) {
+        m_secondStart = now;
+        m_bytesThisSecond = 0;
+        m_linesThisSecond = 0;
+    }
+    m_bytesThisSecond += bytes.size();
+    if (m_bytesThisSecond > kMaxBytesPerSecond) {
+        stopProgram();
+        return;
+    }
+    m_lines.append(bytes);
     while (const std::optional<QByteArray> line = m_lines.takeLine()) {
+        if (++m_linesThisSecond > kMaxLinesPerSecond) {
+            stopProgram();
+            return;
+        }
         // Lines that are not messages are ignored: the engine may print.
         if (const std::optional<BannerMessage> message = BannerMessage::decode(*line))
             emit received(*message);
         if (m_ended)
             return;
     }
-    if (m_lines.overflowed()) {
-        m_process->kill();
-        end();
-    }
+    if (m_lines.overflowed())
+        stopProgram();
+}
+
+void BannerChannel::stopProgram()
+{
+    m_process->closeReadChannel(QProcess::StandardOutput);
+    m_process->kill();
+    end();
 }
 
 void BannerChannel::end()

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
+
 class QProcess;
 
 namespace lumora::banner {
@@ -23,6 +25,11 @@ class BannerChannel final : public QObject
 public:
     // The longest line the program may send (a document's whole markup fits).
     static constexpr qsizetype kMaxLine = 4 * 1024 * 1024;
+    // More than this within a second is a program that floods its channel, far
+    // past the few reports a page gives: Lumora stops reading and ends it, as
+    // it does for a line past kMaxLine.
+    static constexpr qsizetype kMaxBytesPerSecond = 4 * kMaxLine;
+    static constexpr int kMaxLinesPerSecond = 200;
 
     // program and the arguments put before the program's own.
     BannerChannel(QString program, QStringList arguments, QObject* parent = nullptr);
@@ -42,6 +49,8 @@ signals:
 
 private:
     void readReports();
+    // Kills the program that broke the protocol; nothing more of it is read.
+    void stopProgram();
     void end();
 
     QString m_program;
@@ -49,6 +58,10 @@ private:
     QProcess* m_process = nullptr;
     LineBuffer m_lines{kMaxLine};
     bool m_ended = false;
+    // What the program sent in the second that began at m_secondStart.
+    std::chrono::steady_clock::time_point m_secondStart;
+    qsizetype m_bytesThisSecond = 0;
+    int m_linesThisSecond = 0;
 };
 
 } // namespace lumora::banner

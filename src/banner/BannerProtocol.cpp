@@ -93,24 +93,31 @@ std::optional<BannerMessage> BannerMessage::decode(const QByteArray& line)
 
 void LineBuffer::append(const QByteArray& bytes)
 {
-    if (!m_overflowed)
-        m_pending += bytes;
+    if (m_overflowed)
+        return;
+    // What was returned goes once per chunk, not once per line: a chunk of many
+    // short lines costs its length, not its length times its lines.
+    m_pending.remove(0, m_taken);
+    m_taken = 0;
+    m_pending += bytes;
 }
 
 std::optional<QByteArray> LineBuffer::takeLine()
 {
     if (m_overflowed)
         return std::nullopt;
-    const qsizetype end = m_pending.indexOf('\n');
-    if (end < 0 || end > m_maxLine) {
-        if ((end < 0 ? m_pending.size() : end) > m_maxLine) {
-            m_overflowed = true;
-            m_pending.clear();
-        }
+    const qsizetype end = m_pending.indexOf('\n', m_taken);
+    const qsizetype length = (end < 0 ? m_pending.size() : end) - m_taken;
+    if (length > m_maxLine) {
+        m_overflowed = true;
+        m_pending.clear();
+        m_taken = 0;
         return std::nullopt;
     }
-    QByteArray line = m_pending.left(end);
-    m_pending.remove(0, end + 1);
+    if (end < 0)
+        return std::nullopt;
+    QByteArray line = m_pending.mid(m_taken, length);
+    m_taken = end + 1;
     return line;
 }
 

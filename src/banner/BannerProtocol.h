@@ -56,6 +56,7 @@ public:
 
 private:
     QByteArray m_pending;
+    qsizetype m_taken = 0; // bytes of m_pending already returned as lines
     qsizetype m_maxLine;
     bool m_overflowed = false;
 };

@@ -15,10 +15,12 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -483,10 +485,52 @@ INSTANTIATE_TEST_SUITE_P(
                                      "head -c 5000000 /dev/zero | tr '\\0' a\n"
                                      "echo '{\"navigated\":true}'\n"
                                      "exec cat >/dev/null\n",
-                                     false, false}),
+                                     false, false},
+                      // Past a rate of lines the program is ended, whatever it says.
+                      FailingProgram{"FloodsWithLines",
+                                     "read -r navigate\n"
+                                     "exec yes x\n",
+                                     false, false},
+                      FailingProgram{"FloodsWithReports",
+                                     "read -r navigate\n"
+                                     "exec yes '{\"navigated\":true}'\n",
+                                     false, false},
+                      FailingProgram{"ShowsThenFloods",
+                                     "read -r navigate\n"
+                                     "echo '{\"navigated\":true}'\n"
+                                     "read -r title\n"
+                                     "echo '{\"property\":1,\"text\":\"广告\"}'\n"
+                                     "echo '{\"navigated\":true}'\n"
+                                     "exec yes x\n",
+                                     false, true}),
     [](const ::testing::TestParamInfo<FailingProgram>& testCase) {
         return std::string(testCase.param.name);
     });
+
+// Long lines within the line limit, as fast as they come: past a rate of bytes
+// Lumora stops reading and the program is gone, not left to take a core.
+TEST_F(BannerTest, AProgramThatFloodsItsChannelIsEnded)
+{
+    const fs::path dir = lumora::test::freshDirectory(LUMORA_TEST_TMP, "FloodsWithBytes");
+    const fs::path program = dir / "LumoraBanner";
+    lumora::test::writeFile(dir / "line", std::string(1024 * 1024, 'x') + "\n");
+    lumora::test::writeFile(program, "#!/bin/sh\n"
+                                     "echo $$ > '" +
+                                         (dir / "pid").string() +
+                                         "'\n"
+                                         "read -r navigate\n"
+                                         "while :; do cat '" +
+                                         (dir / "line").string() + "'; done\n");
+    fs::permissions(program, fs::perms::owner_all);
+    makeBanner(QString::fromStdString(program.string()));
+    showAndNavigate(QUrl(u"http://127.0.0.1:1/gg"_s));
+
+    ASSERT_TRUE(waitForDecision());
+    EXPECT_FALSE(decidedVisible());
+    EXPECT_FALSE(m_banner->bannerWindow()->isVisible());
+    const pid_t pid = std::stoi(lumora::test::readFile(dir / "pid"));
+    EXPECT_TRUE(QTest::qWaitFor([pid] { return ::kill(pid, 0) != 0; }, kEventWaitMs));
+}
 
 TEST_F(BannerTest, WhatIsNotAMessageIsIgnoredAndALateAnswerToo)
 {
