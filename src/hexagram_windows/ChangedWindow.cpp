@@ -15,6 +15,7 @@ ChangedWindow::ChangedWindow() : HexagramWindow(WindowKind::Changed)
 {
     按钮_变综 = makeDesignButton(this, u"按钮_变综"_s, {232, 32, 50, 24}, QString());
     按钮_变错 = makeDesignButton(this, u"按钮_变错"_s, {232, 64, 50, 24}, QString());
+    orderTabsFromTheTop({按钮_变综, 按钮_变错});
     ui::followInterface(*this, [this] {
         按钮_变综->setText(QCoreApplication::translate("HexagramWindow", "综卦"));
         按钮_变错->setText(QCoreApplication::translate("HexagramWindow", "错卦"));

@@ -211,4 +211,15 @@ void HexagramWindow::keyPressEvent(QKeyEvent* event)
         TrackedWindow::keyPressEvent(event);
 }
 
+void HexagramWindow::orderTabsFromTheTop(std::initializer_list<QWidget*> besideTheLines)
+{
+    std::vector<QWidget*> chain(besideTheLines);
+    // The tab bar itself: after the tab widget would mean after the boxes it holds.
+    chain.push_back(高级选择夹1->tabBar());
+    for (QWidget* box : {编辑框7, 编辑框6, 编辑框5, 编辑框4, 编辑框3, 编辑框2, 编辑框1})
+        chain.push_back(box);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
 } // namespace lumora::hexagram_windows

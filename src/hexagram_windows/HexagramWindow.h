@@ -5,6 +5,7 @@
 #include "ui/TrackedWindow.h"
 
 #include <array>
+#include <initializer_list>
 
 class QLabel;
 class QPlainTextEdit;
@@ -63,6 +64,10 @@ public:
     QPlainTextEdit* 编辑框7;
 
 protected:
+    // Tab walks the window as it reads, from the top: the controls beside the
+    // lines in their order, then the tabs and the text they show.
+    void orderTabsFromTheTop(std::initializer_list<QWidget*> besideTheLines);
+
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -45,6 +45,8 @@ PrimaryWindow::PrimaryWindow() : HexagramWindow(WindowKind::Primary)
     按钮_变卦 = makeDesignButton(this, u"按钮_变卦"_s, {232, 16, 50, 24}, QString());
     按钮_综卦 = makeDesignButton(this, u"按钮_综卦"_s, {232, 48, 50, 24}, QString());
     按钮_错卦 = makeDesignButton(this, u"按钮_错卦"_s, {232, 80, 50, 24}, QString());
+    orderTabsFromTheTop(
+        {选择框1, 选择框2, 选择框3, 选择框4, 选择框5, 选择框6, 按钮_变卦, 按钮_综卦, 按钮_错卦});
     ui::followInterface(*this, [this] { showButtonCaptions(); });
 }
 

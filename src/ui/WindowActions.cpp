@@ -4,7 +4,9 @@
 #include "ui/Translations.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWidget>
 
 namespace lumora::ui {
@@ -44,6 +46,41 @@ void translateEntry(QAction& entry, TextSource text)
 {
     followInterface(static_cast<QObject&>(entry),
                     [&entry, text = std::move(text)] { entry.setText(text()); });
+}
+
+namespace {
+
+class WindowMenuFromKeys final : public QObject
+{
+public:
+    explicit WindowMenuFromKeys(QWidget& control) : QObject(&control), m_control(control)
+    {
+        control.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_control || event->type() != QEvent::ContextMenu ||
+            static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        const QList<QAction*> entries = m_control.window()->actions();
+        if (entries.isEmpty())
+            return false;
+        QMenu menu(&m_control);
+        menu.addActions(entries);
+        menu.exec(m_control.mapToGlobal(QPoint(0, m_control.height())));
+        return true;
+    }
+
+private:
+    QWidget& m_control;
+};
+
+} // namespace
+
+void openWindowMenuFromKeys(QWidget& control)
+{
+    new WindowMenuFromKeys(control);
 }
 
 void addWindowSeparator(QWidget& window)

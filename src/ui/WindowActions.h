@@ -31,6 +31,11 @@ QAction* addWindowAction(QWidget& window, TextSource text, const QKeySequence& s
 // An entry's text, kept in the interface's language as above.
 void translateEntry(QAction& entry, TextSource text);
 
+// The Menu key and Shift+F10 in control open the window's own menu (its
+// entries), where a text box would open its editing menu; the mouse's right
+// button keeps the control's own.
+void openWindowMenuFromKeys(QWidget& control);
+
 // A line between groups of the window's context-menu entries.
 void addWindowSeparator(QWidget& window);
 

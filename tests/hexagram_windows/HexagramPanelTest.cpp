@@ -296,4 +296,41 @@ TEST(ShippedTexts, ChosenHexagramShowsItsNameAndTexts)
     EXPECT_GT(w.编辑框6->toPlainText().size(), 8);
 }
 
+// Tab walks the windows as they read, from the top: the check boxes beside
+// the lines, the buttons, then the tabs and the text they show.
+TEST(HexagramWindowKeys, TabFollowsTheScreen)
+{
+    PrimaryWindow primary;
+    for (QCheckBox* box : {primary.选择框1, primary.选择框2, primary.选择框3, primary.选择框4,
+                           primary.选择框5, primary.选择框6})
+        box->show();
+    primary.show();
+    primary.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&primary));
+    const std::vector<QWidget*> order = {primary.选择框1,   primary.选择框2,
+                                         primary.选择框3,   primary.选择框4,
+                                         primary.选择框5,   primary.选择框6,
+                                         primary.按钮_变卦, primary.按钮_综卦,
+                                         primary.按钮_错卦, primary.高级选择夹1->tabBar(),
+                                         primary.编辑框7};
+    primary.选择框1->setFocus();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(order[i - 1], Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i])
+            << "step " << i << ": "
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : std::string("none"));
+    }
+    ChangedWindow changed;
+    changed.show();
+    changed.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&changed));
+    changed.按钮_变综->setFocus();
+    QTest::keyClick(changed.按钮_变综, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), changed.按钮_变错);
+    QTest::keyClick(changed.按钮_变错, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), changed.高级选择夹1->tabBar());
+}
+
 } // namespace

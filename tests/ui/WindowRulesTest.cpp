@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TrackedWindow.h"
+#include "ui/WindowActions.h"
 #include "ui/WindowMove.h"
 #include "ui/WindowOpen.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +103,40 @@ TEST(TrackedWindow, CloseAnnouncesDestructionAndDeletes)
     EXPECT_EQ(w.log, (Log{"destroyed"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.window.isNull());
+}
+
+// The Menu key (and Shift+F10, which Qt turns into the same request) opens
+// the window's own menu from a text box, not the box's editing menu; the
+// mouse keeps the box's own.
+TEST(WindowActions, MenuKeyOpensTheWindowsMenuFromATextBox)
+{
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    lumora::ui::addWindowAction(window, QStringLiteral("起卦…"), QKeySequence(), {});
+    lumora::ui::openWindowMenuFromKeys(*box);
+    window.show();
+    QStringList shown;
+    const auto readMenu = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* entry : menu->actions())
+                    shown << entry->text();
+                menu->close();
+            }
+        });
+    };
+    readMenu();
+    QContextMenuEvent keys(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                           box->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(box, &keys);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("起卦…")});
+    EXPECT_TRUE(keys.isAccepted());
+
+    shown.clear();
+    readMenu();
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(box, &mouse);
+    EXPECT_FALSE(shown.contains(QStringLiteral("起卦…"))) << shown.join(u',').toStdString();
 }
 
 } // namespace

@@ -37,10 +37,10 @@ void addProgramKeys(QWidget& window, main_window::MainWindow& mainWindow)
 }
 
 // A checked entry of the main window's menu that keeps a user setting.
-void addSwitch(main_window::MainWindow& window, ui::TextSource text, bool checked,
-               std::function<void(bool)> keep)
+void addSwitch(main_window::MainWindow& window, ui::TextSource text, const QKeySequence& shortcut,
+               bool checked, std::function<void(bool)> keep)
 {
-    QAction* entry = ui::addWindowAction(window, std::move(text), {}, {});
+    QAction* entry = ui::addWindowAction(window, std::move(text), shortcut, {});
     entry->setCheckable(true);
     entry->setChecked(checked);
     QObject::connect(entry, &QAction::toggled, &window, std::move(keep));
@@ -69,7 +69,7 @@ void wireDesktop(const AppContext& context, UpdateSource updates, BannerSwitch b
 
     addSwitch(
         mainWindow, [] { return QCoreApplication::translate("Menu", "显示广告"); },
-        settings.bannerEnabled(),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), settings.bannerEnabled(),
         [&settings, &mainWindow, start = std::move(banner.start)](bool on) {
             settings.setBannerEnabled(on);
             if (on && start)
@@ -81,7 +81,7 @@ void wireDesktop(const AppContext& context, UpdateSource updates, BannerSwitch b
     if (!packaged) {
         addSwitch(
             mainWindow, [] { return QCoreApplication::translate("Menu", "启动时检查更新"); },
-            settings.updateCheckEnabled(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), settings.updateCheckEnabled(),
             [&settings](bool on) { settings.setUpdateCheckEnabled(on); });
     }
     if (packaged || banner.offUntilChosen) {
@@ -96,6 +96,7 @@ void wireDesktop(const AppContext& context, UpdateSource updates, BannerSwitch b
     }
     ui::addWindowSeparator(mainWindow);
     addProgramKeys(mainWindow, mainWindow);
+    ui::openWindowMenuFromKeys(*mainWindow.searchBox());
 }
 
 void openSearchText(const AppContext& context, const QString& text)
