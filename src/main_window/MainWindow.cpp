@@ -14,6 +14,7 @@
 #include "ui/TextBox.h"
 #include "ui/Translations.h"
 #include "ui/WindowActions.h"
+#include "updater/install/RunDirectory.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -195,7 +196,7 @@ void MainWindow::runSearch()
 
     // Opened anew only when the file is no longer the one open: a file that
     // went away or changed is seen at this keystroke all the same.
-    if (!m_database.refresh((m_runDir / "六十四.db").string())) {
+    if (!m_database.refresh(update::RunDirectory(m_runDir).database().string())) {
         列表框1->removeAllItems();
         ui::MessageBoxes::current().warning(tr("警告"), tr("数据库连接失败，请检查！"));
         return;
@@ -277,7 +278,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_closed = true;
     m_database.close();
     std::error_code ignored; // a missing or undeletable leftover file changes nothing
-    std::filesystem::remove(m_runDir / "vemt.she", ignored);
+    std::filesystem::remove(update::RunDirectory(m_runDir).leftover(), ignored);
     emit closed();
 }
 

@@ -8,6 +8,7 @@
 #include "journal/Journal.h"
 #include "journal/JournalImport.h"
 #include "reading/ReadingPresentation.h"
+#include "updater/install/RunDirectory.h"
 
 #include <iostream>
 
@@ -32,7 +33,8 @@ int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
         std::cerr << "Lumora: " << shown(journal.problem()) << "\n";
         return kExitFailed;
     }
-    const database::HexagramLibrary library = database::loadHexagramLibrary(runDir / "六十四.db");
+    const database::HexagramLibrary library =
+        database::loadHexagramLibrary(update::RunDirectory(runDir).database());
     const std::vector<journal::JournalEntry> entries = journal.entries();
     journal::EntryNames names = journal::entryNamesOf(library);
     names.readingText = [&library](const journal::JournalEntry& entry) {

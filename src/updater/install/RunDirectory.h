@@ -20,6 +20,7 @@ public:
     static constexpr std::string_view kLock = "update.lock";
     static constexpr std::string_view kJournal = "update.journal";
     static constexpr std::string_view kPackage = "temp.zip";
+    static constexpr std::string_view kLeftover = "vemt.she";
 
     explicit RunDirectory(std::filesystem::path root) : m_root(std::move(root)) {}
 
@@ -37,6 +38,8 @@ public:
     std::filesystem::path journal() const { return m_root / kJournal; }
     // The package as it is downloaded.
     std::filesystem::path package() const { return m_root / kPackage; }
+    // A file that Lumora removes at its end, whoever left it.
+    std::filesystem::path leftover() const { return m_root / kLeftover; }
 
 private:
     std::filesystem::path m_root;
