@@ -204,6 +204,14 @@ See &quot;%1 --help&quot; for the usage.
         <source>输入经文中的字句</source>
         <translation>Type words of the texts</translation>
     </message>
+    <message>
+        <source>系辞说卦序卦杂卦</source>
+        <translation>Great Appendix, Trigrams, Sequence, Together</translation>
+    </message>
+    <message>
+        <source>王弼注朱熹本义</source>
+        <translation>Wang Bi and Zhu Xi</translation>
+    </message>
 </context>
 <context>
     <name>DesktopWiring</name>
@@ -349,6 +357,42 @@ See &quot;%1 --help&quot; for the usage.
         <source>文言</source>
         <translation>Wenyan</translation>
     </message>
+    <message>
+        <source>系辞上传</source>
+        <translation>Great Appendix I</translation>
+    </message>
+    <message>
+        <source>系辞下传</source>
+        <translation>Great Appendix II</translation>
+    </message>
+    <message>
+        <source>说卦传</source>
+        <translation>Remarks on the Trigrams</translation>
+    </message>
+    <message>
+        <source>序卦传</source>
+        <translation>Sequence of the Hexagrams</translation>
+    </message>
+    <message>
+        <source>杂卦传</source>
+        <translation>Hexagrams Taken Together</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>王弼注</source>
+        <translation>Wang Bi</translation>
+    </message>
+    <message>
+        <source>本义</source>
+        <translation>Zhu Xi</translation>
+    </message>
+    <message>
+        <source>%1 第%2章</source>
+        <translation>%1, chapter %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageName</name>
@@ -453,6 +497,10 @@ See &quot;%1 --help&quot; for the usage.
     <message>
         <source>English (Legge)</source>
         <translation>Legge&apos;s English</translation>
+    </message>
+    <message>
+        <source>十翼</source>
+        <translation>The Ten Wings</translation>
     </message>
 </context>
 <context>
@@ -873,6 +921,118 @@ This cannot be undone.</translation>
     <message>
         <source>关于：</source>
         <translation>About:</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::study_window::BookPage</name>
+    <message>
+        <source>第%1章</source>
+        <translation>Chapter %1</translation>
+    </message>
+    <message>
+        <source>上篇</source>
+        <translation>First part</translation>
+    </message>
+    <message>
+        <source>下篇</source>
+        <translation>Second part</translation>
+    </message>
+    <message>
+        <source>十翼</source>
+        <translation>The Ten Wings</translation>
+    </message>
+    <message>
+        <source>彖传、象传与文言，随经文见于各卦之页，如</source>
+        <translation>The Tuan, the Images and the Wenyan stand with the text on each hexagram’s page, as on</translation>
+    </message>
+    <message>
+        <source>此节，朱熹《本义》移于第%1章之首。</source>
+        <translation>Zhu Xi’s Original Meaning moves this paragraph to the head of chapter %1.</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>此数据库较旧，没有系辞、说卦、序卦与杂卦。</source>
+        <translation>This database is older: it has no Great Appendix, Remarks on the Trigrams, Sequence or Hexagrams Taken Together.</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::study_window::StudyLabels</name>
+    <message>
+        <source>系辞、说卦、序卦与杂卦</source>
+        <translation>the Great Appendix, the Remarks on the Trigrams, the Sequence and the Hexagrams Taken Together</translation>
+    </message>
+    <message>
+        <source>十翼其余的英文译文</source>
+        <translation>the rest of Legge’s English of the Ten Wings</translation>
+    </message>
+    <message>
+        <source>各卦的序卦与杂卦</source>
+        <translation>the Sequence and the Hexagrams Taken Together of each hexagram</translation>
+    </message>
+    <message>
+        <source>王弼注与朱熹本义</source>
+        <translation>Wang Bi’s and Zhu Xi’s commentaries</translation>
+    </message>
+    <message>
+        <source>本义异文</source>
+        <translation>the variant readings of Zhu Xi’s Original Meaning</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::study_window::StudyPage</name>
+    <message>
+        <source>王弼注</source>
+        <translation>Wang Bi</translation>
+    </message>
+    <message>
+        <source>本义</source>
+        <translation>Zhu Xi</translation>
+    </message>
+    <message>
+        <source>序卦</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>前一卦</source>
+        <translation>Before:</translation>
+    </message>
+    <message>
+        <source>后一卦</source>
+        <translation>After:</translation>
+    </message>
+    <message>
+        <source>杂卦</source>
+        <translation>Hexagrams Taken Together</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::study_window::StudyWindow</name>
+    <message>
+        <source>王弼注</source>
+        <translation>Wang Bi’s commentary</translation>
+    </message>
+    <message>
+        <source>王注</source>
+        <translation>Wang Bi</translation>
+    </message>
+    <message>
+        <source>朱熹本义</source>
+        <translation>Zhu Xi’s Original Meaning</translation>
+    </message>
+    <message>
+        <source>本义</source>
+        <translation>Zhu Xi</translation>
+    </message>
+    <message>
+        <source>十翼</source>
+        <translation>The Ten Wings</translation>
+    </message>
+    <message>
+        <source>系辞、说卦、序卦、杂卦</source>
+        <translation>Great Appendix, Remarks on the Trigrams, Sequence, Hexagrams Taken Together</translation>
     </message>
 </context>
 <context>

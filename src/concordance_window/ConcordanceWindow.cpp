@@ -4,6 +4,7 @@
 #include "concordance_window/HitDelegate.h"
 #include "concordance_window/HitListModel.h"
 #include "database/HexagramLibrary.h"
+#include "search/TextKinds.h"
 #include "ui/DesignFont.h"
 #include "ui/InnerButtons.h"
 #include "ui/Translations.h"
@@ -26,30 +27,6 @@ namespace {
 // A few screens of hits.
 constexpr int kLayoutBatch = 64;
 
-using database::PassageKind;
-
-constexpr std::uint32_t bit(PassageKind kind)
-{
-    return 1u << static_cast<int>(kind);
-}
-
-struct ScopeEntry
-{
-    const char* label;
-    std::uint32_t kinds;
-};
-
-constexpr ScopeEntry kScopeEntries[] = {
-    {QT_TRANSLATE_NOOP("ConcordanceWindow", "卦辞"), bit(PassageKind::Judgement)},
-    {QT_TRANSLATE_NOOP("ConcordanceWindow", "彖传"), bit(PassageKind::Tuan)},
-    {QT_TRANSLATE_NOOP("ConcordanceWindow", "大象"), bit(PassageKind::GreatImage)},
-    {QT_TRANSLATE_NOOP("ConcordanceWindow", "爻辞"), bit(PassageKind::LineText)},
-    {QT_TRANSLATE_NOOP("ConcordanceWindow", "小象"), bit(PassageKind::SmallImage)},
-    {QT_TRANSLATE_NOOP("ConcordanceWindow", "用九用六"),
-     bit(PassageKind::UseText) | bit(PassageKind::UseImage)},
-    {QT_TRANSLATE_NOOP("ConcordanceWindow", "文言"), bit(PassageKind::Wenyan)},
-};
-
 } // namespace
 
 ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWidget* parent)
@@ -69,17 +46,21 @@ ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWi
     m_query->installEventFilter(this);
     connect(m_query, &QLineEdit::textChanged, this, &ConcordanceWindow::runQuery);
 
+    // The kinds of the 经 in one row, the other wings and the commentaries
+    // in the next.
     auto* scopeRow = new QHBoxLayout;
-    for (const ScopeEntry& entry : kScopeEntries) {
+    auto* moreScopeRow = new QHBoxLayout;
+    for (const search::ConcordanceScope& scope : search::concordanceScopes()) {
         auto* box = new QCheckBox(this);
         // The design's name; the caption follows the interface.
-        box->setObjectName(QString::fromUtf8(entry.label));
+        box->setObjectName(QString::fromUtf8(scope.label.data(), qsizetype(scope.label.size())));
         box->setChecked(true);
         connect(box, &QCheckBox::toggled, this, &ConcordanceWindow::runQuery);
-        scopeRow->addWidget(box);
-        m_scope.emplace_back(box, entry.kinds);
+        (scope.kinds & search::kClassicKinds ? scopeRow : moreScopeRow)->addWidget(box);
+        m_scope.emplace_back(box, scope.kinds);
     }
     scopeRow->addStretch();
+    moreScopeRow->addStretch();
 
     m_summary->setObjectName(QStringLiteral("检索结果"));
     m_list->setObjectName(QStringLiteral("检索结果列表"));
@@ -100,6 +81,7 @@ ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_query);
     layout->addLayout(scopeRow);
+    layout->addLayout(moreScopeRow);
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
 
@@ -110,8 +92,9 @@ ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWi
         *this, [] { return QCoreApplication::translate("ConcordanceWindow", "研读"); },
         QKeySequence(QStringLiteral("Ctrl+R")),
         [this] {
-            if (const search::ConcordanceText* text = m_model->textAt(m_list->currentIndex().row()))
-                emit studyRequested(text->number);
+            const ChosenHit hit = m_model->hitAt(m_list->currentIndex().row());
+            if (hit.text)
+                emit studyRequested(hit);
         });
     ui::followInterface(*this, [this] { showInterfaceTexts(); });
 }
@@ -121,9 +104,10 @@ void ConcordanceWindow::showInterfaceTexts()
     setWindowTitle(QCoreApplication::translate("ConcordanceWindow", "经文检索"));
     m_query->setPlaceholderText(QCoreApplication::translate(
         "ConcordanceWindow", "经文中的字句，例：见龙在田；两个词以空格分开"));
-    for (std::size_t i = 0; i < m_scope.size(); ++i)
+    const std::span<const search::ConcordanceScope> scopes = search::concordanceScopes();
+    for (std::size_t i = 0; i < m_scope.size() && i < scopes.size(); ++i)
         m_scope[i].first->setText(
-            QCoreApplication::translate("ConcordanceWindow", kScopeEntries[i].label));
+            QCoreApplication::translate("ConcordanceWindow", scopes[i].label.data()));
     // The hits and the counts in the new language and script.
     runQuery();
 }
@@ -131,7 +115,7 @@ void ConcordanceWindow::showInterfaceTexts()
 QCheckBox* ConcordanceWindow::scopeBox(int kind) const
 {
     for (const auto& [box, kinds] : m_scope) {
-        if (kinds & (1u << kind))
+        if (kinds & search::kindBit(kind))
             return box;
     }
     return nullptr;
@@ -153,6 +137,10 @@ void ConcordanceWindow::runQuery()
     const search::ConcordanceResult& result = m_model->result();
     if (m_query->text().trimmed().isEmpty())
         m_summary->setText(QCoreApplication::translate("ConcordanceWindow", "输入经文中的字句"));
+    else if (result.hexagrams == 0 && !result.hits.empty())
+        // In the books alone.
+        m_summary->setText(
+            QCoreApplication::translate("HitText", "共 %n 处", nullptr, int(result.hits.size())));
     else
         m_summary->setText(
             QCoreApplication::translate("HitText", "共 %n 处", nullptr, int(result.hits.size())) +
@@ -165,8 +153,9 @@ void ConcordanceWindow::chooseHit(int row)
 {
     if (row < 0)
         row = m_list->currentIndex().row();
-    if (const search::ConcordanceText* text = m_model->textAt(row))
-        emit hitChosen(text->code, text->kind, text->line);
+    const ChosenHit hit = m_model->hitAt(row);
+    if (hit.text)
+        emit hitChosen(hit);
 }
 
 bool ConcordanceWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "concordance_window/HitListModel.h"
 #include "search/Concordance.h"
 
 #include <QWidget>
@@ -16,12 +17,11 @@ class QListView;
 
 namespace lumora::concordance_window {
 
-class HitListModel;
-
-// "经文检索": one search field, the kinds of text to search, a line that counts
-// the hits and the list of hits, refilled on every keystroke. Enter or a double
-// click on a hit asks for its hexagram; Escape closes the window, which keeps
-// its query for when it is shown again.
+// "经文检索": one search field, the kinds of text to search (the 经 kind by
+// kind, the other wings, the two commentaries; all of them at first), a line
+// that counts the hits and the list of hits, refilled on every keystroke.
+// Enter or a double click on a hit asks for it to be shown; Escape closes the
+// window, which keeps its query for when it is shown again.
 class ConcordanceWindow final : public QWidget
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     QListView* hitList() const { return m_list; }
     QLabel* summary() const { return m_summary; }
     const HitListModel& hits() const { return *m_model; }
-    // The checkbox of a kind of text (database::PassageKind).
+    // The checkbox of a kind of text (search/TextKinds.h).
     QCheckBox* scopeBox(int kind) const;
 
     // The 研读 entry of the context menu.
@@ -43,10 +43,10 @@ public:
     void chooseHit(int row = -1);
 
 signals:
-    // A hit chosen: its hexagram, and where in it the text lies.
-    void hitChosen(const model::HexagramCode& code, int kind, int line);
-    // 研读 on a hit: the study of its hexagram.
-    void studyRequested(int number);
+    // A hit chosen, to be shown where its text is.
+    void hitChosen(const lumora::concordance_window::ChosenHit& hit);
+    // 研读 on a hit: the study view where its text is.
+    void studyRequested(const lumora::concordance_window::ChosenHit& hit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

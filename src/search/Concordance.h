@@ -27,6 +27,7 @@ struct ConcordanceText
     // of the passage it is on (line above) and its order among its
     // commentator's notes on the hexagram.
     int book = 0, paragraph = 0;
+    int chapter = 0; // of a book's paragraph: 朱熹's chapter in 系辞 and 说卦, else 0
     int passageKind = 0, note = 0;
     std::string simplified, traditional; // the same text, position by position
 };

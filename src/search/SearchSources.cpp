@@ -37,6 +37,7 @@ std::vector<ConcordanceText> concordanceTexts(const database::HexagramLibrary& l
         text.kind = textKind(p.book);
         text.book = static_cast<int>(p.book);
         text.paragraph = p.paragraph;
+        text.chapter = p.chapter;
         text.simplified = p.simplified;
         text.traditional = p.traditional;
         texts.push_back(std::move(text));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/TextKinds.h"
 
+#include "base/Translation.h"
+
 #include <array>
 
 namespace lumora::search {
@@ -14,16 +16,18 @@ constexpr std::uint32_t bit(PassageKind kind)
     return kindBit(static_cast<int>(kind));
 }
 
+// The labels are the window's texts, translated where they are shown.
 constexpr std::array<ConcordanceScope, 9> kScopes{{
-    {"卦辞", bit(PassageKind::Judgement)},
-    {"彖传", bit(PassageKind::Tuan)},
-    {"大象", bit(PassageKind::GreatImage)},
-    {"爻辞", bit(PassageKind::LineText)},
-    {"小象", bit(PassageKind::SmallImage)},
-    {"用九用六", bit(PassageKind::UseText) | bit(PassageKind::UseImage)},
-    {"文言", bit(PassageKind::Wenyan)},
-    {"系辞说卦序卦杂卦", kWingKinds},
-    {"王弼注朱熹本义", kCommentaryKinds},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "卦辞"), bit(PassageKind::Judgement)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "彖传"), bit(PassageKind::Tuan)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "大象"), bit(PassageKind::GreatImage)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "爻辞"), bit(PassageKind::LineText)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "小象"), bit(PassageKind::SmallImage)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "用九用六"),
+     bit(PassageKind::UseText) | bit(PassageKind::UseImage)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "文言"), bit(PassageKind::Wenyan)},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "系辞说卦序卦杂卦"), kWingKinds},
+    {QT_TRANSLATE_NOOP("ConcordanceWindow", "王弼注朱熹本义"), kCommentaryKinds},
 }};
 
 } // namespace

@@ -15,6 +15,8 @@ const QString kTraditional = u"text/traditional"_s;
 const QString kEnglish = u"text/english"_s;
 const QString kLanguage = u"interface/language"_s;
 const QString kStudyZoom = u"study/zoom"_s;
+const QString kWangBiNotes = u"study/wangbi"_s;
+const QString kZhuXiNotes = u"study/zhuxi"_s;
 const QString kDayBoundary = u"chart/day-boundary"_s;
 const QString kChangedKinship = u"chart/changed-liuqin"_s;
 const QString kNumbersMovingLine = u"meihua/numbers-moving-line"_s;
@@ -162,6 +164,26 @@ void UserSettings::setStudyZoom(int percent)
     // As for the flags: a file that cannot be written keeps the value for this run.
     m_settings->sync();
     emit changed(kStudyZoom);
+}
+
+bool UserSettings::wangBiNotesShown() const
+{
+    return flag(kWangBiNotes, false);
+}
+
+void UserSettings::setWangBiNotesShown(bool shown)
+{
+    setFlag(kWangBiNotes, shown);
+}
+
+bool UserSettings::zhuXiNotesShown() const
+{
+    return flag(kZhuXiNotes, false);
+}
+
+void UserSettings::setZhuXiNotesShown(bool shown)
+{
+    setFlag(kZhuXiNotes, shown);
 }
 
 QString UserSettings::text(const QString& key) const

@@ -67,6 +67,11 @@ public:
     static constexpr int kStudyZoomMax = 300;
     int studyZoom() const;
     void setStudyZoom(int percent);
+    // The study view's commentaries under the passages: 王弼注 and 朱熹本义.
+    bool wangBiNotesShown() const;
+    void setWangBiNotesShown(bool shown);
+    bool zhuXiNotesShown() const;
+    void setZhuXiNotesShown(bool shown);
 
     // The conventions where the schools differ, each the common one while
     // unset: the day's boundary (子正换日), the 六亲 of changed lines (by the

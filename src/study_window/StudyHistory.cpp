@@ -3,34 +3,36 @@
 
 namespace lumora::study_window {
 
-void StudyHistory::visit(const model::HexagramCode& code)
+void StudyHistory::visit(const StudyPlace& place)
 {
-    if (!m_codes.empty() && m_codes[m_current] == code)
+    if (!m_places.empty() && m_places[m_current].samePage(place)) {
+        m_places[m_current] = place;
         return;
-    if (!m_codes.empty())
-        m_codes.resize(m_current + 1);
-    m_codes.push_back(code);
-    m_current = m_codes.size() - 1;
+    }
+    if (!m_places.empty())
+        m_places.resize(m_current + 1);
+    m_places.push_back(place);
+    m_current = m_places.size() - 1;
 }
 
-const model::HexagramCode& StudyHistory::back()
+const StudyPlace& StudyHistory::back()
 {
     if (canGoBack())
         --m_current;
     return current();
 }
 
-const model::HexagramCode& StudyHistory::forward()
+const StudyPlace& StudyHistory::forward()
 {
     if (canGoForward())
         ++m_current;
     return current();
 }
 
-const model::HexagramCode& StudyHistory::current() const
+const StudyPlace& StudyHistory::current() const
 {
-    static const model::HexagramCode none;
-    return m_codes.empty() ? none : m_codes[m_current];
+    static const StudyPlace none;
+    return m_places.empty() ? none : m_places[m_current];
 }
 
 } // namespace lumora::study_window

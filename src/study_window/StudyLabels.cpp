@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study_window/StudyLabels.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::study_window {
@@ -116,6 +118,19 @@ QString StudyLabels::missingPart(const QString& part) const
         if (part == QStringView(name.part))
             return QString::fromUtf16(traditional ? name.traditional : name.simplified);
     }
+    // The tables of the other wings and the commentaries.
+    if (part == u"传"_s || part == u"传文"_s)
+        return QCoreApplication::translate("lumora::study_window::StudyLabels",
+                                           "系辞、说卦、序卦与杂卦");
+    if (part == u"传文英文"_s || part == u"经文英文"_s)
+        return QCoreApplication::translate("lumora::study_window::StudyLabels",
+                                           "十翼其余的英文译文");
+    if (part == u"卦传"_s)
+        return QCoreApplication::translate("lumora::study_window::StudyLabels", "各卦的序卦与杂卦");
+    if (part == u"注"_s || part.startsWith(u"注."_s))
+        return QCoreApplication::translate("lumora::study_window::StudyLabels", "王弼注与朱熹本义");
+    if (part == u"本义异文"_s)
+        return QCoreApplication::translate("lumora::study_window::StudyLabels", "本义异文");
     return part;
 }
 
@@ -128,8 +143,14 @@ const StudyLabels& studyLabels(bool traditional)
 
 QString chineseNumeral(int n)
 {
-    static const QString kNumerals = u"〇一二三四五六"_s;
-    return n >= 0 && n < kNumerals.size() ? QString(kNumerals[n]) : QString::number(n);
+    static const QString kDigits = u"〇一二三四五六七八九"_s;
+    if (n >= 0 && n < 10)
+        return QString(kDigits[n]);
+    if (n >= 10 && n < 100) {
+        const QString tens = n >= 20 ? QString(kDigits[n / 10]) : QString();
+        return tens + u"十"_s + (n % 10 ? QString(kDigits[n % 10]) : QString());
+    }
+    return QString::number(n);
 }
 
 } // namespace lumora::study_window

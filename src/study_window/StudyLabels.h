@@ -33,7 +33,7 @@ struct StudyLabels
 
 const StudyLabels& studyLabels(bool traditional);
 
-// 1 … 6 as a Chinese numeral.
+// 0 … 99 as a Chinese numeral: 六, 十二, 二十.
 QString chineseNumeral(int n);
 
 } // namespace lumora::study_window

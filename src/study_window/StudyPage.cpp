@@ -5,9 +5,13 @@
 #include "database/HexagramPassages.h"
 #include "model/LinePositions.h"
 #include "model/Trigrams.h"
+#include "study_window/PageHtml.h"
+#include "study_window/PassageHtml.h"
 #include "study_window/StudyLabels.h"
+#include "study_window/StudyPlace.h"
 #include "ui/ReadableColours.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -18,45 +22,18 @@ namespace lumora::study_window {
 
 namespace {
 
+using database::Commentator;
 using database::HexagramEntry;
 using database::Passage;
-
-QString escaped(const std::string& text)
-{
-    return QString::fromStdString(text).toHtmlEscaped();
-}
-
-// One paragraph per line of the text.
-QString paragraphs(const std::string& text, const QString& cssClass)
-{
-    QString html;
-    for (const QString& line : QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts))
-        html += u"<p class=\""_s + cssClass + u"\">"_s + line.toHtmlEscaped() + u"</p>"_s;
-    return html;
-}
-
-QString heading(int level, const QString& text, const QString& english = {})
-{
-    const QString tag = u"h"_s + QString::number(level);
-    QString html = u"<"_s + tag + u">"_s + text.toHtmlEscaped();
-    if (!english.isEmpty())
-        html += u" <span class=\"enhead\">"_s + english.toHtmlEscaped() + u"</span>"_s;
-    return html + u"</"_s + tag + u">"_s;
-}
-
-QString link(const QString& scheme, const model::HexagramCode& code, const QString& text)
-{
-    return u"<a href=\""_s + scheme + u":"_s + QString::fromStdString(code.text()) + u"\">"_s +
-           text.toHtmlEscaped() + u"</a>"_s;
-}
+using database::PassageKind;
 
 // Builds the page of one code; one object per page.
 class PageBuilder
 {
 public:
     PageBuilder(const database::HexagramLibrary& library, database::HexagramDatabase& database,
-                const model::HexagramCode& code, const StudyOptions& options)
-        : m_library(library), m_database(database), m_code(code), m_options(options),
+                const model::HexagramCode& code, const StudyOptions& options, const StudyMark& mark)
+        : m_library(library), m_database(database), m_code(code), m_options(options), m_mark(mark),
           m_labels(studyLabels(options.traditional)), m_positions(model::linePositions(code)),
           m_entry(library.entryByCode(code))
     {
@@ -79,6 +56,7 @@ public:
         html += properSummary();
         html += trigrams();
         html += related();
+        html += order();
         html += texts();
         return page;
     }
@@ -101,15 +79,67 @@ private:
         return QString::fromStdString(database::passageText(passage, m_options.traditional));
     }
 
-    // A passage as its paragraphs, with Legge's English under it when asked.
-    QString passage(const Passage* p) const
+    // A passage as its paragraphs, with Legge's English under each when asked
+    // and the commentaries chosen under the words they follow.
+    QString passage(const Passage* p)
     {
         if (!p)
             return {};
-        QString html = paragraphs(database::passageText(p, m_options.traditional), u"text"_s);
-        if (m_options.english && !p->english.empty())
-            html += paragraphs(p->english, u"en"_s);
-        return html;
+        DecoratedText text(database::passageText(p, m_options.traditional));
+        if (m_mark.text == StudyMark::Text::Passage && m_mark.kind == p->kind &&
+            m_mark.line == p->line)
+            text.mark(m_mark.ranges);
+        std::vector<PassageNote> notes;
+        for (const Commentator c : {Commentator::WangBi, Commentator::ZhuXi}) {
+            if (c == Commentator::WangBi ? m_options.wangBi : m_options.zhuXi)
+                addNotes(c, *p, notes);
+        }
+        return passageHtml(text, notes, english(*p, text), m_markAnchored);
+    }
+
+    void addNotes(Commentator commentator, const Passage& p, std::vector<PassageNote>& into) const
+    {
+        const bool wangBi = commentator == Commentator::WangBi;
+        for (const database::CommentaryNote* note :
+             m_library.classic().notesOn(commentator, p.number, p.kind, p.line)) {
+            PassageNote shown;
+            shown.position = std::size_t(std::max(0, note->position));
+            shown.label =
+                wangBi ? QCoreApplication::translate("lumora::study_window::StudyPage", "王弼注")
+                       : QCoreApplication::translate("lumora::study_window::StudyPage", "本义");
+            shown.cssClass = wangBi ? u"wangbi"_s : u"zhuxi"_s;
+            shown.text = DecoratedText(m_options.traditional && !note->traditional.empty()
+                                           ? note->traditional
+                                           : note->simplified);
+            if (m_mark.text == StudyMark::Text::Note && m_mark.commentator == commentator &&
+                m_mark.note == note->order)
+                shown.text.mark(m_mark.ranges);
+            into.push_back(std::move(shown));
+        }
+    }
+
+    // Legge's English of each paragraph of the passage: 文言 and the small
+    // image of 用九/用六 paragraph by paragraph, the rest under its last one.
+    std::vector<QStringList> english(const Passage& p, const DecoratedText& text) const
+    {
+        if (!m_options.english)
+            return {};
+        std::size_t count = 1;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            count += text.at(i) == U'\n';
+        std::vector<QStringList> byParagraph(count);
+        const std::vector<const database::PassageEnglish*> parts =
+            p.english.empty() ? m_library.classic().englishOf(p.number, p.kind, p.line)
+                              : std::vector<const database::PassageEnglish*>{};
+        for (const database::PassageEnglish* part : parts) {
+            const std::size_t at =
+                std::clamp<std::size_t>(std::size_t(std::max(part->paragraph, 1)), 1, count) - 1;
+            byParagraph[at]
+                << QString::fromStdString(part->english).split(u'\n', Qt::SkipEmptyParts);
+        }
+        if (!p.english.empty())
+            byParagraph.back() = QString::fromStdString(p.english).split(u'\n', Qt::SkipEmptyParts);
+        return byParagraph;
     }
 
     QString nameOf(const model::HexagramCode& code) const
@@ -133,6 +163,8 @@ private:
     {
         QStringList parts;
         for (const std::string& missing : m_library.missing)
+            parts << m_labels.missingPart(QString::fromStdString(missing));
+        for (const std::string& missing : m_library.classic().missing)
             parts << m_labels.missingPart(QString::fromStdString(missing));
         parts.removeDuplicates();
         QString html;
@@ -287,18 +319,88 @@ private:
                u"</p>"_s;
     }
 
-    QString texts() const
+    // What 序卦 says of the hexagram's place (from the sentence that brought in
+    // the one before it), with links to the hexagrams before and after it,
+    // and the phrase of 杂卦 that names it.
+    QString order() const
+    {
+        if (!m_entry)
+            return {};
+        const database::ClassicTexts& classic = m_library.classic();
+        const database::HexagramWing* sequence = classic.sequence(m_entry->number);
+        const database::HexagramWing* miscellany = classic.miscellany(m_entry->number);
+        const bool en = m_options.english;
+        const bool t = m_options.traditional;
+        auto pick = [t](const std::string& simplified, const std::string& traditional) {
+            return t && !traditional.empty() ? traditional : simplified;
+        };
+        QString html;
+        // 乾 and 坤 have no sentence of their own: their links still.
+        if (sequence || !classic.hexagramWings.empty()) {
+            html +=
+                heading(2, QCoreApplication::translate("lumora::study_window::StudyPage", "序卦"),
+                        en ? u"The Orderly Sequence"_s : QString(),
+                        m_options.printed ? QString() : u"order"_s);
+        }
+        if (sequence) {
+            html += paragraphs(pick(sequence->simplified, sequence->traditional) +
+                                   pick(sequence->gloss, sequence->traditionalGloss),
+                               u"text"_s);
+            if (en && !sequence->english.empty())
+                html += paragraphs(sequence->english, u"en"_s);
+        }
+        if (!html.isEmpty()) {
+            QStringList neighbours;
+            if (const HexagramEntry* before = m_library.entry(m_entry->number - 1))
+                neighbours << QCoreApplication::translate("lumora::study_window::StudyPage",
+                                                          "前一卦")
+                                      .toHtmlEscaped() +
+                                  u" "_s + orderLink(*before);
+            if (const HexagramEntry* after = m_library.entry(m_entry->number + 1))
+                neighbours << QCoreApplication::translate("lumora::study_window::StudyPage",
+                                                          "后一卦")
+                                      .toHtmlEscaped() +
+                                  u" "_s + orderLink(*after);
+            html += u"<p class=\"sequence\">"_s + neighbours.join(u"　　"_s) + u"</p>"_s;
+        }
+        if (miscellany) {
+            html +=
+                heading(2, QCoreApplication::translate("lumora::study_window::StudyPage", "杂卦"),
+                        en ? u"The Hexagrams Taken Promiscuously"_s : QString());
+            html += paragraphs(pick(miscellany->simplified, miscellany->traditional), u"text"_s);
+            if (en && !miscellany->english.empty())
+                html += paragraphs(miscellany->english, u"en"_s);
+        }
+        return html;
+    }
+
+    QString orderLink(const HexagramEntry& entry) const
+    {
+        const QString text = QString::fromStdString(entry.symbol) + u" "_s + nameOf(entry.code);
+        return m_options.printed ? text.toHtmlEscaped() : link(kStudyScheme, entry.code, text);
+    }
+
+    // A passage's anchor; none on paper, which has nothing to scroll to.
+    QString anchor(PassageKind kind, int line) const
+    {
+        return m_options.printed ? QString() : passageAnchor(kind, line);
+    }
+
+    QString texts()
     {
         const bool en = m_options.english;
         QString html;
         if (m_passages.judgement) {
-            html += heading(2, m_labels.judgement, en ? u"Judgement"_s : QString());
+            html += heading(2, m_labels.judgement, en ? u"Judgement"_s : QString(),
+                            anchor(PassageKind::Judgement, 0));
             html += passage(m_passages.judgement);
             if (m_passages.tuan) {
-                html += heading(2, m_labels.tuan, en ? u"Treatise on the Thwan"_s : QString());
+                html += heading(2, m_labels.tuan, en ? u"Treatise on the Thwan"_s : QString(),
+                                anchor(PassageKind::Tuan, 0));
                 html += passage(m_passages.tuan);
             }
-            html += heading(2, m_labels.greatImage, en ? u"The Great Symbolism"_s : QString());
+            html += heading(2, m_labels.greatImage, en ? u"The Great Symbolism"_s : QString(),
+                            anchor(PassageKind::GreatImage, 0));
             html += passage(m_passages.greatImage);
         } else if (m_table) {
             // 卦辞 and 卦象 joined by two line breaks.
@@ -315,7 +417,7 @@ private:
         html += heading(2, m_labels.lines, en ? u"The lines"_s : QString());
         for (const model::LinePosition& p : m_positions) {
             const std::size_t n = static_cast<std::size_t>(p.line - 1);
-            html += heading(3, lineName(p.line));
+            html += heading(3, lineName(p.line), {}, anchor(PassageKind::LineText, p.line));
             if (m_passages.judgement) {
                 html += passage(m_passages.lineTexts[n]);
                 html += passage(m_passages.smallImages[n]);
@@ -325,12 +427,13 @@ private:
             html += position(p);
         }
         if (m_passages.useText) {
-            html += heading(3, m_code.isYang(1) ? u"用九"_s : u"用六"_s);
+            html += heading(3, m_code.isYang(1) ? u"用九"_s : u"用六"_s, {},
+                            anchor(PassageKind::UseText, 0));
             html += passage(m_passages.useText);
             html += passage(m_passages.useImage);
         }
         if (m_passages.wenyan) {
-            html += heading(2, m_labels.wenyan);
+            html += heading(2, m_labels.wenyan, {}, anchor(PassageKind::Wenyan, 0));
             html += passage(m_passages.wenyan);
         }
         return html;
@@ -340,21 +443,51 @@ private:
     database::HexagramDatabase& m_database;
     const model::HexagramCode& m_code;
     const StudyOptions& m_options;
+    const StudyMark& m_mark;
     const StudyLabels& m_labels;
     model::LinePositions m_positions;
     const HexagramEntry* m_entry;
     database::HexagramPassages m_passages;
     std::optional<database::HexagramRecord> m_table;
     std::string m_tableJudgementAndImage;
+    bool m_markAnchored = false;
 };
 
 } // namespace
 
 StudyPage buildStudyPage(const database::HexagramLibrary& library,
                          database::HexagramDatabase& database, const model::HexagramCode& code,
+                         const StudyOptions& options, const StudyMark& mark)
+{
+    return PageBuilder(library, database, code, options, mark).build();
+}
+
+StudyPage buildStudyPage(const database::HexagramLibrary& library,
+                         database::HexagramDatabase& database, const model::HexagramCode& code,
                          const StudyOptions& options)
 {
-    return PageBuilder(library, database, code, options).build();
+    return buildStudyPage(library, database, code, options, StudyMark{});
+}
+
+QString passageAnchor(PassageKind kind, int line)
+{
+    switch (kind) {
+    case PassageKind::Judgement:
+        return u"judgement"_s;
+    case PassageKind::Tuan:
+        return u"tuan"_s;
+    case PassageKind::GreatImage:
+        return u"image"_s;
+    case PassageKind::LineText:
+    case PassageKind::SmallImage:
+        return u"line"_s + QString::number(line);
+    case PassageKind::UseText:
+    case PassageKind::UseImage:
+        return u"use"_s;
+    case PassageKind::Wenyan:
+        return u"wenyan"_s;
+    }
+    return {};
 }
 
 QString studyStyleSheet(int zoomPercent, const StudyColours& colours)

@@ -2,12 +2,16 @@
 #include "study_window/StudyWindow.h"
 
 #include "settings/UserSettings.h"
+#include "study_window/BookPage.h"
 #include "study_window/DocumentPrinting.h"
+#include "study_window/PageColours.h"
+#include "study_window/PageHtml.h"
 #include "study_window/StudyBrowser.h"
 #include "study_window/StudyLabels.h"
 #include "ui/DesignFont.h"
 #include "ui/InnerButtons.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 
 #include <QAction>
@@ -22,6 +26,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -36,6 +41,19 @@ namespace lumora::study_window {
 namespace {
 
 constexpr int kZoomStep = 10;
+
+// Where the anchor of that name begins in the document; -1 where it has none.
+int anchorPosition(const QTextDocument& document, const QString& name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            if (fragment.charFormat().anchorNames().contains(name))
+                return fragment.position();
+        }
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -167,9 +185,33 @@ void StudyWindow::createActions()
     m_english = action(u"english"_s);
     m_traditional->setCheckable(true);
     m_english->setCheckable(true);
+
+    // The commentaries, each its own switch, and the books of the wings, in
+    // the interface's language and script.
+    m_wangBi = ui::addWindowAction(*this, QString(), QKeySequence(), [this] {
+        m_settings.setWangBiNotesShown(m_wangBi->isChecked());
+    });
+    m_wangBi->setObjectName(u"wangBi"_s);
+    m_wangBi->setCheckable(true);
+    m_zhuXi = ui::addWindowAction(*this, QString(), QKeySequence(),
+                                  [this] { m_settings.setZhuXiNotesShown(m_zhuXi->isChecked()); });
+    m_zhuXi->setObjectName(u"zhuXi"_s);
+    m_zhuXi->setCheckable(true);
+    QAction* books = ui::addWindowAction(*this, QString(), QKeySequence(Qt::CTRL | Qt::Key_B),
+                                         [this] { showBook(0); });
+    books->setObjectName(u"books"_s);
+    ui::followInterface(*this, [this, books] {
+        m_wangBi->setText(tr("王弼注"));
+        m_wangBi->setIconText(tr("王注")); // the tool bar's short name
+        m_zhuXi->setText(tr("朱熹本义"));
+        m_zhuXi->setIconText(tr("本义"));
+        books->setText(tr("十翼"));
+        books->setToolTip(tr("系辞、说卦、序卦、杂卦"));
+    });
+
     for (const char16_t* name :
-         {u"back", u"forward", u"openInWindows", u"", u"traditional", u"english", u"", u"zoomOut",
-          u"zoomIn", u"", u"find", u"print", u"exportPdf"}) {
+         {u"back", u"forward", u"openInWindows", u"books", u"", u"traditional", u"english",
+          u"wangBi", u"zhuXi", u"", u"zoomOut", u"zoomIn", u"", u"find", u"print", u"exportPdf"}) {
         if (QAction* entry = action(QString::fromUtf16(name)))
             m_toolBar->addAction(entry);
         else
@@ -190,7 +232,27 @@ QAction* StudyWindow::action(const QString& name) const
 
 void StudyWindow::showHexagram(const model::HexagramCode& code)
 {
-    m_history.visit(code);
+    showPlace(StudyPlace::ofHexagram(code));
+}
+
+void StudyWindow::showBook(int book, const QString& anchor)
+{
+    showPlace(StudyPlace::ofBook(book, anchor));
+}
+
+void StudyWindow::showPlace(const StudyPlace& place)
+{
+    m_history.visit(place);
+    m_toPlace = true;
+    const StudyMark& mark = place.mark;
+    if (mark.text == StudyMark::Text::Note) {
+        // Shown only with its commentary: the switch's change renders the page.
+        const bool wangBi = mark.commentator == database::Commentator::WangBi;
+        if (wangBi && !m_settings.wangBiNotesShown())
+            return m_settings.setWangBiNotesShown(true);
+        if (!wangBi && !m_settings.zhuXiNotesShown())
+            return m_settings.setZhuXiNotesShown(true);
+    }
     render();
 }
 
@@ -199,6 +261,7 @@ void StudyWindow::goBack()
     if (!m_history.canGoBack())
         return;
     m_history.back();
+    m_toPlace = true;
     render();
 }
 
@@ -207,54 +270,87 @@ void StudyWindow::goForward()
     if (!m_history.canGoForward())
         return;
     m_history.forward();
+    m_toPlace = true;
     render();
 }
 
 void StudyWindow::followLink(const QUrl& url)
 {
+    if (url.scheme().isEmpty() && !url.fragment().isEmpty()) {
+        // A place on this page: the chapters of a book.
+        StudyPlace place = currentPlace();
+        place.anchor = url.fragment();
+        place.mark = {};
+        m_history.visit(place);
+        scrollToPlace(place);
+        return;
+    }
+    if (url.scheme() == kBookScheme) {
+        bool number = false;
+        const int book = url.path().toInt(&number);
+        if (number && book >= 0 && book <= database::kWingBooks)
+            showBook(book, url.fragment());
+        return;
+    }
     const model::HexagramCode target(url.path().toStdString());
     if (!target.isWellFormed())
         return;
-    if (url.scheme() == kStudyScheme)
-        showHexagram(target);
-    else if (url.scheme() == kOpenScheme)
+    if (url.scheme() == kStudyScheme) {
+        StudyPlace place = StudyPlace::ofHexagram(target);
+        place.anchor = url.fragment();
+        showPlace(place);
+    } else if (url.scheme() == kOpenScheme) {
         emit openInWindowsRequested(target);
+    }
+}
+
+StudyOptions StudyWindow::currentOptions() const
+{
+    return {.traditional = m_settings.traditionalScript(),
+            .english = m_settings.englishShown(),
+            .zoomPercent = m_settings.studyZoom(),
+            .wangBi = m_settings.wangBiNotesShown(),
+            .zhuXi = m_settings.zhuXiNotesShown()};
 }
 
 void StudyWindow::settingsChanged()
 {
-    const StudyOptions now{m_settings.traditionalScript(), m_settings.englishShown(),
-                           m_settings.studyZoom()};
-    if (now.traditional != m_shown.traditional || now.english != m_shown.english ||
-        now.zoomPercent != m_shown.zoomPercent)
+    const StudyOptions now = currentOptions();
+    if (m_toPlace || now.traditional != m_shown.traditional || now.english != m_shown.english ||
+        now.zoomPercent != m_shown.zoomPercent || now.wangBi != m_shown.wangBi ||
+        now.zhuXi != m_shown.zhuXi)
         render();
 }
 
 void StudyWindow::render()
 {
-    const model::HexagramCode& code = m_history.current();
-    const StudyOptions options{m_settings.traditionalScript(), m_settings.englishShown(),
-                               m_settings.studyZoom()};
+    const StudyPlace& place = m_history.current();
+    const StudyOptions options = currentOptions();
     QScrollBar* bar = m_page->verticalScrollBar();
-    // The same hexagram in another script, language or size keeps its place.
-    const double place =
-        code == m_shownCode && bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
-    if (!code.empty()) {
-        const StudyPage page = buildStudyPage(m_library, m_database, code, options);
+    const bool toPlace = std::exchange(m_toPlace, false) || !place.samePage(m_shownPlace);
+    // The same page in another script, language or size keeps its place.
+    const double fraction =
+        !toPlace && bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+    if (!place.empty()) {
+        const StudyPage page = buildPage(place, options);
         QTextDocument* document = m_page->document();
         document->setDefaultFont(ui::songFont(16 * options.zoomPercent / 100));
         // The palette's colours: a dark desktop gets a dark page that reads.
-        const QPalette& colours = m_page->palette();
-        document->setDefaultStyleSheet(studyStyleSheet(
-            options.zoomPercent, {colours.color(QPalette::Text), colours.color(QPalette::Base),
-                                  colours.color(QPalette::Link)}));
+        const QPalette& palette = m_page->palette();
+        const StudyColours colours{palette.color(QPalette::Text), palette.color(QPalette::Base),
+                                   palette.color(QPalette::Link)};
+        document->setDefaultStyleSheet(studyStyleSheet(options.zoomPercent, colours) +
+                                       classicStyleSheet(options.zoomPercent, colours));
         m_page->setHtml(page.html);
         setWindowTitle(page.title);
         document->size(); // lays the page out, so that the scroll bar knows its range
-        bar->setValue(qRound(place * bar->maximum()));
+        if (toPlace)
+            scrollToPlace(place);
+        else
+            bar->setValue(qRound(fraction * bar->maximum()));
     }
     m_shown = options;
-    m_shownCode = code;
+    m_shownPlace = place;
 
     for (QAction* entry : actions()) {
         const QStringList texts = entry->data().toStringList();
@@ -265,6 +361,27 @@ void StudyWindow::render()
     m_forward->setEnabled(m_history.canGoForward());
     m_traditional->setChecked(options.traditional);
     m_english->setChecked(options.english);
+    m_wangBi->setChecked(options.wangBi);
+    m_zhuXi->setChecked(options.zhuXi);
+}
+
+void StudyWindow::scrollToPlace(const StudyPlace& place)
+{
+    const QString anchor = !place.mark.empty() ? kMarkAnchor : place.anchor;
+    const int at = anchor.isEmpty() ? -1 : anchorPosition(*m_page->document(), anchor);
+    QTextCursor cursor(m_page->document());
+    if (at < 0) {
+        m_page->setTextCursor(cursor);
+        m_page->verticalScrollBar()->setValue(0);
+        return;
+    }
+    // Find and Tab go on from there.
+    cursor.setPosition(at);
+    m_page->setTextCursor(cursor);
+    // The anchor at the top; a hit with a little of what comes before it.
+    QScrollBar* bar = m_page->verticalScrollBar();
+    const int top = bar->value() + m_page->cursorRect().top();
+    bar->setValue(top - (place.mark.empty() ? 0 : m_page->viewport()->height() / 5));
 }
 
 void StudyWindow::setZoom(int percent)
@@ -332,19 +449,30 @@ void StudyWindow::showFindBar()
 
 std::unique_ptr<QTextDocument> StudyWindow::printedPage() const
 {
-    // Paper at its own size: not zoomed, and without the links of the screen.
-    const StudyOptions options{m_shown.traditional, m_shown.english, 100, true};
-    const StudyPage page = buildStudyPage(m_library, m_database, currentCode(), options);
+    // Paper at its own size: not zoomed, without the links of the screen and
+    // without a hit's mark.
+    StudyOptions options = m_shown;
+    options.zoomPercent = 100;
+    options.printed = true;
+    StudyPlace paper = currentPlace();
+    paper.mark = {};
+    const StudyPage page = buildPage(paper, options);
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(ui::songFont(16));
-    document->setDefaultStyleSheet(studyStyleSheet(100));
+    document->setDefaultStyleSheet(studyStyleSheet(100) + classicStyleSheet(100));
     document->setHtml(page.html);
     return document;
 }
 
 QString StudyWindow::printedName() const
 {
-    return buildStudyPage(m_library, m_database, currentCode(), m_shown).fileName;
+    return buildPage(currentPlace(), m_shown).fileName;
+}
+
+StudyPage StudyWindow::buildPage(const StudyPlace& place, const StudyOptions& options) const
+{
+    return place.isBook() ? buildBookPage(m_library, place.book, options, place.mark)
+                          : buildStudyPage(m_library, m_database, place.code, options, place.mark);
 }
 
 bool StudyWindow::printPage(QPrinter& printer)

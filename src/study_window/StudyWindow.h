@@ -28,9 +28,10 @@ namespace lumora::study_window {
 
 class StudyBrowser;
 
-// The study view "研读": the whole of one hexagram on one scrollable page.
-// Its links show another hexagram here, with back and forward as in a
-// browser; the script, Legge's English and the zoom are the user's settings
+// The study view "研读": the whole of one hexagram on one scrollable page, or
+// a book of the wings (系辞, 说卦, 序卦, 杂卦) with their contents. Its links
+// show another page here, with back and forward as in a browser; the script,
+// Legge's English, the two commentaries and the zoom are the user's settings
 // and follow them wherever they are changed. Escape closes it (or the search
 // bar first).
 class StudyWindow final : public QWidget
@@ -44,9 +45,17 @@ public:
 
     // Shows code after the one shown, as following a link does.
     void showHexagram(const model::HexagramCode& code);
+    // The books' contents (0) or a book (1 系辞上传 … 5 杂卦传), at an anchor.
+    void showBook(int book, const QString& anchor = {});
+    // A page, opened at its anchor or at its mark, whose first match is then
+    // in view with the cursor before it. A note marked is shown: its
+    // commentator's switch is turned on.
+    void showPlace(const StudyPlace& place);
     void goBack();
     void goForward();
-    const model::HexagramCode& currentCode() const { return m_history.current(); }
+    // The hexagram shown; empty on a book's page.
+    const model::HexagramCode& currentCode() const { return m_history.current().code; }
+    const StudyPlace& currentPlace() const { return m_history.current(); }
 
     void zoomIn();
     void zoomOut();
@@ -79,9 +88,11 @@ protected:
 private:
     void createActions();
     void followLink(const QUrl& url);
-    // Writes the page of the current hexagram with the settings as they are;
-    // the same hexagram again keeps its place on the page.
+    // Writes the current page with the settings as they are: at the place's
+    // anchor or mark after a visit, else the same page keeps its place.
     void render();
+    StudyOptions currentOptions() const;
+    void scrollToPlace(const StudyPlace& place);
     void settingsChanged();
     void showPrintDialog();
     void showPdfDialog();
@@ -89,13 +100,17 @@ private:
     // The page as it goes on paper, and the name it goes by there.
     std::unique_ptr<QTextDocument> printedPage() const;
     QString printedName() const;
+    // Every page the view shows, on screen and on paper, is built here.
+    StudyPage buildPage(const StudyPlace& place, const StudyOptions& options) const;
 
     const database::HexagramLibrary& m_library;
     database::HexagramDatabase& m_database;
     settings::UserSettings& m_settings;
     StudyHistory m_history;
     StudyOptions m_shown;
-    model::HexagramCode m_shownCode;
+    StudyPlace m_shownPlace;
+    // The next render goes to the place's anchor or mark.
+    bool m_toPlace = false;
 
     QToolBar* m_toolBar = nullptr;
     StudyBrowser* m_page = nullptr;
@@ -106,6 +121,8 @@ private:
     QAction* m_forward = nullptr;
     QAction* m_traditional = nullptr;
     QAction* m_english = nullptr;
+    QAction* m_wangBi = nullptr;
+    QAction* m_zhuXi = nullptr;
 };
 
 } // namespace lumora::study_window

@@ -4,6 +4,8 @@
 
 #include "concordance_window/HitListModel.h"
 #include "search/SearchSources.h"
+#include "search/TextKinds.h"
+#include "search/Utf8.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +29,8 @@ const search::Concordance& shipped()
     return concordance;
 }
 
-class ConcordanceWindowTest : public ::testing::Test
+// The window as it opens, every kind of text in scope.
+class ConcordanceWindowEveryText : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -51,6 +54,19 @@ protected:
     QString row(int r) const { return m_window.hits().data(m_window.hits().index(r)).toString(); }
 
     ConcordanceWindow m_window{shipped()};
+};
+
+// The passages of the 经 alone in scope, as the window searched before it had
+// the other wings and the commentaries.
+class ConcordanceWindowTest : public ConcordanceWindowEveryText
+{
+protected:
+    void SetUp() override
+    {
+        ConcordanceWindowEveryText::SetUp();
+        m_window.scopeBox(int(search::TextKind::XiciUpper))->setChecked(false);
+        m_window.scopeBox(int(search::TextKind::WangBiNote))->setChecked(false);
+    }
 };
 
 TEST_F(ConcordanceWindowTest, EveryKeystrokeRefillsTheHitsAndTheirCount)
@@ -95,9 +111,11 @@ TEST_F(ConcordanceWindowTest, EnterAndDoubleClickChooseTheHit)
     EXPECT_EQ(m_window.hitList()->currentIndex().row(), 1);
     QTest::keyClick(m_window.queryBox(), Qt::Key_Return);
     ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.at(0).at(0).value<model::HexagramCode>(), "111111");
-    EXPECT_EQ(chosen.at(0).at(1).toInt(), int(PassageKind::SmallImage));
-    EXPECT_EQ(chosen.at(0).at(2).toInt(), 5);
+    const search::ConcordanceText* text = chosen.at(0).at(0).value<ChosenHit>().text;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->code, "111111");
+    EXPECT_EQ(text->kind, int(PassageKind::SmallImage));
+    EXPECT_EQ(text->line, 5);
 
     QListView* list = m_window.hitList();
     QApplication::processEvents(); // the view lays its rows out when it is idle
@@ -106,7 +124,7 @@ TEST_F(ConcordanceWindowTest, EnterAndDoubleClickChooseTheHit)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
     ASSERT_EQ(chosen.count(), 2);
-    EXPECT_EQ(chosen.at(1).at(1).toInt(), int(PassageKind::LineText));
+    EXPECT_EQ(chosen.at(1).at(0).value<ChosenHit>().text->kind, int(PassageKind::LineText));
 }
 
 TEST_F(ConcordanceWindowTest, EscapeClosesAndTheQueryStays)
@@ -118,6 +136,68 @@ TEST_F(ConcordanceWindowTest, EscapeClosesAndTheQueryStays)
     EXPECT_EQ(m_window.queryBox()->text(), QStringLiteral("吉"));
     EXPECT_EQ(m_window.hits().rowCount(), 245);
     EXPECT_EQ(m_window.summary()->text(), QStringLiteral("共 245 处，见于 60 卦"));
+}
+
+// Every kind in scope: the other wings and the commentaries are found too,
+// each hit named by where it is; the two boxes take them out again.
+TEST_F(ConcordanceWindowEveryText, WingsAndCommentariesAreFoundAndNamed)
+{
+    for (const search::ConcordanceScope& scope : search::concordanceScopes()) {
+        const QCheckBox* box = m_window.findChild<QCheckBox*>(
+            QString::fromUtf8(scope.label.data(), qsizetype(scope.label.size())));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+    }
+    m_window.queryBox()->setText(QStringLiteral("盖取诸离"));
+    ASSERT_EQ(m_window.hits().rowCount(), 1);
+    EXPECT_EQ(row(0), QStringLiteral("系辞下传 第2章  作结绳而为罔罟，以佃以渔，盖取诸离。"));
+    // In no hexagram.
+    EXPECT_EQ(m_window.summary()->text(), QStringLiteral("共 1 处"));
+
+    // 王弼 on 乾's 九二: 出潜离隐故曰见龙.
+    m_window.queryBox()->setText(QStringLiteral("出潜离隐"));
+    ASSERT_GE(m_window.hits().rowCount(), 1);
+    EXPECT_TRUE(row(0).startsWith(QStringLiteral("第1卦 乾 · 九二 · 王弼注  出潜离隐")))
+        << row(0).toStdString();
+    m_window.scopeBox(int(search::TextKind::ZhuXiNote))->setChecked(false);
+    EXPECT_EQ(m_window.hits().rowCount(), 0);
+    m_window.scopeBox(int(search::TextKind::ZhuXiNote))->setChecked(true);
+    m_window.queryBox()->setText(QStringLiteral("盖取诸离"));
+    m_window.scopeBox(int(search::TextKind::Zagua))->setChecked(false);
+    EXPECT_EQ(m_window.hits().rowCount(), 0);
+}
+
+// A chosen hit says where its matches lie in its whole text: there, the text
+// holds what was typed, with the punctuation between.
+TEST_F(ConcordanceWindowEveryText, ChosenHitPlacesItsMatchesInTheWholeText)
+{
+    QSignalSpy chosen(&m_window, &ConcordanceWindow::hitChosen);
+    QSignalSpy study(&m_window, &ConcordanceWindow::studyRequested);
+    // 乾 文言: its sixth paragraph holds 亢龙有悔，与时偕极.
+    m_window.queryBox()->setText(QStringLiteral("与时偕极"));
+    ASSERT_EQ(m_window.hits().rowCount(), 1);
+    m_window.chooseHit(0);
+    ASSERT_EQ(chosen.count(), 1);
+    const ChosenHit hit = chosen.at(0).at(0).value<ChosenHit>();
+    ASSERT_NE(hit.text, nullptr);
+    EXPECT_EQ(hit.text->kind, int(PassageKind::Wenyan));
+    ASSERT_EQ(hit.matches.size(), 1u);
+    const std::u32string whole = search::decodeUtf8(hit.text->traditional);
+    EXPECT_EQ(search::encodeUtf8(whole.substr(hit.matches[0].start, hit.matches[0].length)),
+              "與時偕極");
+    EXPECT_NE(whole.substr(0, hit.matches[0].start).find(U'\n'), std::u32string::npos)
+        << "the match lies past the first paragraph";
+
+    m_window.queryBox()->setText(QStringLiteral("乾 坤"));
+    m_window.studyAction()->trigger();
+    ASSERT_EQ(study.count(), 1);
+    const ChosenHit both = study.at(0).at(0).value<ChosenHit>();
+    ASSERT_GE(both.matches.size(), 2u);
+    const std::u32string text = search::decodeUtf8(both.text->simplified);
+    for (const search::ConcordanceMatch& match : both.matches) {
+        const std::string found = search::encodeUtf8(text.substr(match.start, match.length));
+        EXPECT_TRUE(found == "乾" || found == "坤") << found;
+    }
 }
 
 } // namespace

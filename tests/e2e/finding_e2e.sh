@@ -31,6 +31,9 @@ concordance=$(find_window "经文检索" 10) || fail "Ctrl+F opened no concordan
 wait_until 10 is_framed "$concordance" || fail "the concordance was not framed"
 focus "$concordance"
 
+# The first row of the hit list (client 20,133 400×16), below the two rows of
+# scope boxes and the count.
+first_row=(20 133 400 16)
 # Types a query into the emptied field and waits until its hits are listed.
 # xdotool loses a typed Chinese character now and then: type again until the
 # hits appear.
@@ -38,9 +41,9 @@ query() {
     for attempt in 1 2 3; do
         xdotool key --clearmodifiers ctrl+a BackSpace
         # The emptied field lists nothing: only then can new hits be told from old ones.
-        wait_until 3 brighter_than "$concordance" 20 100 400 20 0.97 || continue
+        wait_until 3 brighter_than "$concordance" "${first_row[@]}" 0.97 || continue
         xdotool type --delay 100 "$1"
-        wait_until 3 darker_than "$concordance" 20 100 400 20 0.97 && return 0
+        wait_until 3 darker_than "$concordance" "${first_row[@]}" 0.97 && return 0
     done
     fail "no hits for $1"
 }

@@ -2,9 +2,13 @@
 #include "study_window/StudyPage.h"
 #include "database/HexagramDatabase.h"
 #include "database/HexagramLibrary.h"
+#include "database/HexagramPassages.h"
+#include "study_window/PageColours.h"
+#include "study_window/StudyPlace.h"
 #include "support/HexagramTexts.h"
 #include "support/QtText.h"
 #include "support/TestFiles.h"
+#include "ui/ReadableColours.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -223,6 +227,180 @@ TEST_F(ShippedPages, TraditionalFromTheShippedTexts)
         EXPECT_FALSE(shown.contains(q(simplified))) << simplified;
 }
 
+// 序卦's sentence that brings the hexagram in, with links to the hexagrams
+// before and after it, and the phrase of 杂卦; 乾 has no sentence but its
+// link on, 未济 none after it.
+TEST_F(ShippedPages, OrderOfTheHexagramsWithItsNeighbours)
+{
+    const StudyPage xu = page("111010"); // 需
+    const QString shown = shownText(xu);
+    const qsizetype sentence =
+        shown.indexOf(q("蒙者，蒙也，物之稚也。物稚不可不养也，故受之以需。需者，饮食之道也。"));
+    EXPECT_GT(sentence, shown.indexOf(q("相关之卦")));
+    EXPECT_LT(sentence, shown.indexOf(q("卦辞")));
+    EXPECT_TRUE(shown.contains(q("前一卦 ䷃ 蒙 后一卦 ䷅ 讼")))
+        << shown.mid(sentence).toStdString();
+    EXPECT_TRUE(shown.contains(q("杂卦 需，不进也。")));
+    EXPECT_TRUE(xu.html.contains(u"href=\"study:010001\""_s)); // 蒙
+    EXPECT_TRUE(xu.html.contains(u"href=\"study:010111\""_s)); // 讼
+    EXPECT_FALSE(shown.contains(u"Hsü shows its subject making no advance"_s));
+    EXPECT_TRUE(shownText(page("111010", {.english = true}))
+                    .contains(u"Hsü shows its subject making no advance"_s));
+
+    const QString qian = shownText(page("111111"));
+    EXPECT_TRUE(qian.contains(q("序卦 后一卦 ䷁ 坤 杂卦 乾刚坤柔。"))) << qian.toStdString();
+    const QString weiji = shownText(page("010101", {.traditional = true}));
+    EXPECT_TRUE(weiji.contains(q("物不可窮也，故受之以未濟，終焉。")));
+    EXPECT_TRUE(weiji.contains(q("前一卦 ䷾ 既濟 杂卦")) ||
+                weiji.contains(q("前一卦 ䷾ 既濟 雜卦")))
+        << weiji.toStdString();
+}
+
+// Every note of either commentator stands on the page when its switch is on,
+// after the words it follows and before the words after them, in the script
+// chosen; none of them when it is off.
+TEST_F(ShippedPages, EveryNoteUnderTheWordsItFollows)
+{
+    const database::ClassicTexts& classic = m_library.classic();
+    for (const database::HexagramEntry& entry : m_library.entries) {
+        SCOPED_TRACE(entry.number);
+        const std::string code = entry.code.text();
+        const QString plain = shownText(page(code.c_str()));
+        const QString both = shownText(page(code.c_str(), {.wangBi = true, .zhuXi = true}));
+        const QString traditional =
+            shownText(page(code.c_str(), {.traditional = true, .wangBi = true, .zhuXi = true}));
+        for (const database::Commentator c :
+             {database::Commentator::WangBi, database::Commentator::ZhuXi}) {
+            const QString own =
+                shownText(page(code.c_str(), {.wangBi = c == database::Commentator::WangBi,
+                                              .zhuXi = c == database::Commentator::ZhuXi}));
+            const std::span<const database::CommentaryNote> notes =
+                classic.notesOf(c, entry.number);
+            for (const database::CommentaryNote& note : notes) {
+                const QString text = QString::fromStdString(note.simplified);
+                SCOPED_TRACE(text.left(12).toStdString());
+                // Some notes are words of the classic too (取女吉也).
+                EXPECT_LT(plain.count(text), own.count(text));
+                EXPECT_LT(plain.count(text), both.count(text));
+                EXPECT_TRUE(traditional.contains(QString::fromStdString(note.traditional)));
+                const database::Passage* passage = nullptr;
+                for (const database::Passage* p : m_library.passagesOf(entry.number)) {
+                    if (p->kind == note.kind && p->line == note.line)
+                        passage = p;
+                }
+                ASSERT_NE(passage, nullptr);
+                // The passage's words on either side of the note, up to three
+                // characters, as far as the next note of the same commentator.
+                const QList<uint> points = QString::fromStdString(passage->simplified).toUcs4();
+                const qsizetype at = std::min<qsizetype>(note.position, points.size());
+                qsizetype from = std::max<qsizetype>(0, at - 3);
+                qsizetype to = std::min<qsizetype>(points.size(), at + 3);
+                for (const database::CommentaryNote& other : notes) {
+                    if (other.kind != note.kind || other.line != note.line)
+                        continue;
+                    if (other.position < at)
+                        from = std::max<qsizetype>(from, other.position);
+                    if (other.position > at)
+                        to = std::min<qsizetype>(to, other.position);
+                }
+                auto words = [&](qsizetype start, qsizetype end) {
+                    const QList<uint> part = points.mid(start, end - start);
+                    return QString::fromUcs4(reinterpret_cast<const char32_t*>(part.constData()),
+                                             part.size())
+                        .split(u'\n', Qt::SkipEmptyParts);
+                };
+                // The note itself, by its label: its words may stand elsewhere too.
+                const QString label =
+                    c == database::Commentator::WangBi ? q("王弼注 ") : q("本义 ");
+                qsizetype found = own.indexOf(label + text);
+                while (found >= 0 && found + label.size() + text.size() < own.size() &&
+                       own[found + label.size() + text.size()] != u' ')
+                    found = own.indexOf(label + text, found + 1);
+                ASSERT_GE(found, 0);
+                const QStringList before = words(from, at);
+                const QStringList after = words(at, to);
+                if (!before.isEmpty()) {
+                    const qsizetype said = own.lastIndexOf(before.last(), found);
+                    EXPECT_GE(said, 0) << before.last().toStdString();
+                    EXPECT_LT(said, found);
+                }
+                if (!after.isEmpty()) {
+                    EXPECT_GT(own.indexOf(after.first(), found), found)
+                        << after.first().toStdString();
+                }
+            }
+        }
+    }
+}
+
+// Legge's 文言 stands under the paragraph of the Chinese it renders, and his
+// small image of 用九 under it.
+TEST_F(ShippedPages, LeggeOfWenyanParagraphByParagraph)
+{
+    const database::ClassicTexts& classic = m_library.classic();
+    for (const char* code : {"111111", "000000"}) {
+        SCOPED_TRACE(code);
+        const database::HexagramEntry* entry = m_library.entryByCode(code);
+        const QString shown = shownText(page(code, {.english = true}));
+        const database::HexagramPassages passages =
+            database::passagesByKind(m_library, entry->number);
+        ASSERT_NE(passages.wenyan, nullptr);
+        const QStringList chinese =
+            QString::fromStdString(passages.wenyan->simplified).split(u'\n');
+        const auto parts = classic.englishOf(entry->number, database::PassageKind::Wenyan);
+        ASSERT_FALSE(parts.empty());
+        for (const database::PassageEnglish* part : parts) {
+            const QString english = QString::fromStdString(part->english).split(u'\n').first();
+            SCOPED_TRACE(english.left(30).toStdString());
+            const qsizetype at = shown.indexOf(english);
+            ASSERT_GE(at, 0);
+            const QString own = chinese.value(part->paragraph - 1);
+            EXPECT_LT(shown.lastIndexOf(own, at), at);
+            EXPECT_GE(shown.lastIndexOf(own, at), 0);
+            if (part->paragraph < chinese.size()) {
+                EXPECT_GT(shown.indexOf(chinese.value(part->paragraph), at), at);
+            }
+        }
+    }
+    const QString qian = shownText(page("111111", {.english = true}));
+    const qsizetype image = qian.indexOf(q("象曰：用九，天德不可为首也。"));
+    EXPECT_GT(qian.indexOf(u"'The same undivided line is used'"_s), image);
+    EXPECT_FALSE(shownText(page("111111")).contains(u"'The same undivided line is used'"_s));
+}
+
+// A mark on a passage or a note: the matched characters stand in the mark's
+// style, the first of them with the mark's anchor; other texts are unmarked.
+TEST_F(ShippedPages, MarkedMatchesOfAPassageOrANote)
+{
+    StudyMark tuan;
+    tuan.text = StudyMark::Text::Passage;
+    tuan.kind = database::PassageKind::Tuan;
+    tuan.ranges = {{3, 2}, {0, 2}}; // 彖曰：大哉乾元: 大哉, and 彖曰
+    const StudyPage marked = buildStudyPage(m_library, m_database, "111111", {}, tuan);
+    EXPECT_TRUE(marked.html.contains(u"<span class=\"hit\">大哉</span>"_s))
+        << marked.html.toStdString();
+    EXPECT_TRUE(marked.html.contains(u"<a name=\"mark\"></a><span class=\"hit\">彖曰</span>"_s));
+    EXPECT_EQ(marked.html.count(u"class=\"hit\""_s), 2);
+    EXPECT_EQ(marked.html.count(u"name=\"mark\""_s), 1);
+    EXPECT_EQ(shownText(marked), shownText(page("111111")));
+
+    StudyMark note;
+    note.text = StudyMark::Text::Note;
+    note.kind = database::PassageKind::LineText;
+    note.line = 2;
+    note.commentator = database::Commentator::WangBi;
+    note.note = 2; // 出潜离隐故曰见龙
+    note.ranges = {{0, 4}};
+    const StudyPage onNote = buildStudyPage(m_library, m_database, "111111",
+                                            {.traditional = true, .wangBi = true}, note);
+    const QString traditional = QString::fromStdString(
+        m_library.classic().notesOf(database::Commentator::WangBi, 1)[1].traditional);
+    EXPECT_TRUE(
+        onNote.html.contains(u"<span class=\"hit\">"_s + traditional.left(4) + u"</span>"_s))
+        << traditional.toStdString();
+    EXPECT_EQ(onNote.html.count(u"class=\"hit\""_s), 1);
+}
+
 // An older 六十四.db holds table 卦象 only: the page shows its texts and says
 // what is missing; a file that is no database gives a page that says so.
 TEST(OlderDatabasePage, ShowsWhatThereIsAndNamesWhatIsMissing)
@@ -255,6 +433,26 @@ TEST(StudyStyleSheet, SizesFollowTheZoom)
 {
     EXPECT_TRUE(studyStyleSheet(100).contains(u"h1 { font-size: 30px"_s));
     EXPECT_TRUE(studyStyleSheet(200).contains(u"h1 { font-size: 60px"_s));
+}
+
+// The commentaries and the mark read at 4.5:1 or more on paper, on a dark
+// and on a grey base; each commentary keeps a colour of its own.
+TEST(PageColoursTest, ReadableOnPaperDarkAndGreyBases)
+{
+    const StudyColours paper;
+    const StudyColours dark{QColor(0xee, 0xee, 0xee), QColor(0x2b, 0x2b, 0x2b),
+                            QColor(0x80, 0xb0, 0xff)};
+    const StudyColours grey{Qt::black, QColor(0x80, 0x80, 0x80), Qt::blue};
+    for (const StudyColours& colours : {paper, dark, grey}) {
+        SCOPED_TRACE(colours.base.name().toStdString());
+        const PageColours page = pageColours(colours);
+        EXPECT_GE(ui::contrastRatio(page.wangBi, colours.base), 4.5);
+        EXPECT_GE(ui::contrastRatio(page.zhuXi, colours.base), 4.5);
+        EXPECT_GE(ui::contrastRatio(page.hitText, page.hitBackground), 4.5);
+        EXPECT_NE(page.wangBi, page.zhuXi);
+        EXPECT_NE(page.wangBi, colours.text);
+        EXPECT_TRUE(classicStyleSheet(100, colours).contains(page.wangBi.name()));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "database/HexagramLibrary.h"
 #include "settings/UserSettings.h"
 #include "study_window/StudyBrowser.h"
+#include "study_window/StudyPlace.h"
 #include "support/HexagramTexts.h"
 #include "support/QtText.h"
 #include "support/RecordingMessageBoxes.h"
@@ -219,6 +220,110 @@ TEST_F(StudyWindowTest, PdfIsWrittenOrAFailureIsSaid)
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].title, q("打印"));
     EXPECT_TRUE(boxes.shown[1].text.startsWith(q("打印失败")));
+}
+
+// The books of the wings in the same view: from the contents to a book, from
+// a hexagram it names to that hexagram, and back; Ctrl+B shows the contents.
+TEST_F(StudyWindowTest, BooksAndTheHexagramsTheyName)
+{
+    m_window->showHexagram("111111");
+    m_window->page()->setFocus();
+    key(Qt::CTRL | Qt::Key_B);
+    EXPECT_EQ(m_window->windowTitle(), q("研读：十翼"));
+    EXPECT_TRUE(m_window->currentCode().empty());
+    emit m_window->page()->anchorClicked(QUrl(u"book:2"_s));
+    EXPECT_EQ(m_window->windowTitle(), q("研读：系辞下传"));
+    EXPECT_TRUE(shown().contains(q("盖取诸离")));
+    // A chapter of the page: the same page, scrolled to it.
+    QScrollBar* bar = m_window->page()->verticalScrollBar();
+    emit m_window->page()->anchorClicked(QUrl(u"#c5"_s));
+    EXPECT_EQ(m_window->windowTitle(), q("研读：系辞下传"));
+    EXPECT_GT(bar->value(), 0);
+    emit m_window->page()->anchorClicked(QUrl(u"study:101101"_s)); // 盖取诸离
+    EXPECT_EQ(m_window->windowTitle(), q("研读：离"));
+    EXPECT_EQ(m_window->currentCode(), "101101");
+    key(Qt::ALT | Qt::Key_Left);
+    EXPECT_EQ(m_window->windowTitle(), q("研读：系辞下传"));
+    EXPECT_EQ(m_window->currentPlace().book, 2);
+    key(Qt::ALT | Qt::Key_Left);
+    EXPECT_EQ(m_window->windowTitle(), q("研读：十翼"));
+    key(Qt::ALT | Qt::Key_Left);
+    EXPECT_EQ(m_window->windowTitle(), q("研读：乾"));
+    // Not a book: nothing happens.
+    emit m_window->page()->anchorClicked(QUrl(u"book:9"_s));
+    emit m_window->page()->anchorClicked(QUrl(u"book:x"_s));
+    EXPECT_EQ(m_window->windowTitle(), q("研读：乾"));
+
+    // The script, Legge's English and copying as on a hexagram's page.
+    m_window->showBook(3);
+    m_settings.setTraditionalScript(true);
+    EXPECT_EQ(m_window->windowTitle(), q("研讀：說卦傳"));
+    EXPECT_TRUE(shown().contains(q("乾為天")));
+    m_settings.setEnglishShown(true);
+    EXPECT_TRUE(shown().contains(u"Khien suggests the idea of heaven"_s));
+    m_window->copy();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(q("坤為地")));
+    const std::filesystem::path pdf = m_dir / "說卦.pdf";
+    EXPECT_TRUE(m_window->exportPdf(QString::fromStdString(pdf.string())));
+    EXPECT_EQ(test::readFile(pdf).substr(0, 5), "%PDF-");
+}
+
+// Each commentary has its switch, kept in the settings, and the page follows
+// it wherever it is changed.
+TEST_F(StudyWindowTest, CommentariesEachBehindASwitch)
+{
+    m_window->showHexagram("111111");
+    const QString note = q("出潜离隐故曰见龙");
+    const QString zhu = q("二谓自下而上第二爻也");
+    EXPECT_FALSE(shown().contains(note));
+    m_window->action(u"wangBi"_s)->trigger();
+    EXPECT_TRUE(m_settings.wangBiNotesShown());
+    EXPECT_TRUE(shown().contains(note));
+    EXPECT_FALSE(shown().contains(zhu));
+    m_settings.setZhuXiNotesShown(true);
+    EXPECT_TRUE(m_window->action(u"zhuXi"_s)->isChecked());
+    EXPECT_TRUE(shown().contains(zhu));
+    // 王弼's note before 朱熹's at the same place.
+    EXPECT_LT(shown().indexOf(note), shown().indexOf(zhu));
+    m_window->action(u"wangBi"_s)->trigger();
+    EXPECT_FALSE(shown().contains(note));
+    settings::UserSettings reopened(QString::fromStdString((m_dir / "Lumora.ini").string()));
+    EXPECT_TRUE(reopened.zhuXiNotesShown());
+    EXPECT_FALSE(reopened.wangBiNotesShown());
+}
+
+// A marked hit: the page opens with it in view and the cursor before it; a
+// note marked turns its commentary on.
+TEST_F(StudyWindowTest, MarkedHitInViewWithTheCursorBeforeIt)
+{
+    StudyPlace place = StudyPlace::ofHexagram("111111");
+    place.mark.text = StudyMark::Text::Passage;
+    place.mark.kind = database::PassageKind::Wenyan;
+    place.mark.ranges = {{990, 5}}; // near the end of 文言
+    m_window->showPlace(place);
+    QTextBrowser* page = m_window->page();
+    EXPECT_GT(page->verticalScrollBar()->value(), 0);
+    const QRect cursor = page->cursorRect();
+    EXPECT_TRUE(page->viewport()->rect().contains(cursor.center()))
+        << cursor.y() << " in " << page->viewport()->height();
+    QTextCursor selection = page->textCursor();
+    selection.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 5);
+    const std::u32string wenyan =
+        QString::fromStdString(m_library.passagesOf(1).back()->simplified).toStdU32String();
+    EXPECT_EQ(selection.selectedText(), QString::fromStdU32String(wenyan.substr(990, 5)));
+
+    StudyPlace note = StudyPlace::ofHexagram("000000");
+    note.mark.text = StudyMark::Text::Note;
+    note.mark.commentator = database::Commentator::ZhuXi;
+    note.mark.kind = database::PassageKind::Judgement;
+    note.mark.note = 1;
+    note.mark.ranges = {{0, 2}};
+    m_window->showPlace(note);
+    EXPECT_TRUE(m_settings.zhuXiNotesShown());
+    EXPECT_TRUE(m_window->action(u"zhuXi"_s)->isChecked());
+    EXPECT_EQ(m_window->windowTitle(), q("研读：坤"));
+    EXPECT_TRUE(page->document()->toHtml().contains(u"mark"_s));
+    EXPECT_TRUE(page->viewport()->rect().contains(page->cursorRect().center()));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "main_window/MainWindow.h"
 #include "search/HexagramFinder.h"
 #include "search/SearchSources.h"
+#include "search/TextKinds.h"
 #include "table_window/HexagramCell.h"
 #include "table_window/HexagramTableWindow.h"
 #include "ui/WindowActions.h"
@@ -50,6 +51,13 @@ int pageOf(database::PassageKind kind, int line)
     }
 }
 
+// The passages that the hexagram windows show: table 卦象's 卦辞 and 大象,
+// each line with its small image, 用九/用六 with theirs under the top line.
+bool shownInHexagramWindows(database::PassageKind kind)
+{
+    return kind != database::PassageKind::Tuan && kind != database::PassageKind::Wenyan;
+}
+
 // What finding keeps for the run, owned by the main window.
 class FindingState : public QObject
 {
@@ -74,15 +82,10 @@ public:
                 m_concordance.emplace(search::concordanceTexts(m_context.library));
             m_concordanceWindow = new concordance_window::ConcordanceWindow(*m_concordance);
             connect(m_concordanceWindow, &concordance_window::ConcordanceWindow::hitChosen, this,
-                    [this](const model::HexagramCode& code, int kind, int line) {
-                        openHit(code, database::PassageKind(kind), line);
-                    });
+                    &FindingState::openHit);
             connect(m_concordanceWindow, &concordance_window::ConcordanceWindow::studyRequested,
-                    this, [this](int number) {
-                        if (hooks.openStudy)
-                            hooks.openStudy(number);
-                    });
-            m_concordanceWindow->studyAction()->setVisible(bool(hooks.openStudy));
+                    this, &FindingState::studyHit);
+            m_concordanceWindow->studyAction()->setVisible(hooks.openStudy || hooks.openStudyAt);
             m_context.placeNewWindow(*m_concordanceWindow);
         }
         // Closing only hides it: the query and its hits stay for the session.
@@ -111,11 +114,28 @@ public:
     FindingHooks hooks;
 
 private:
-    void openHit(const model::HexagramCode& code, database::PassageKind kind, int line)
+    void openHit(const concordance_window::ChosenHit& hit)
     {
-        m_context.openAsPrimary(code);
+        const search::ConcordanceText& text = *hit.text;
+        const std::optional<database::PassageKind> kind = search::passageKindOf(text.kind);
+        if (kind && !shownInHexagramWindows(*kind) && hooks.openStudyAt)
+            return hooks.openStudyAt(text, hit.matches);
+        if (!kind) {
+            if (hooks.openStudyAt)
+                hooks.openStudyAt(text, hit.matches);
+            return; // a paragraph of a book or a note: nothing else shows it
+        }
+        m_context.openAsPrimary(text.code);
         if (hexagram_windows::PrimaryWindow* primary = m_context.hexagramWindows.primaryWindow())
-            primary->高级选择夹1->setCurrentIndex(pageOf(kind, line));
+            primary->高级选择夹1->setCurrentIndex(pageOf(*kind, text.line));
+    }
+
+    void studyHit(const concordance_window::ChosenHit& hit)
+    {
+        if (hooks.openStudyAt)
+            hooks.openStudyAt(*hit.text, hit.matches);
+        else if (hooks.openStudy && hit.text->number > 0)
+            hooks.openStudy(hit.text->number);
     }
 
     const AppContext& m_context;

@@ -9,7 +9,11 @@
 #include "hexagram_windows/LibraryPanelTexts.h"
 #include "main_window/MainWindow.h"
 #include "model/HexagramCode.h"
+#include "search/TextKinds.h"
 #include "settings/UserSettings.h"
+#include "study_window/BookPage.h"
+#include "study_window/StudyPage.h"
+#include "study_window/StudyPlace.h"
 #include "study_window/StudyWindow.h"
 #include "ui/Translations.h"
 #include "ui/WindowActions.h"
@@ -31,6 +35,39 @@ namespace lumora::app {
 namespace {
 
 const QKeySequence kStudyShortcut(Qt::CTRL | Qt::Key_R);
+const QKeySequence kBooksShortcut(Qt::CTRL | Qt::Key_B);
+
+// Where the study view shows a text of the concordance: a passage or a note
+// on its hexagram's page, a paragraph on its book's page; its matches marked.
+study_window::StudyPlace placeOf(const search::ConcordanceText& text,
+                                 std::span<const search::ConcordanceMatch> matches)
+{
+    using study_window::StudyMark;
+    study_window::StudyPlace place;
+    StudyMark& mark = place.mark;
+    for (const search::ConcordanceMatch& match : matches)
+        mark.ranges.emplace_back(int(match.start), int(match.length));
+    if (const std::optional<database::WingBook> book = search::wingBookOf(text.kind)) {
+        place.book = static_cast<int>(*book);
+        place.anchor = study_window::paragraphAnchor(text.paragraph);
+        mark.text = StudyMark::Text::Paragraph;
+        mark.paragraph = text.paragraph;
+        return place;
+    }
+    place.code = text.code;
+    if (const std::optional<database::Commentator> commentator = search::commentatorOf(text.kind)) {
+        mark.text = StudyMark::Text::Note;
+        mark.kind = database::PassageKind(text.passageKind);
+        mark.commentator = *commentator;
+        mark.note = text.note;
+    } else {
+        mark.text = StudyMark::Text::Passage;
+        mark.kind = search::passageKindOf(text.kind).value_or(database::PassageKind::Judgement);
+    }
+    mark.line = text.line;
+    place.anchor = study_window::passageAnchor(mark.kind, mark.line);
+    return place;
+}
 
 QString studyEntry()
 {
@@ -78,7 +115,9 @@ public:
 
     const AppContext& context() const { return m_context; }
 
-    void open(const model::HexagramCode& code)
+    void open(const model::HexagramCode& code) { open(study_window::StudyPlace::ofHexagram(code)); }
+
+    void open(const study_window::StudyPlace& place)
     {
         if (!m_window) {
             m_window = new study_window::StudyWindow(m_context.library, m_context.database,
@@ -87,7 +126,7 @@ public:
                     [this](const model::HexagramCode& chosen) { m_context.openAsPrimary(chosen); });
             m_context.placeNewWindow(*m_window);
         }
-        m_window->showHexagram(code);
+        m_window->showPlace(place);
         ui::openExistingWindow(*m_window);
     }
 
@@ -132,6 +171,12 @@ void wireStudy(const AppContext& context, FindingHooks& finding)
         if (entry)
             feature->open(entry->code);
     };
+    finding.openStudyAt =
+        [feature = QPointer(feature)](const search::ConcordanceText& text,
+                                      std::span<const search::ConcordanceMatch> matches) {
+            if (feature && (!text.code.empty() || search::wingBookOf(text.kind)))
+                feature->open(placeOf(text, matches));
+        };
     hexagram_windows::HexagramWindowController& windows = context.hexagramWindows;
     QObject::connect(&windows, &hexagram_windows::HexagramWindowController::windowCreated, feature,
                      [&windows, feature](hexagram_windows::HexagramWindow* window) {
@@ -147,6 +192,9 @@ void wireStudy(const AppContext& context, FindingHooks& finding)
         if (const std::optional<model::HexagramCode> code = feature->context().chosenHexagram())
             feature->open(*code);
     });
+    ui::addWindowAction(
+        main, [] { return QCoreApplication::translate("Menu", "十翼"); }, kBooksShortcut,
+        [feature] { feature->open(study_window::StudyPlace::ofBook(0)); });
     // The reader's choices: the script (named in both), Legge's English and
     // the interface's language. Every change goes to the interface, which
     // tells every window.

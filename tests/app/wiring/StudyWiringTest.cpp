@@ -8,6 +8,7 @@
 #include "WiringFixture.h"
 #include "app/wiring/AppContext.h"
 #include "app/wiring/FindWiring.h"
+#include "concordance_window/ConcordanceWindow.h"
 #include "database/HexagramDatabase.h"
 #include "database/HexagramLibrary.h"
 #include "hexagram_windows/HexagramSession.h"
@@ -15,14 +16,20 @@
 #include "hexagram_windows/PrimaryWindow.h"
 #include "main_window/MainWindow.h"
 #include "settings/UserSettings.h"
+#include "study_window/StudyBrowser.h"
+#include "study_window/StudyPlace.h"
 #include "study_window/StudyWindow.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -134,6 +141,85 @@ TEST_F(StudyWiringTest, TraditionalFromTheStart)
     EXPECT_TRUE(entry(*m_window, u"繁體/简体"_s)->isChecked());
     EXPECT_EQ(openPrimary("100010")->编辑框1->toPlainText(),
               u"爻辭：磐桓，利居貞，利建侯。\n象曰：雖磐桓，志行正也。以貴下賤，大得民也。"_s);
+}
+
+struct StudiedHit
+{
+    const char* query;
+    const char* title;   // of the study view
+    const char* marked;  // the text marked on its page
+    const char* passage; // the anchor it opens at
+    bool zhuXi = false;  // the note's switch turned on
+};
+
+class StudyWiringHitTest : public StudyWiringTest, public ::testing::WithParamInterface<StudiedHit>
+{
+};
+
+// A hit of a text that the hexagram windows do not show opens the study view
+// at it, its matches marked and in view; the script is the reader's.
+TEST_P(StudyWiringHitTest, OpensTheStudyViewAtTheHit)
+{
+    FindingHooks& finding = wireFinding(context());
+    wireStudy(context(), finding);
+    m_window->show();
+    trigger(*m_window, u"经文检索"_s);
+    auto* concordance = topLevel<concordance_window::ConcordanceWindow>();
+    ASSERT_NE(concordance, nullptr);
+    concordance->queryBox()->setText(QString::fromUtf8(GetParam().query));
+    concordance->chooseHit(0);
+    study_window::StudyWindow* view = study();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->windowTitle(), QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(m_controller.primaryWindow(), nullptr) << "no hexagram window for it";
+    EXPECT_EQ(view->currentPlace().anchor, QString::fromUtf8(GetParam().passage));
+    EXPECT_EQ(m_settings.zhuXiNotesShown(), GetParam().zhuXi);
+    // The marked text, from the cursor on.
+    QTextCursor cursor = view->page()->textCursor();
+    const QString marked = QString::fromUtf8(GetParam().marked);
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, int(marked.size()));
+    EXPECT_EQ(cursor.selectedText(), marked);
+    EXPECT_TRUE(view->page()->viewport()->rect().contains(view->page()->cursorRect().center()));
+    delete concordance;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, StudyWiringHitTest,
+                         ::testing::Values(StudiedHit{"刚柔始交", "研读：屯", "刚柔始交", "tuan"},
+                                           StudiedHit{"与时偕极", "研读：乾", "与时偕极", "wenyan"},
+                                           StudiedHit{"盖取诸离", "研读：系辞下传", "盖取诸离",
+                                                      "p7"},
+                                           StudiedHit{"饮食之道", "研读：序卦传", "饮食之道", "p1"},
+                                           StudiedHit{"六画者伏羲所画", "研读：乾",
+                                                      "六画者伏羲所画", "judgement", true}));
+
+// The texts that the hexagram windows show open there as before; 研读 on any
+// hit opens the study view at it; the main window's 十翼 the contents.
+TEST_F(StudyWiringTest, ShownTextsStayWithTheHexagramWindows)
+{
+    FindingHooks& finding = wireFinding(context());
+    wireStudy(context(), finding);
+    m_window->show();
+    trigger(*m_window, u"经文检索"_s);
+    auto* concordance = topLevel<concordance_window::ConcordanceWindow>();
+    ASSERT_NE(concordance, nullptr);
+    concordance->queryBox()->setText(u"见群龙无首"_s);
+    concordance->chooseHit(0);
+    ASSERT_NE(m_controller.primaryWindow(), nullptr);
+    EXPECT_EQ(m_controller.primaryWindow()->windowTitle(), u"本卦：乾"_s);
+    EXPECT_EQ(m_controller.primaryWindow()->高级选择夹1->currentIndex(), 1);
+    EXPECT_EQ(study(), nullptr);
+    EXPECT_TRUE(concordance->studyAction()->isVisible());
+    concordance->studyAction()->trigger();
+    ASSERT_NE(study(), nullptr);
+    EXPECT_EQ(study()->currentPlace().anchor, u"use"_s);
+    delete concordance;
+
+    QAction* books = entry(*m_window, u"十翼"_s);
+    ASSERT_NE(books, nullptr);
+    EXPECT_EQ(books->shortcut(), QKeySequence(u"Ctrl+B"_s));
+    books->trigger();
+    EXPECT_EQ(study()->windowTitle(), u"研读：十翼"_s);
 }
 
 } // namespace
