@@ -9,6 +9,10 @@
 // that a refill posts and the paint are the event loop's, and are left out of
 // the keystroke; the last rows give them too (without a goal), and SQLite
 // opening, querying and closing the file.
+//
+// Then a paste of 100,000 characters and one more typed after it, with layout
+// and paint, beside a one-character query with layout and paint from the same
+// rounds. Goal: under one frame (16 ms) each.
 #include "main_window/MainWindow.h"
 #include "search/HexagramFinder.h"
 #include "search/SearchSources.h"
@@ -22,6 +26,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 using namespace lumora;
 using namespace Qt::Literals::StringLiterals;
@@ -108,6 +113,41 @@ int main(int argc, char** argv)
     std::printf("medians of %d interleaved rounds", kRounds);
     bench::printFigures("search keystroke beside the query of all 64 names alone:", "query",
                         figures);
+
+    // A long paste, and a keystroke in it, beside one character typed.
+    const QString oneCharacter[] = {u"小"_s, u"乾"_s};
+    int typed = 0;
+    const auto oneKeystroke = [&] {
+        window.searchBox()->writeText(oneCharacter[typed ^= 1]);
+        QCoreApplication::processEvents();
+    };
+    QString chinese;
+    while (chinese.size() < 100'000)
+        chinese += u"乾元亨利贞。初九，潜龙勿用。"_s;
+    chinese.truncate(100'000);
+    const QString letters(100'000, u'q');
+    const QString mixed = QString(u"a乾"_s).repeated(50'000);
+    std::vector<bench::Figure> pastes;
+    for (const auto& [label, text] : {std::pair{"100,000 Chinese characters, one more", chinese},
+                                      std::pair{"100,000 Latin letters, one more", letters},
+                                      std::pair{"100,000 of Latin and Chinese in turn", mixed}}) {
+        const QString texts[] = {text, text + u'乾'};
+        int i = 0;
+        pastes.push_back(bench::sideBySide(
+            label, 40,
+            [&] {
+                window.searchBox()->writeText(texts[i ^= 1]);
+                QCoreApplication::processEvents();
+            },
+            oneKeystroke));
+    }
+    std::printf("\nmedians of 40 interleaved rounds");
+    bench::printFigures("a long paste in the search box beside one character, with layout and "
+                        "paint:",
+                        "one character", pastes, "ms");
+    for (const bench::Figure& paste : pastes)
+        std::printf("  %-40s %s one frame (16 ms)\n", paste.label.c_str(),
+                    paste.lumora < 16'000 ? "within" : "past");
     sqlite3_close(db);
     return 0;
 }

@@ -128,7 +128,13 @@ void MainWindow::createControls()
     // The box keeps its designed height: with the fallback fonts the grown
     // height would overlap the list below it.
     编辑框1 = place(new ui::TextBox(this), "编辑框1", 37, 111, 341, 20);
-    编辑框1->setFont(ui::songFont(14, QFont::Normal));
+    // Laid out without shaping where the script needs none (Chinese, Latin):
+    // the whole line is laid out again at every keystroke, and for a long
+    // paste shaping is most of that.
+    QFont searchFont = ui::songFont(14, QFont::Normal);
+    searchFont.setStyleStrategy(
+        QFont::StyleStrategy(searchFont.styleStrategy() | QFont::PreferNoShaping));
+    编辑框1->setFont(searchFont);
     编辑框1->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7a7a7a; padding: 0px; "
                                           "background: #ffffff; color: #000000; }"));
     编辑框1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -71,6 +71,8 @@ HexagramFinder::HexagramFinder(std::vector<HexagramNames> hexagrams)
         known.names = std::move(h);
         m_folding.addPair(known.name, known.traditionalName);
         m_folding.addPair(known.fullName, known.traditionalFullName);
+        m_longestName = std::max({m_longestName, known.name.size(), known.fullName.size(),
+                                  known.traditionalName.size(), known.traditionalFullName.size()});
         m_known.push_back(std::move(known));
     }
 }
@@ -101,6 +103,9 @@ std::vector<const HexagramNames*> HexagramFinder::find(std::string_view text) co
 // holds its short name, so this also finds a name that pasted text padded.
 void HexagramFinder::addByName(std::u32string_view text, std::vector<bool>& found) const
 {
+    // No name holds a text longer than itself: a long paste costs nothing here.
+    if (text.size() > m_longestName)
+        return;
     const ScriptQuery query = scriptQuery(text, m_folding);
     for (std::size_t i = 0; i < m_known.size(); ++i) {
         const Known& k = m_known[i];
@@ -128,15 +133,16 @@ void HexagramFinder::addByNumber(std::u32string_view text, std::vector<bool>& fo
 // One or more hexagram symbols, with nothing but blanks between them.
 void HexagramFinder::addBySymbols(std::u32string_view text, std::vector<bool>& found) const
 {
-    std::vector<int> numbers;
+    std::array<bool, 65> numbers{}; // by King Wen number
     for (const char32_t c : text) {
         if (c >= 0x4DC0 && c <= 0x4DFF)
-            numbers.push_back(int(c - 0x4DC0) + 1);
+            numbers[std::size_t(c - 0x4DC0) + 1] = true;
         else if (!isSpace(c))
             return;
     }
     for (std::size_t i = 0; i < m_known.size(); ++i) {
-        if (std::find(numbers.begin(), numbers.end(), m_known[i].names.number) != numbers.end())
+        const int number = m_known[i].names.number;
+        if (number >= 1 && number <= 64 && numbers[std::size_t(number)])
             found[i] = true;
     }
 }

@@ -48,6 +48,7 @@ private:
 
     std::vector<Known> m_known; // King Wen order
     ScriptFolding m_folding;
+    std::size_t m_longestName = 0; // in characters, of any name in either script
 };
 
 } // namespace lumora::search

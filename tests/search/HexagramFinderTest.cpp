@@ -16,6 +16,21 @@ const HexagramFinder& shippedFinder()
     return finder;
 }
 
+// The symbol of the hexagram of King Wen number 1 … 64: U+4DC0 … U+4DFF.
+std::string symbolOf(int number)
+{
+    return std::string("\xE4\xB7") + char(0x7F + number);
+}
+
+// Every short name, in King Wen order, each found by its symbol.
+std::vector<std::string> allNames()
+{
+    std::vector<std::string> names;
+    for (int number = 1; number <= 64; ++number)
+        names.push_back(shippedFinder().find(symbolOf(number)).at(0)->name);
+    return names;
+}
+
 struct FindCase
 {
     const char* label;
@@ -91,7 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"symbols", "䷁ ䷀", {"乾", "坤"}}, FindCase{"symbol_and_text", "䷅讼", {}},
         FindCase{"code", "010111", {"讼"}}, FindCase{"code_full_width", "０１０１１１", {"讼"}},
         FindCase{"code_all_yang", "111111", {"乾"}}, FindCase{"code_all_yin", "000000", {"坤"}},
-        FindCase{"code_too_short", "01011", {}}),
+        FindCase{"code_too_short", "01011", {}},
+        // A long paste of symbols lists each once.
+        FindCase{"symbols_far_apart", "䷁" + std::string(100000, ' ') + "䷀", {"乾", "坤"}},
+        FindCase{"every_symbol_many_times",
+                 [] {
+                     std::string text;
+                     for (int round = 0; round < 1000; ++round) {
+                         for (int number = 64; number >= 1; --number)
+                             text += symbolOf(number);
+                     }
+                     return text;
+                 }(),
+                 allNames()}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(
