@@ -36,6 +36,9 @@ ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWi
 {
     setObjectName(QStringLiteral("ConcordanceWindow"));
     resize(640, 480);
+    // Hits of the other wings and the commentaries need the design font's
+    // second face.
+    ui::loadClassicFonts();
     const QFont font = ui::songFont(14);
 
     m_query->setObjectName(QStringLiteral("检索框"));

@@ -63,6 +63,8 @@ StudyWindow::StudyWindow(const database::HexagramLibrary& library,
     : QWidget(parent, Qt::Window), m_library(library), m_database(database), m_settings(settings)
 {
     setObjectName(u"StudyWindow"_s);
+    // The books and the notes need the design font's second face.
+    ui::loadClassicFonts();
     setAttribute(Qt::WA_DeleteOnClose);
     resize(760, 900);
 

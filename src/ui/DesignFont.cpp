@@ -17,6 +17,20 @@ QStringList& designFamilies()
     return families;
 }
 
+// What loadDesignFonts() found, for the second face.
+struct DesignFontsState
+{
+    std::filesystem::path fontsDir;
+    bool lumoraSongLoaded = false;
+    bool classicsLoaded = false;
+};
+
+DesignFontsState& state()
+{
+    static DesignFontsState loaded;
+    return loaded;
+}
+
 // The face fontconfig gives for family: what Qt would resolve a generic name
 // such as "Sans" to, only without first sorting every font for a substitute.
 QString resolvedFace(const QString& family)
@@ -76,7 +90,7 @@ QStringList songFamilies()
 }
 
 QStringList songFamiliesFor(const std::function<bool(const QString&)>& installed,
-                            bool lumoraSongLoaded)
+                            bool lumoraSongLoaded, bool classicsLoaded)
 {
     QStringList families;
     for (const QString& design : {u"宋体"_s, u"SimSun"_s}) {
@@ -85,6 +99,8 @@ QStringList songFamiliesFor(const std::function<bool(const QString&)>& installed
     }
     if (lumoraSongLoaded)
         families << QString::fromUtf16(kLumoraSongFamily);
+    if (classicsLoaded)
+        families << QString::fromUtf16(kLumoraSongClassicsFamily);
     families << u"Noto Serif CJK SC"_s << u"AR PL UMing CN"_s;
     return families;
 }
@@ -102,6 +118,7 @@ bool loadDesignFonts(const std::filesystem::path& fontsDir)
         }
     }
     designFamilies() = songFamiliesFor(installedFace, loaded);
+    state() = {fontsDir, loaded, false};
     if (loaded) {
         // The system's face stays first, so Latin text keeps its look.
         QFont base = QGuiApplication::font();
@@ -109,6 +126,24 @@ bool loadDesignFonts(const std::filesystem::path& fontsDir)
         QGuiApplication::setFont(base);
     }
     return loaded;
+}
+
+bool loadClassicFonts()
+{
+    DesignFontsState& loaded = state();
+    if (loaded.classicsLoaded)
+        return true;
+    const QString family = QString::fromUtf16(kLumoraSongClassicsFamily);
+    loaded.classicsLoaded = installedFace(family);
+    if (!loaded.classicsLoaded && !loaded.fontsDir.empty()) {
+        const QString path =
+            QString::fromStdString((loaded.fontsDir / "LumoraSongClassics-Regular.otf").string());
+        loaded.classicsLoaded = QFontDatabase::addApplicationFont(path) >= 0;
+    }
+    if (!loaded.classicsLoaded)
+        return false; // the system's fonts show those characters, where they have them
+    designFamilies() = songFamiliesFor(installedFace, loaded.lumoraSongLoaded, true);
+    return true;
 }
 
 } // namespace lumora::ui

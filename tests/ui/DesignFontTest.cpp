@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lumora's own Song face: loaded from the run directory, first where the
-// design's faces are missing, and holding every character Lumora ships.
+// Lumora's own Song faces: loaded from the run directory, first where the
+// design's faces are missing, the second when a window asks for it, and
+// between them holding every character Lumora ships.
 #include "ui/DesignFont.h"
 
 #include <QApplication>
@@ -60,8 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(testCase.param.name);
     });
 
-// Every character of every text value in the shipped database.
-QSet<char32_t> databaseCharacters()
+// The tables that only the second face serves.
+const QStringList kLaterTables = {u"传"_s, u"传文"_s,     u"传文英文"_s, u"卦传"_s,
+                                  u"注"_s, u"本义异文"_s, u"经文英文"_s};
+
+// Every character of every text value in the shipped database: of the tables
+// shown at start, or of the later ones.
+QSet<char32_t> databaseCharacters(bool later)
 {
     QSet<char32_t> characters;
     sqlite3* db = nullptr;
@@ -73,6 +79,8 @@ QSet<char32_t> databaseCharacters()
     while (sqlite3_step(tables) == SQLITE_ROW) {
         const QString table =
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(tables, 0)));
+        if (kLaterTables.contains(table) != later)
+            continue;
         const QByteArray select =
             "SELECT * FROM \"" + QString(table).replace(u'"', u"\"\""_s).toUtf8() + '"';
         sqlite3_stmt* rows = nullptr;
@@ -129,12 +137,24 @@ TEST_F(DesignFontTest, LoadedAndFirstWhereTheDesignFacesAreMissing)
 }
 
 // Every one that its source face has: the few it lacks (trigram and hexagram
-// symbols) come from the system's fonts.
+// symbols, a few rare characters of the notes) come from the system's fonts.
+// The texts shown at start are all in the first face; the other wings, the
+// commentaries and the rest of Legge's English in one face or the other,
+// once a window has asked for the second.
 TEST_F(DesignFontTest, HoldsEveryCharacterOfTheShippedTextsThatItsSourceHas)
 {
     ASSERT_TRUE(s_loaded);
-    const QSet<char32_t> characters = databaseCharacters();
-    ASSERT_GT(characters.size(), 500);
+    const QSet<char32_t> atStart = databaseCharacters(false);
+    const QSet<char32_t> later = databaseCharacters(true);
+    ASSERT_GT(atStart.size(), 500);
+    ASSERT_GT(later.size(), 500);
+    EXPECT_FALSE(songFamilies().contains(u"Lumora Song Classics"_s));
+    ASSERT_TRUE(loadClassicFonts());
+    EXPECT_EQ(songFamilies().indexOf(u"Lumora Song Classics"_s),
+              songFamilies().indexOf(u"Lumora Song"_s) + 1);
+    QFont classicsFont(u"Lumora Song Classics"_s);
+    const QRawFont classics = QRawFont::fromFont(classicsFont);
+    ASSERT_EQ(classics.familyName(), u"Lumora Song Classics"_s);
     for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
         const QRawFont face = QRawFont::fromFont(songFont(14, weight));
         ASSERT_EQ(face.familyName(), u"Lumora Song"_s);
@@ -142,12 +162,30 @@ TEST_F(DesignFontTest, HoldsEveryCharacterOfTheShippedTextsThatItsSourceHas)
         sourceFont.setWeight(weight);
         const QRawFont source = QRawFont::fromFont(sourceFont);
         ASSERT_EQ(source.familyName(), u"Noto Serif CJK SC"_s);
-        QString missing;
-        for (char32_t c : characters)
+        QString missing, missingLater;
+        for (char32_t c : atStart)
             if (source.supportsCharacter(c) && !face.supportsCharacter(c))
                 missing += QString::fromUcs4(&c, 1);
+        for (char32_t c : later)
+            if (source.supportsCharacter(c) && !face.supportsCharacter(c) &&
+                !classics.supportsCharacter(c))
+                missingLater += QString::fromUcs4(&c, 1);
         EXPECT_TRUE(missing.isEmpty()) << weight << ": " << missing.toStdString();
+        EXPECT_TRUE(missingLater.isEmpty()) << weight << ": " << missingLater.toStdString();
     }
+    // The second face holds only what the first lacks, and the design font
+    // draws those from it.
+    const QRawFont first = QRawFont::fromFont(songFont(14));
+    QString onlyLater;
+    for (char32_t c : later) {
+        EXPECT_FALSE(c > 0x7F && first.supportsCharacter(c) && classics.supportsCharacter(c))
+            << QString::fromUcs4(&c, 1).toStdString();
+        if (onlyLater.isEmpty() && classics.supportsCharacter(c))
+            onlyLater = QString::fromUcs4(&c, 1);
+    }
+    ASSERT_FALSE(onlyLater.isEmpty());
+    EXPECT_EQ(facesOf(onlyLater, songFont(14)), QStringList{u"Lumora Song Classics"_s})
+        << onlyLater.toStdString();
 }
 
 TEST_F(DesignFontTest, DefaultGuiFontTakesChineseFromOurFaceAndKeepsItsLatin)

@@ -33,6 +33,8 @@ class StringLiterals(unittest.TestCase):
 
 class WantedCharacters(unittest.TestCase):
     def test_every_text_of_every_table_and_the_sources_literals(self):
+        """The face loaded at start has every character but what only the later
+        tables hold; the later face has those."""
         with tempfile.TemporaryDirectory() as work:
             work = pathlib.Path(work)
             db = work / "texts.db"
@@ -41,17 +43,25 @@ class WantedCharacters(unittest.TestCase):
             connection.execute('INSERT INTO "卦""象" VALUES (7, \'师\n比\', 1.5)')
             connection.execute("CREATE TABLE 新表 (全文 TEXT)")
             connection.execute("INSERT INTO 新表 VALUES ('「繁體」')")
+            connection.execute("CREATE TABLE 注 (简体 TEXT)")
+            connection.execute("INSERT INTO 注 VALUES ('师曰题')")
             connection.commit()
             connection.close()
             source = work / "src"
             (source / "ui").mkdir(parents=True)
             (source / "ui" / "Window.cpp").write_text('// 注\nauto t = "标题";', encoding="utf-8")
             (source / "notes.txt").write_text('"忽略"', encoding="utf-8")
-            chars = make_design_font.wanted_characters(str(db), [str(source)])
+            chars, later = make_design_font.wanted_characters(str(db), [str(source)])
+            split, only = make_design_font.wanted_characters(str(db), [str(source)], {"注"})
         found = "".join(c for c in chars if ord(c) > 0x7E)
-        self.assertEqual(found, "".join(sorted("师比「繁體」标题")))
+        self.assertEqual(found, "".join(sorted("师比「繁體」标题曰")))
+        self.assertEqual(later, [])
         self.assertIn("A", chars)
         self.assertNotIn("\n", chars)
+        # 师 and 题 are shown at start too (a table, a literal): only 曰 waits.
+        self.assertEqual("".join(c for c in split if ord(c) > 0x7E),
+                         "".join(sorted("师比「繁體」标题")))
+        self.assertEqual(only, ["曰"])
 
 
 if __name__ == "__main__":

@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes Lumora's design font: a subset of an open Song face holding every
+"""Makes Lumora's design font: subsets of an open Song face holding every
 character that Lumora shows on its own.
 
     make_design_font.py --database 六十四.db --sources SRC_DIR [--sources FILE …]
+        [--later-table TABLE …]
         --regular REGULAR.ttc --bold BOLD.ttc --face "Noto Serif CJK SC"
         --licence OFL.txt --out-dir RUN_DIR/fonts --record CHARS_FILE
 
 The characters are those of every text value in every table of the database,
 of every string literal in the C++ sources (files below each SRC_DIR ending in
-.cpp, .h or .in, or single files), and printable ASCII. Regular and Bold are
-cut from the collections' face named --face and renamed "Lumora Song", so that
-they never stand in for the complete face where that is installed. OFL.txt is
-written beside them: the source face's own copyright notice, then the licence.
+.cpp, .h or .in, or single files), and printable ASCII. They go into two faces:
+"Lumora Song", Regular and Bold, which Lumora loads at start, with every
+character but those that only the tables named by --later-table hold; and
+"Lumora Song Classics", Regular, with those, which Lumora loads when a window
+first shows those texts. Both are cut from the collections' face named --face
+and renamed, so that they never stand in for the complete face where that is
+installed. OFL.txt is written beside them: the source face's own copyright
+notice, then the licence.
 
 The subsetting takes seconds; it is skipped when the character set recorded in
 CHARS_FILE is the one found now and the fonts are there. CHARS_FILE is written
@@ -29,31 +34,34 @@ from fontTools import subset
 from fontTools.ttLib import TTCollection
 
 FAMILY = "Lumora Song"
+LATER_FAMILY = "Lumora Song Classics"
 SOURCE_SUFFIXES = (".cpp", ".h", ".in")
 # R"delim( … )delim", also after an encoding prefix, not ending an identifier.
 RAW_PREFIX = re.compile(r"(?<![A-Za-z0-9_])(?:u8|u|U|L)?R\Z")
 RAW_OPEN = re.compile(r'"([^ ()\\\t\n]{0,16})\(')
 # Bumped whenever the way the fonts are made changes, so that they are made anew.
-RECIPE = "1"
+RECIPE = "2"
 
 
-def database_characters(path):
-    """Every character of every text value in every table of the database."""
-    chars = set()
+def database_characters(path, later_tables=()):
+    """Every character of every text value in every table of the database: of
+    the tables not named in later_tables, and of those."""
+    chars, later = set(), set()
     connection = sqlite3.connect("file:%s?mode=ro" % pathlib.Path(path).resolve().as_posix(),
                                  uri=True)
     try:
         tables = [row[0] for row in
                   connection.execute("SELECT name FROM sqlite_master WHERE type = 'table'")]
         for table in tables:
+            into = later if table in later_tables else chars
             quoted = '"' + table.replace('"', '""') + '"'
             for row in connection.execute("SELECT * FROM " + quoted):
                 for value in row:
                     if isinstance(value, str):
-                        chars.update(value)
+                        into.update(value)
     finally:
         connection.close()
-    return chars
+    return chars, later
 
 
 def string_literals(text):
@@ -102,11 +110,18 @@ def source_characters(paths):
     return chars
 
 
-def wanted_characters(database, sources):
-    chars = database_characters(database) | source_characters(sources)
-    chars.update(chr(c) for c in range(0x20, 0x7F))
+def shown(chars):
     # Line breaks and other controls have no glyph.
     return sorted(c for c in chars if ord(c) >= 0x20 and c not in "\x7f\u2028\u2029")
+
+
+def wanted_characters(database, sources, later_tables=()):
+    """The characters of the face loaded at start, and those of the later face:
+    what only the later tables hold."""
+    chars, later = database_characters(database, later_tables)
+    chars |= source_characters(sources)
+    chars.update(chr(c) for c in range(0x20, 0x7F))
+    return shown(chars), shown(later - chars)
 
 
 def face_of(collection_path, face):
@@ -117,15 +132,15 @@ def face_of(collection_path, face):
     sys.exit("%s holds no face named %r" % (collection_path, face))
 
 
-def rename(font, style):
+def rename(font, style, family):
     """Our own family name, the source's copyright, trademark and licence kept."""
     names = font["name"]
     kept = {0: names.getDebugName(0), 7: names.getDebugName(7), 13: names.getDebugName(13),
             14: names.getDebugName(14)}
     version = names.getDebugName(5) or ""
-    postscript = FAMILY.replace(" ", "") + "-" + style
+    postscript = family.replace(" ", "") + "-" + style
     names.names = []
-    own = {1: FAMILY, 2: style, 3: "%s;%s" % (postscript, version), 4: "%s %s" % (FAMILY, style),
+    own = {1: family, 2: style, 3: "%s;%s" % (postscript, version), 4: "%s %s" % (family, style),
            5: version, 6: postscript}
     for name_id, value in sorted({**kept, **own}.items()):
         if value:
@@ -135,12 +150,12 @@ def rename(font, style):
         cff = font["CFF "].cff
         cff.fontNames = [postscript]
         top = cff.topDictIndex[0]
-        for key, value in (("FullName", "%s %s" % (FAMILY, style)), ("FamilyName", FAMILY)):
+        for key, value in (("FullName", "%s %s" % (family, style)), ("FamilyName", family)):
             if hasattr(top, key):
                 setattr(top, key, value)
 
 
-def make_font(collection_path, face, style, chars, target):
+def make_font(collection_path, face, style, chars, target, family):
     font = face_of(collection_path, face)
     missing = "".join(c for c in chars if ord(c) not in font.getBestCmap())
     if missing:
@@ -157,7 +172,7 @@ def make_font(collection_path, face, style, chars, target):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in chars])
     subsetter.subset(font)
-    rename(font, style)
+    rename(font, style, family)
     partial = target.with_name(target.name + ".part")
     font.recalcTimestamp = False  # the same characters make the same file
     font.save(str(partial))
@@ -166,7 +181,8 @@ def make_font(collection_path, face, style, chars, target):
 
 
 def write_licence(names, licence, target):
-    notice = "Lumora Song is a subset of %s (Regular and Bold), renamed.\n" % names["face"]
+    notice = ("Lumora Song (Regular and Bold) and Lumora Song Classics (Regular) are subsets of "
+              "%s, renamed.\n" % names["face"])
     notice += "".join(line + "\n" for line in (names["copyright"], names["trademark"]) if line)
     partial = target.with_name(target.name + ".part")
     partial.write_text(notice + "\n" + pathlib.Path(licence).read_text(encoding="utf-8"),
@@ -178,6 +194,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--database", required=True)
     parser.add_argument("--sources", action="append", required=True)
+    parser.add_argument("--later-table", action="append", default=[])
     parser.add_argument("--regular", required=True)
     parser.add_argument("--bold", required=True)
     parser.add_argument("--face", required=True)
@@ -186,22 +203,26 @@ def main():
     parser.add_argument("--record", required=True)
     args = parser.parse_args()
 
-    chars = wanted_characters(args.database, args.sources)
+    chars, later = wanted_characters(args.database, args.sources, set(args.later_table))
     out = pathlib.Path(args.out_dir)
     out.mkdir(parents=True, exist_ok=True)
-    targets = {"Regular": out / "LumoraSong-Regular.otf", "Bold": out / "LumoraSong-Bold.otf"}
+    # Family, style, collection, characters, file.
+    faces = [(FAMILY, "Regular", args.regular, chars, out / "LumoraSong-Regular.otf"),
+             (FAMILY, "Bold", args.bold, chars, out / "LumoraSong-Bold.otf"),
+             (LATER_FAMILY, "Regular", args.regular, later,
+              out / "LumoraSongClassics-Regular.otf")]
     licence = out / "OFL.txt"
     record = pathlib.Path(args.record)
-    wanted = "%s\n%s\n%s\n" % (RECIPE, args.face, "".join(chars))
+    wanted = "%s\n%s\n%s\n%s\n" % (RECIPE, args.face, "".join(chars), "".join(later))
     done = (record.exists() and record.read_text(encoding="utf-8") == wanted
-            and all(t.exists() for t in targets.values()) and licence.exists())
+            and all(face[4].exists() for face in faces) and licence.exists())
     if not done:
         name_table = None
-        for style, collection in (("Regular", args.regular), ("Bold", args.bold)):
-            name_table = make_font(collection, args.face, style, chars, targets[style])
+        for family, style, collection, face_chars, target in faces:
+            name_table = make_font(collection, args.face, style, face_chars, target, family)
         write_licence({"face": args.face, "copyright": name_table.getDebugName(0),
                        "trademark": name_table.getDebugName(7)}, args.licence, licence)
-        print("design font: %d characters" % len(chars))
+        print("design font: %d characters at start, %d later" % (len(chars), len(later)))
     partial = record.with_name(record.name + ".part")
     partial.write_text(wanted, encoding="utf-8")
     os.replace(partial, record)
