@@ -2,46 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>CastingMethod</name>
+    <name>CardText</name>
     <message>
-        <source>三钱法</source>
-        <translation>Three coins</translation>
+        <source>本卦 %1</source>
+        <translation>Primary %1</translation>
     </message>
     <message>
-        <source>大衍筮法</source>
-        <translation>Yarrow stalks</translation>
+        <source>之卦 %1</source>
+        <translation>Changed %1</translation>
     </message>
     <message>
-        <source>梅花易数·时间起卦</source>
-        <translation>Plum blossom: by the time</translation>
+        <source>&#x3000;农历%1</source>
+        <translation>   lunar date %1</translation>
     </message>
     <message>
-        <source>梅花易数·时间</source>
-        <translation>plum blossom, by the time</translation>
+        <source>占卜记录</source>
+        <translation>Journal</translation>
     </message>
     <message>
-        <source>梅花易数·数字起卦</source>
-        <translation>Plum blossom: by two numbers</translation>
+        <source>（未写所问）</source>
+        <translation>(no question written)</translation>
     </message>
     <message>
-        <source>numbers:上,下</source>
-        <translation>numbers:upper,lower</translation>
+        <source>所问：%1</source>
+        <translation>Question: %1</translation>
     </message>
     <message>
-        <source>梅花易数·数字</source>
-        <translation>plum blossom, by two numbers</translation>
-    </message>
-    <message>
-        <source>手动输入</source>
-        <translation>By hand</translation>
-    </message>
-    <message>
-        <source>hand:六爻之数</source>
-        <translation>hand:values</translation>
-    </message>
-    <message>
-        <source>自初爻起，如 789968</source>
-        <translation>bottom line first, e.g. 789968</translation>
+        <source>○ 老阳&#x3000;× 老阴：动爻</source>
+        <translation>○ old yang   × old yin: moving lines</translation>
     </message>
 </context>
 <context>
@@ -235,7 +223,7 @@ See &quot;%1 --help&quot; for the usage.
     </message>
     <message>
         <source>错卦</source>
-        <translation>Opposite</translation>
+        <translation>Polar</translation>
     </message>
     <message>
         <source>卦辞</source>
@@ -259,7 +247,7 @@ See &quot;%1 --help&quot; for the usage.
     </message>
     <message>
         <source> 错卦</source>
-        <translation> Opposite</translation>
+        <translation> Polar</translation>
     </message>
     <message>
         <source> 变卦</source>
@@ -271,7 +259,7 @@ See &quot;%1 --help&quot; for the usage.
     </message>
     <message>
         <source> 变错</source>
-        <translation> Changed opposite</translation>
+        <translation> Changed polar</translation>
     </message>
 </context>
 <context>
@@ -395,6 +383,180 @@ See &quot;%1 --help&quot; for the usage.
     </message>
 </context>
 <context>
+    <name>JournalCommands</name>
+    <message>
+        <source>已导出 %1 卦到 %2</source>
+        <translation>Exported %1 readings to %2</translation>
+    </message>
+    <message>
+        <source>未导入任何记录：%1</source>
+        <translation>Nothing was imported: %1</translation>
+    </message>
+    <message>
+        <source>已导入 %1 卦，已有的 %2 卦略过</source>
+        <translation>Imported %1 readings; %2 already there were skipped</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>所问</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>起卦法</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>爻值（初至上）</source>
+        <translation>Values (bottom to top)</translation>
+    </message>
+    <message>
+        <source>所得（初至上）</source>
+        <translation>Tosses (bottom to top)</translation>
+    </message>
+    <message>
+        <source>本卦</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>之卦</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>动爻</source>
+        <translation>Moving lines</translation>
+    </message>
+    <message>
+        <source>农历</source>
+        <translation>Lunar date</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>占时</source>
+        <translation>Moment read</translation>
+    </message>
+    <message>
+        <source>占时时区</source>
+        <translation>Its time zone</translation>
+    </message>
+    <message>
+        <source>排盘</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>占卜记录</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>六爻（自上而下）：</source>
+        <translation>The six lines (top first):</translation>
+    </message>
+    <message>
+        <source>所读：</source>
+        <translation>To read:</translation>
+    </message>
+    <message>
+        <source>笔记：%1</source>
+        <translation>Notes: %1</translation>
+    </message>
+    <message>
+        <source>排盘：</source>
+        <translation>Chart:</translation>
+    </message>
+    <message>
+        <source>第%1卦 %2</source>
+        <translation>No. %1 %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1（静卦）</source>
+        <translation>%1 (no line moves)</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 → 之卦：%2</source>
+        <translation>%1 → changed: %2</translation>
+    </message>
+    <message>
+        <source>时间：%1（%2）</source>
+        <translation>Time: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>占时：未记</source>
+        <translation>Moment read: not kept</translation>
+    </message>
+    <message>
+        <source>占时：%1</source>
+        <translation>Moment read: %1</translation>
+    </message>
+    <message>
+        <source>农历：%1</source>
+        <translation>Lunar date: %1</translation>
+    </message>
+    <message>
+        <source>所问：%1</source>
+        <translation>Question: %1</translation>
+    </message>
+    <message>
+        <source>（未写）</source>
+        <translation>(none written)</translation>
+    </message>
+    <message>
+        <source>起卦法：%1</source>
+        <translation>Method: %1</translation>
+    </message>
+    <message>
+        <source>本卦：%1</source>
+        <translation>Primary: %1</translation>
+    </message>
+    <message>
+        <source>动爻：%1</source>
+        <translation>Moving lines: %1</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2 %3</source>
+        <translation>%1  %2 %3</translation>
+    </message>
+    <message>
+        <source>&#x3000;%1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>起卦时间须在 1901 至 2100 年之间（北京时间），无从排盘</source>
+        <translation>The chart needs a moment of cast between 1901 and 2100 (Beijing time)</translation>
+    </message>
+    <message>
+        <source>这一卦未记起卦时间，给出时间即可排盘</source>
+        <translation>No moment is kept with this reading; give one for its chart</translation>
+    </message>
+</context>
+<context>
     <name>LanguageName</name>
     <message>
         <source>中文</source>
@@ -504,6 +666,49 @@ See &quot;%1 --help&quot; for the usage.
     </message>
 </context>
 <context>
+    <name>MethodText</name>
+    <message>
+        <source>三钱法</source>
+        <translation>Three coins</translation>
+    </message>
+    <message>
+        <source>大衍筮法</source>
+        <translation>Yarrow stalks</translation>
+    </message>
+    <message>
+        <source>梅花易数·时间起卦</source>
+        <translation>Plum blossom: by the time</translation>
+    </message>
+    <message>
+        <source>梅花易数·时间</source>
+        <translation>plum blossom, by the time</translation>
+    </message>
+    <message>
+        <source>梅花易数·数字起卦</source>
+        <translation>Plum blossom: by two numbers</translation>
+    </message>
+    <message>
+        <source>numbers:上,下</source>
+        <translation>numbers:upper,lower</translation>
+    </message>
+    <message>
+        <source>梅花易数·数字</source>
+        <translation>plum blossom, by two numbers</translation>
+    </message>
+    <message>
+        <source>手动输入</source>
+        <translation>By hand</translation>
+    </message>
+    <message>
+        <source>hand:六爻之数</source>
+        <translation>hand:values</translation>
+    </message>
+    <message>
+        <source>自初爻起，如 789968</source>
+        <translation>bottom line first, e.g. 789968</translation>
+    </message>
+</context>
+<context>
     <name>PanelText</name>
     <message>
         <source>爻辞：</source>
@@ -531,7 +736,7 @@ See &quot;%1 --help&quot; for the usage.
     </message>
     <message>
         <source>错卦：</source>
-        <translation>Opposite: </translation>
+        <translation>Polar: </translation>
     </message>
     <message>
         <source>变卦：</source>
@@ -543,7 +748,7 @@ See &quot;%1 --help&quot; for the usage.
     </message>
     <message>
         <source>变卦的错卦：</source>
-        <translation>Changed opposite: </translation>
+        <translation>Changed polar: </translation>
     </message>
 </context>
 <context>
@@ -701,6 +906,364 @@ See &quot;%1 --help&quot; for the usage.
     </message>
 </context>
 <context>
+    <name>StudyText</name>
+    <message>
+        <source>研读</source>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <source>第%1卦</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>在卦窗中打开</source>
+        <translation>Open in the hexagram windows</translation>
+    </message>
+    <message>
+        <source>此数据库较旧，缺少%1，下面只有已有的内容。</source>
+        <translation>This database is older and lacks %1; below is what it has.</translation>
+    </message>
+    <message>
+        <source>数据库中没有此卦的经文。</source>
+        <translation>The database has no texts of this hexagram.</translation>
+    </message>
+    <message>
+        <source>六爻皆当位</source>
+        <translation>All six lines stand in their proper places</translation>
+    </message>
+    <message>
+        <source>六爻皆不当位</source>
+        <translation>No line stands in its proper place</translation>
+    </message>
+    <message>
+        <source>六爻当位者%1：%2</source>
+        <translation>Lines in their proper places, %1: %2</translation>
+    </message>
+    <message>
+        <source>上下卦</source>
+        <translation>The two trigrams</translation>
+    </message>
+    <message>
+        <source>上卦</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>下卦</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>卦</source>
+        <translation>Trigram</translation>
+    </message>
+    <message>
+        <source>象</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>性</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>家人</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>方位（后天）</source>
+        <translation>Direction (later heaven)</translation>
+    </message>
+    <message>
+        <source>相关之卦</source>
+        <translation>Related hexagrams</translation>
+    </message>
+    <message>
+        <source>综卦</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>错卦</source>
+        <translation>Polar</translation>
+    </message>
+    <message>
+        <source>互卦</source>
+        <translation>Nuclear</translation>
+    </message>
+    <message>
+        <source>之卦</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>%1变</source>
+        <translation>%1 moves</translation>
+    </message>
+    <message>
+        <source>卦辞</source>
+        <translation>Judgement</translation>
+    </message>
+    <message>
+        <source>彖传</source>
+        <translation>Tuan</translation>
+    </message>
+    <message>
+        <source>大象</source>
+        <translation>Great Image</translation>
+    </message>
+    <message>
+        <source>爻辞</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>文言</source>
+        <translation>Wenyan</translation>
+    </message>
+    <message>
+        <source>阳位</source>
+        <translation>yang place</translation>
+    </message>
+    <message>
+        <source>阴位</source>
+        <translation>yin place</translation>
+    </message>
+    <message>
+        <source>当位</source>
+        <translation>proper</translation>
+    </message>
+    <message>
+        <source>不当位</source>
+        <translation>not proper</translation>
+    </message>
+    <message>
+        <source>得中</source>
+        <translation>central</translation>
+    </message>
+    <message>
+        <source>与%1有应</source>
+        <translation>responds to %1</translation>
+    </message>
+    <message>
+        <source>与%1无应</source>
+        <translation>no response from %1</translation>
+    </message>
+    <message>
+        <source>上承%1</source>
+        <translation>bears %1 above</translation>
+    </message>
+    <message>
+        <source>下乘%1</source>
+        <translation>rides %1 below</translation>
+    </message>
+    <message>
+        <source>柔承刚</source>
+        <translation>the soft bears the hard</translation>
+    </message>
+    <message>
+        <source>柔乘刚</source>
+        <translation>the soft rides the hard</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>用九</source>
+        <translation>All nines</translation>
+    </message>
+    <message>
+        <source>用六</source>
+        <translation>All sixes</translation>
+    </message>
+    <message>
+        <source>查找：</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>未找到</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>未找到（英文译文未显示）</source>
+        <translation>Not found (Legge&apos;s English is not shown)</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印失败：打印机没有接受这份文件。请检查打印机是否已连接、可以使用。</source>
+        <translation>Printing failed: the printer did not take the document. Check that the printer is connected and ready.</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>无法写入 PDF 文件：%1</source>
+        <translation>Cannot write the PDF file: %1</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>卦名、拼音与全名</source>
+        <translation>the names, pinyin and full names</translation>
+    </message>
+    <message>
+        <source>彖传、文言、繁体经文与英文译文</source>
+        <translation>the Tuan, the Wenyan, the traditional texts and the English</translation>
+    </message>
+    <message>
+        <source>繁体经文</source>
+        <translation>the traditional texts</translation>
+    </message>
+    <message>
+        <source>英文译文</source>
+        <translation>the English translation</translation>
+    </message>
+    <message>
+        <source>八卦之象</source>
+        <translation>the trigrams&apos; images</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>第%1章</source>
+        <translation>Chapter %1</translation>
+    </message>
+    <message>
+        <source>上篇</source>
+        <translation>First part</translation>
+    </message>
+    <message>
+        <source>下篇</source>
+        <translation>Second part</translation>
+    </message>
+    <message>
+        <source>十翼</source>
+        <translation>The Ten Wings</translation>
+    </message>
+    <message>
+        <source>彖传、象传与文言，随经文见于各卦之页，如</source>
+        <translation>The Tuan, the Images and the Wenyan stand with the text on each hexagram’s page, as on</translation>
+    </message>
+    <message>
+        <source>此节，朱熹《本义》移于第%1章之首。</source>
+        <translation>Zhu Xi’s Original Meaning moves this paragraph to the head of chapter %1.</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>此数据库较旧，没有系辞、说卦、序卦与杂卦。</source>
+        <translation>This database is older: it has no Great Appendix, Remarks on the Trigrams, Sequence or Hexagrams Taken Together.</translation>
+    </message>
+    <message>
+        <source>系辞、说卦、序卦与杂卦</source>
+        <translation>the Great Appendix, the Remarks on the Trigrams, the Sequence and the Hexagrams Taken Together</translation>
+    </message>
+    <message>
+        <source>十翼其余的英文译文</source>
+        <translation>the rest of Legge’s English of the Ten Wings</translation>
+    </message>
+    <message>
+        <source>各卦的序卦与杂卦</source>
+        <translation>the Sequence and the Hexagrams Taken Together of each hexagram</translation>
+    </message>
+    <message>
+        <source>王弼注与朱熹本义</source>
+        <translation>Wang Bi’s and Zhu Xi’s commentaries</translation>
+    </message>
+    <message>
+        <source>本义异文</source>
+        <translation>the variant readings of Zhu Xi’s Original Meaning</translation>
+    </message>
+    <message>
+        <source>王弼注</source>
+        <translation>Wang Bi</translation>
+    </message>
+    <message>
+        <source>本义</source>
+        <translation>Zhu Xi</translation>
+    </message>
+    <message>
+        <source>序卦</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>前一卦</source>
+        <translation>Before:</translation>
+    </message>
+    <message>
+        <source>后一卦</source>
+        <translation>After:</translation>
+    </message>
+    <message>
+        <source>杂卦</source>
+        <translation>Hexagrams Taken Together</translation>
+    </message>
+</context>
+<context>
+    <name>StudyWindow</name>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>在卦窗中打开</source>
+        <translation>Open in the hexagram windows</translation>
+    </message>
+    <message>
+        <source>繁體/简体</source>
+        <translation>Traditional characters</translation>
+    </message>
+    <message>
+        <source>English (Legge)</source>
+        <translation>Legge&apos;s English</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>原始大小</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>查找…</source>
+        <translation>Find…</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>导出 PDF…</source>
+        <translation>Export PDF…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TableWindow</name>
     <message>
         <source>六十四卦</source>
@@ -854,6 +1417,21 @@ See &quot;%1 --help&quot; for the usage.
     </message>
 </context>
 <context>
+    <name>lumora::journal_window::JournalListModel</name>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>所问</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>本卦 → 之卦</source>
+        <translation>Primary → changed</translation>
+    </message>
+</context>
+<context>
     <name>lumora::journal_window::JournalWindow</name>
     <message>
         <source>筛选</source>
@@ -891,6 +1469,106 @@ This cannot be undone.</translation>
         <source>所问：%1</source>
         <translation>Question: %1</translation>
     </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>存为图片…</source>
+        <translation>Save as picture…</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>导出全部…</source>
+        <translation>Export all…</translation>
+    </message>
+    <message>
+        <source>导出所选…</source>
+        <translation>Export chosen…</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>筛选：所问或笔记中的字</source>
+        <translation>Filter: words of the question or the notes</translation>
+    </message>
+    <message>
+        <source>笔记：写下后来的应验与体会，随写随存</source>
+        <translation>Notes: what came to pass and what you found; kept as you type</translation>
+    </message>
+    <message>
+        <source>笔记未能保存：%1</source>
+        <translation>The notes could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>笔记已保存。</source>
+        <translation>Notes saved.</translation>
+    </message>
+    <message>
+        <source>已复制这一卦的文字。</source>
+        <translation>The reading&apos;s text is copied.</translation>
+    </message>
+    <message>
+        <source>删除所选的 %1 卦？删除后无法恢复。</source>
+        <translation>Delete the %1 readings chosen? They cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>已删除 %1 卦。</source>
+        <translation>Deleted %1 readings.</translation>
+    </message>
+    <message>
+        <source>请以 %1 结尾命名导出的文件。</source>
+        <translation>Name the export with an ending of %1.</translation>
+    </message>
+    <message>
+        <source> 或 </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>已导出 %1 卦到 %2</source>
+        <translation>Exported %1 readings to %2</translation>
+    </message>
+    <message>
+        <source>未导入任何记录：%1</source>
+        <translation>Nothing was imported: %1</translation>
+    </message>
+    <message>
+        <source>已导入 %1 卦，已有的 %2 卦略过。</source>
+        <translation>Imported %1 readings; %2 already there were skipped.</translation>
+    </message>
+    <message>
+        <source>无法写入图片 %1</source>
+        <translation>Cannot write the picture %1</translation>
+    </message>
+    <message>
+        <source>已存为图片 %1</source>
+        <translation>Saved as the picture %1</translation>
+    </message>
+    <message>
+        <source>导出所选</source>
+        <translation>Export chosen</translation>
+    </message>
+    <message>
+        <source>导出全部</source>
+        <translation>Export all</translation>
+    </message>
+    <message>
+        <source>导入占卜记录</source>
+        <translation>Import readings</translation>
+    </message>
+    <message>
+        <source>存为图片</source>
+        <translation>Save as picture</translation>
+    </message>
 </context>
 <context>
     <name>lumora::main_window::MainWindow</name>
@@ -921,91 +1599,6 @@ This cannot be undone.</translation>
     <message>
         <source>关于：</source>
         <translation>About:</translation>
-    </message>
-</context>
-<context>
-    <name>lumora::study_window::BookPage</name>
-    <message>
-        <source>第%1章</source>
-        <translation>Chapter %1</translation>
-    </message>
-    <message>
-        <source>上篇</source>
-        <translation>First part</translation>
-    </message>
-    <message>
-        <source>下篇</source>
-        <translation>Second part</translation>
-    </message>
-    <message>
-        <source>十翼</source>
-        <translation>The Ten Wings</translation>
-    </message>
-    <message>
-        <source>彖传、象传与文言，随经文见于各卦之页，如</source>
-        <translation>The Tuan, the Images and the Wenyan stand with the text on each hexagram’s page, as on</translation>
-    </message>
-    <message>
-        <source>此节，朱熹《本义》移于第%1章之首。</source>
-        <translation>Zhu Xi’s Original Meaning moves this paragraph to the head of chapter %1.</translation>
-    </message>
-    <message>
-        <source>目录</source>
-        <translation>Contents</translation>
-    </message>
-    <message>
-        <source>此数据库较旧，没有系辞、说卦、序卦与杂卦。</source>
-        <translation>This database is older: it has no Great Appendix, Remarks on the Trigrams, Sequence or Hexagrams Taken Together.</translation>
-    </message>
-</context>
-<context>
-    <name>lumora::study_window::StudyLabels</name>
-    <message>
-        <source>系辞、说卦、序卦与杂卦</source>
-        <translation>the Great Appendix, the Remarks on the Trigrams, the Sequence and the Hexagrams Taken Together</translation>
-    </message>
-    <message>
-        <source>十翼其余的英文译文</source>
-        <translation>the rest of Legge’s English of the Ten Wings</translation>
-    </message>
-    <message>
-        <source>各卦的序卦与杂卦</source>
-        <translation>the Sequence and the Hexagrams Taken Together of each hexagram</translation>
-    </message>
-    <message>
-        <source>王弼注与朱熹本义</source>
-        <translation>Wang Bi’s and Zhu Xi’s commentaries</translation>
-    </message>
-    <message>
-        <source>本义异文</source>
-        <translation>the variant readings of Zhu Xi’s Original Meaning</translation>
-    </message>
-</context>
-<context>
-    <name>lumora::study_window::StudyPage</name>
-    <message>
-        <source>王弼注</source>
-        <translation>Wang Bi</translation>
-    </message>
-    <message>
-        <source>本义</source>
-        <translation>Zhu Xi</translation>
-    </message>
-    <message>
-        <source>序卦</source>
-        <translation>Sequence</translation>
-    </message>
-    <message>
-        <source>前一卦</source>
-        <translation>Before:</translation>
-    </message>
-    <message>
-        <source>后一卦</source>
-        <translation>After:</translation>
-    </message>
-    <message>
-        <source>杂卦</source>
-        <translation>Hexagrams Taken Together</translation>
     </message>
 </context>
 <context>

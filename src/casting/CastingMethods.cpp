@@ -29,26 +29,26 @@ model::CastLines byHand(const CastInput& input)
 
 // A new method: its lines in a file of its own, and its row here.
 // Its name, usage and note are marked for the catalogue (context
-// "CastingMethod") and translated where they are shown.
+// "MethodText") and translated where they are shown.
 constexpr CastingMethod kMethods[] = {
-    {"coins", QT_TRANSLATE_NOOP("CastingMethod", "三钱法"), CastForm::RandomLines, "coins",
-     QT_TRANSLATE_NOOP("CastingMethod", "三钱法"), castCoinLine, nullptr, coinTossesFit},
-    {"yarrow", QT_TRANSLATE_NOOP("CastingMethod", "大衍筮法"), CastForm::RandomLines, "yarrow",
-     QT_TRANSLATE_NOOP("CastingMethod", "大衍筮法"), castYarrowLine, nullptr, yarrowTossesFit},
-    {"time", QT_TRANSLATE_NOOP("CastingMethod", "梅花易数·时间起卦"), CastForm::Moment, "time",
-     QT_TRANSLATE_NOOP("CastingMethod", "梅花易数·时间"), nullptr, byTime},
-    {"numbers", QT_TRANSLATE_NOOP("CastingMethod", "梅花易数·数字起卦"), CastForm::Numbers,
-     QT_TRANSLATE_NOOP("CastingMethod", "numbers:上,下"),
-     QT_TRANSLATE_NOOP("CastingMethod", "梅花易数·数字"), nullptr, byNumbers},
-    {"hand", QT_TRANSLATE_NOOP("CastingMethod", "手动输入"), CastForm::HandValues,
-     QT_TRANSLATE_NOOP("CastingMethod", "hand:六爻之数"),
-     QT_TRANSLATE_NOOP("CastingMethod", "自初爻起，如 789968"), nullptr, byHand},
+    {"coins", QT_TRANSLATE_NOOP("MethodText", "三钱法"), CastForm::RandomLines, "coins",
+     QT_TRANSLATE_NOOP("MethodText", "三钱法"), castCoinLine, nullptr, coinTossesFit},
+    {"yarrow", QT_TRANSLATE_NOOP("MethodText", "大衍筮法"), CastForm::RandomLines, "yarrow",
+     QT_TRANSLATE_NOOP("MethodText", "大衍筮法"), castYarrowLine, nullptr, yarrowTossesFit},
+    {"time", QT_TRANSLATE_NOOP("MethodText", "梅花易数·时间起卦"), CastForm::Moment, "time",
+     QT_TRANSLATE_NOOP("MethodText", "梅花易数·时间"), nullptr, byTime},
+    {"numbers", QT_TRANSLATE_NOOP("MethodText", "梅花易数·数字起卦"), CastForm::Numbers,
+     QT_TRANSLATE_NOOP("MethodText", "numbers:上,下"),
+     QT_TRANSLATE_NOOP("MethodText", "梅花易数·数字"), nullptr, byNumbers},
+    {"hand", QT_TRANSLATE_NOOP("MethodText", "手动输入"), CastForm::HandValues,
+     QT_TRANSLATE_NOOP("MethodText", "hand:六爻之数"),
+     QT_TRANSLATE_NOOP("MethodText", "自初爻起，如 789968"), nullptr, byHand},
 };
 
 // The table's texts are literals, so each view ends where its literal does.
 std::string translated(std::string_view text)
 {
-    return translate("CastingMethod", text.data());
+    return translate("MethodText", text.data());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/CsvExport.h"
 
+#include "base/Translation.h"
+
 #include "base/VisibleText.h"
 
 #include "calendar/TimeZones.h"
@@ -38,9 +40,17 @@ std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNa
 {
     // The byte order mark lets spreadsheet programs read the file as UTF-8.
     // The moment and the chart come after the columns of older exports.
-    std::string csv = "\xEF\xBB\xBF" + csvRow({"时间", "时区", "所问", "起卦法", "爻值（初至上）",
-                                               "所得（初至上）", "本卦", "之卦", "动爻", "农历",
-                                               "笔记", "uid", "占时", "占时时区", "排盘"});
+    // The columns' names follow the interface's language.
+    std::string csv =
+        "\xEF\xBB\xBF" +
+        csvRow({translate("JournalText", "时间"), translate("JournalText", "时区"),
+                translate("JournalText", "所问"), translate("JournalText", "起卦法"),
+                translate("JournalText", "爻值（初至上）"),
+                translate("JournalText", "所得（初至上）"), translate("JournalText", "本卦"),
+                translate("JournalText", "之卦"), translate("JournalText", "动爻"),
+                translate("JournalText", "农历"), translate("JournalText", "笔记"), "uid",
+                translate("JournalText", "占时"), translate("JournalText", "占时时区"),
+                translate("JournalText", "排盘")});
     for (const JournalEntry& entry : entries) {
         std::string tosses;
         for (std::size_t i = 0; i < entry.lines.size(); ++i)

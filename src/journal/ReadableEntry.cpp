@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/ReadableEntry.h"
 
+#include "base/Translation.h"
 #include "base/VisibleText.h"
 
 #include "casting/CastingMethod.h"
 #include "database/HexagramLibrary.h"
+#include "database/ShownNames.h"
 #include "journal/ReadingChart.h"
 
 #include <algorithm>
 
 namespace lumora::journal {
 
-EntryNames entryNamesOf(const database::HexagramLibrary& library)
+EntryNames entryNamesOf(const database::HexagramLibrary& library, const ReaderChoices& choices)
 {
     EntryNames names;
-    names.hexagram = [&library](const model::HexagramCode& code) {
+    names.hexagram = [&library, choices](const model::HexagramCode& code) {
         const database::HexagramEntry* entry = library.entryByCode(code);
-        return entry ? HexagramLabel{entry->name, entry->number} : HexagramLabel{};
+        return entry ? HexagramLabel{database::shownName(*entry, choices), entry->number}
+                     : HexagramLabel{};
     };
     return names;
 }
@@ -26,7 +29,8 @@ std::string hexagramTitle(const EntryNames& names, const model::HexagramCode& co
     const HexagramLabel label = names.hexagram(code);
     if (label.name.empty())
         return code.text();
-    return "第" + std::to_string(label.number) + "卦 " + label.name;
+    return fillIn(translate("JournalText", "第%1卦 %2"),
+                  {std::to_string(label.number), label.name});
 }
 
 std::string displayTime(const std::string& castAt)
@@ -50,7 +54,7 @@ std::string tossesOf(const model::CastLine& line)
 std::string methodNameOf(const std::string& key)
 {
     const casting::CastingMethod* method = casting::castingMethod(key);
-    return method ? std::string(method->name) : key;
+    return method ? casting::nameOf(*method) : key;
 }
 
 std::string movingLinesText(const JournalEntry& entry)
@@ -59,10 +63,10 @@ std::string movingLinesText(const JournalEntry& entry)
     for (std::size_t i = 0; i < entry.lines.size(); ++i) {
         const int value = entry.lines[i].value;
         if (model::isMovingValue(value))
-            text += (text.empty() ? "" : "、") +
+            text += (text.empty() ? "" : translate("JournalText", "、")) +
                     model::lineName(static_cast<int>(i) + 1, model::isYangValue(value));
     }
-    return text.empty() ? "无" : text;
+    return text.empty() ? translate("JournalText", "无") : text;
 }
 
 bool isStill(const JournalEntry& entry)
@@ -81,24 +85,31 @@ std::string hexagramsText(const EntryNames& names, const JournalEntry& entry, bo
         return name.empty() ? code.text() : name;
     };
     if (isStill(entry))
-        return title(entry.primaryCode) + "（静卦）";
-    return title(entry.primaryCode) + (shortNames ? " → " : " → 之卦：") + title(entry.changedCode);
+        return fillIn(translate("JournalText", "%1（静卦）"), {title(entry.primaryCode)});
+    return fillIn(shortNames ? translate("JournalText", "%1 → %2")
+                             : translate("JournalText", "%1 → 之卦：%2"),
+                  {title(entry.primaryCode), title(entry.changedCode)});
 }
 
 std::vector<std::string> entryLines(const JournalEntry& entry, const EntryNames& names)
 {
     std::vector<std::string> out;
-    out.push_back("时间：" + displayTime(entry.castAt) + "（" + entry.timeZone + "）");
+    out.push_back(fillIn(translate("JournalText", "时间：%1（%2）"),
+                         {displayTime(entry.castAt), entry.timeZone}));
     if (!entry.momentMs)
-        out.push_back("占时：未记");
+        out.push_back(translate("JournalText", "占时：未记"));
     else if (*entry.momentMs != entry.castAtMs)
-        out.push_back("占时：" + momentText(entry));
+        out.push_back(fillIn(translate("JournalText", "占时：%1"), {momentText(entry)}));
     if (!entry.lunarDate.empty())
-        out.push_back("农历：" + entry.lunarDate);
-    out.push_back("所问：" + (entry.question.empty() ? std::string("（未写）") : entry.question));
-    out.push_back("起卦法：" + methodNameOf(entry.method));
-    out.push_back("本卦：" + hexagramsText(names, entry, false));
-    out.push_back("动爻：" + movingLinesText(entry));
+        out.push_back(fillIn(translate("JournalText", "农历：%1"), {entry.lunarDate}));
+    // The reader's own question stays as it was written.
+    out.push_back(
+        fillIn(translate("JournalText", "所问：%1"),
+               {entry.question.empty() ? translate("JournalText", "（未写）") : entry.question}));
+    out.push_back(fillIn(translate("JournalText", "起卦法：%1"), {methodNameOf(entry.method)}));
+    out.push_back(
+        fillIn(translate("JournalText", "本卦：%1"), {hexagramsText(names, entry, false)}));
+    out.push_back(fillIn(translate("JournalText", "动爻：%1"), {movingLinesText(entry)}));
     return out;
 }
 
@@ -107,11 +118,11 @@ std::vector<std::string> lineTable(const JournalEntry& entry)
     std::vector<std::string> out;
     for (int position = 6; position >= 1; --position) {
         const model::CastLine& line = entry.lines[static_cast<std::size_t>(position - 1)];
-        std::string row = model::lineName(position, model::isYangValue(line.value)) + "　" +
-                          std::to_string(line.value) + " " +
-                          std::string(model::lineValueName(line.value));
+        std::string row = fillIn(translate("JournalText", "%1　%2 %3"),
+                                 {model::lineName(position, model::isYangValue(line.value)),
+                                  std::to_string(line.value), model::lineValueName(line.value)});
         if (!line.tosses.empty())
-            row += "（" + tossesOf(line) + "）";
+            row += fillIn(translate("JournalText", "（%1）"), {tossesOf(line)});
         out.push_back(row);
     }
     return out;
@@ -128,12 +139,12 @@ std::string entryToText(const JournalEntry& entry, const EntryNames& names)
     std::string text;
     for (const std::string& line : entryLines(entry, names))
         text += line + "\n";
-    text += "六爻（自上而下）：\n";
+    text += translate("JournalText", "六爻（自上而下）：") + "\n";
     for (const std::string& line : lineTable(entry))
-        text += "　" + line + "\n";
+        text += fillIn(translate("JournalText", "　%1"), {line}) + "\n";
     if (!entry.notes.empty())
-        text += "笔记：" + entry.notes + "\n";
-    text += "排盘：\n" + chartTextOf(entry, names);
+        text += fillIn(translate("JournalText", "笔记：%1"), {entry.notes}) + "\n";
+    text += translate("JournalText", "排盘：") + "\n" + chartTextOf(entry, names);
     return visibleText(text);
 }
 

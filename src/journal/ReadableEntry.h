@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/ReaderChoices.h"
 #include "chart/NajiaChart.h"
 #include "journal/JournalEntry.h"
 #include "model/CastLines.h"
@@ -34,8 +35,11 @@ struct EntryNames
     std::function<std::string(const JournalEntry& entry)> readingText;
 };
 
-// The names of the library, which must outlive what is returned.
-EntryNames entryNamesOf(const database::HexagramLibrary& library);
+// The names of the library in the reader's script (in English with their
+// pinyin and Legge's title); the library must outlive what is returned. The
+// formats' own words follow the interface's language (context "JournalText").
+EntryNames entryNamesOf(const database::HexagramLibrary& library,
+                        const ReaderChoices& choices = {});
 
 // What the readable formats write of a reading.
 // "第3卦 屯" or the code itself when the name is unknown.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/ReadingChart.h"
 
+#include "base/Translation.h"
+
 #include "calendar/TimeZones.h"
 #include "casting/CastingMethod.h"
 #include "casting/LunarCalendar.h"
@@ -42,7 +44,8 @@ Result<ReadingChart> readingChartOf(const model::CastLines& lines, std::string_v
     const std::optional<calendar::CalendarMoment> moment =
         calendar::calendarMomentAt(momentMs, settings.dayBoundary);
     if (!moment)
-        return fail("起卦时间须在 1901 至 2100 年之间（北京时间），无从排盘");
+        return fail(
+            translate("JournalText", "起卦时间须在 1901 至 2100 年之间（北京时间），无从排盘"));
     Result<chart::NajiaChart> built = chart::buildNajiaChart(
         model::primaryCodeOf(lines), model::movingLinesOf(lines), *moment, settings);
     if (!built)
@@ -61,7 +64,7 @@ Result<ReadingChart> readingChartOf(const model::CastLines& lines, std::string_v
 Result<ReadingChart> readingChartOf(const JournalEntry& entry, const chart::ChartSettings& settings)
 {
     if (!entry.momentMs)
-        return fail("这一卦未记起卦时间，给出时间即可排盘");
+        return fail(translate("JournalText", "这一卦未记起卦时间，给出时间即可排盘"));
     Result<ReadingChart> reading =
         readingChartOf(entry.lines, entry.method, *entry.momentMs, settings);
     const casting::CastingMethod* method = casting::castingMethod(entry.method);

@@ -18,6 +18,14 @@ QString JournalListModel::searchedText(const journal::JournalEntry& entry)
         .toCaseFolded();
 }
 
+void JournalListModel::setDescribe(Describe describe)
+{
+    m_describe = std::move(describe);
+    if (!m_entries.empty())
+        emit dataChanged(index(0, 2), index(rowCount() - 1, 2));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
 void JournalListModel::setEntries(std::vector<journal::JournalEntry> entries)
 {
     beginResetModel();
@@ -120,11 +128,11 @@ QVariant JournalListModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     switch (section) {
     case 0:
-        return u"时间"_s;
+        return tr("时间");
     case 1:
-        return u"所问"_s;
+        return tr("所问");
     default:
-        return u"本卦 → 之卦"_s;
+        return tr("本卦 → 之卦");
     }
 }
 

@@ -27,6 +27,8 @@ public:
 
     explicit JournalListModel(Describe describe, QObject* parent = nullptr);
 
+    // The column's text anew (the reader's script or language changed).
+    void setDescribe(Describe describe);
     void setEntries(std::vector<journal::JournalEntry> entries);
     void setFilter(const QString& filter);
     const QString& filter() const { return m_filter; }

@@ -10,10 +10,12 @@
 #include "ui/InnerButtons.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ReadableColours.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -44,7 +46,10 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-const QString kTitle = u"占卜记录"_s;
+QString title()
+{
+    return QCoreApplication::translate("lumora::journal_window::JournalWindow", "占卜记录");
+}
 
 // The file dialog's filters: the format offered first, then the others in
 // the table's order: "Markdown (*.md);;JSON (*.json);;CSV (*.csv)".
@@ -69,26 +74,17 @@ JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(std::move(services))
 {
     setObjectName(u"journalWindow"_s);
-    setWindowTitle(kTitle);
-    const journal::EntryNames names = m_services.names;
-    m_model = new JournalListModel(
-        [names](const journal::JournalEntry& entry) {
-            return text(journal::hexagramsText(names, entry, true));
-        },
-        this);
+    m_model = new JournalListModel(describer(), this);
 
     auto* layout = new QVBoxLayout(this);
     m_filter = new QLineEdit;
     m_filter->setObjectName(u"filterEdit"_s);
-    m_filter->setAccessibleName(tr("筛选"));
-    m_filter->setPlaceholderText(u"筛选：所问或笔记中的字"_s);
     ui::enableNamedClearButton(*m_filter);
     layout->addWidget(m_filter);
 
     auto* splitter = new QSplitter(Qt::Vertical);
     m_list = new QTableView;
     m_list->setObjectName(u"readingList"_s);
-    m_list->setAccessibleName(tr("占卜记录"));
     m_list->setModel(m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -105,31 +101,30 @@ JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
     splitter->addWidget(m_list);
     m_reading = new QTextBrowser;
     m_reading->setObjectName(u"readingView"_s);
-    m_reading->setAccessibleName(tr("这一卦"));
     splitter->addWidget(m_reading);
     m_notes = new QPlainTextEdit;
     m_notes->setObjectName(u"notesEdit"_s);
-    m_notes->setAccessibleName(tr("笔记"));
-    m_notes->setPlaceholderText(u"笔记：写下后来的应验与体会，随写随存"_s);
     splitter->addWidget(m_notes);
     splitter->setSizes({300, 180, 90});
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [buttons, this](const QString& caption, const QString& name,
+    // Each button with its caption's source, translated where it is shown.
+    const auto button = [buttons, this](const char* caption, const QString& name,
                                         std::function<void()> action) {
-        auto* made = new QPushButton(caption);
+        auto* made = new QPushButton;
         made->setObjectName(name);
         buttons->addWidget(made);
+        m_buttons.emplace_back(made, caption);
         connect(made, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
     };
-    button(u"打开"_s, u"openButton"_s, [this] { openSelected(); });
-    button(u"复制"_s, u"copyButton"_s, [this] { copySelected(); });
-    button(u"存为图片…"_s, u"cardButton"_s, [this] { askCard(); });
-    button(u"删除"_s, u"deleteButton"_s, [this] { deleteSelected(); });
-    button(u"导出全部…"_s, u"exportAllButton"_s, [this] { askExport(false); });
-    button(u"导出所选…"_s, u"exportSelectedButton"_s, [this] { askExport(true); });
-    button(u"导入…"_s, u"importButton"_s, [this] { askImport(); });
+    button(QT_TR_NOOP("打开"), u"openButton"_s, [this] { openSelected(); });
+    button(QT_TR_NOOP("复制"), u"copyButton"_s, [this] { copySelected(); });
+    button(QT_TR_NOOP("存为图片…"), u"cardButton"_s, [this] { askCard(); });
+    button(QT_TR_NOOP("删除"), u"deleteButton"_s, [this] { deleteSelected(); });
+    button(QT_TR_NOOP("导出全部…"), u"exportAllButton"_s, [this] { askExport(false); });
+    button(QT_TR_NOOP("导出所选…"), u"exportSelectedButton"_s, [this] { askExport(true); });
+    button(QT_TR_NOOP("导入…"), u"importButton"_s, [this] { askImport(); });
     layout->addLayout(buttons);
     m_status = new QLabel;
     m_status->setObjectName(u"statusLabel"_s);
@@ -145,6 +140,33 @@ JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] { saveNotes(); });
     resize(720, 640);
     reload();
+    ui::followInterface(*this, [this] { showInterfaceTexts(); });
+}
+
+std::function<QString(const journal::JournalEntry&)> JournalWindow::describer() const
+{
+    return [names = m_services.names](const journal::JournalEntry& entry) {
+        return text(journal::hexagramsText(names, entry, true));
+    };
+}
+
+void JournalWindow::showInterfaceTexts()
+{
+    setWindowTitle(title());
+    m_filter->setAccessibleName(tr("筛选"));
+    m_filter->setPlaceholderText(tr("筛选：所问或笔记中的字"));
+    m_list->setAccessibleName(tr("占卜记录"));
+    m_reading->setAccessibleName(tr("这一卦"));
+    m_notes->setAccessibleName(tr("笔记"));
+    m_notes->setPlaceholderText(tr("笔记：写下后来的应验与体会，随写随存"));
+    for (const auto& [made, caption] : m_buttons)
+        made->setText(tr(caption));
+    // The names and the reading in the reader's script and language.
+    if (m_services.currentNames) {
+        m_services.names = m_services.currentNames();
+        m_model->setDescribe(describer());
+        showCurrent();
+    }
 }
 
 JournalWindow::~JournalWindow() = default;
@@ -232,11 +254,11 @@ void JournalWindow::saveNotes()
     const std::string notes = m_notes->toPlainText().toStdString();
     const Result<void> saved = m_services.journal.updateNotes(entry->id, notes);
     if (!saved) {
-        report(u"笔记未能保存：%1"_s.arg(text(saved.error())), true);
+        report(tr("笔记未能保存：%1").arg(text(saved.error())), true);
         return;
     }
     m_model->setNotes(m_list->currentIndex().row(), notes);
-    report(u"笔记已保存。"_s, false);
+    report(tr("笔记已保存。"), false);
 }
 
 void JournalWindow::openSelected()
@@ -254,7 +276,7 @@ void JournalWindow::copySelected()
         return;
     QGuiApplication::clipboard()->setText(text(journal::entryToText(*entry, m_services.names) +
                                                "\n" + m_services.readingTexts(*entry)));
-    report(u"已复制这一卦的文字。"_s, false);
+    report(tr("已复制这一卦的文字。"), false);
 }
 
 void JournalWindow::deleteSelected()
@@ -264,19 +286,19 @@ void JournalWindow::deleteSelected()
         return;
     const QString question =
         chosen.size() == 1 ? tr("删除这一卦？\n\n%1\n\n删除后无法恢复。").arg(describe(chosen[0]))
-                           : u"删除所选的 %1 卦？删除后无法恢复。"_s.arg(chosen.size());
-    if (ui::MessageBoxes::current().okCancel(kTitle, question) != ui::MessageBoxes::Answer::Ok)
+                           : tr("删除所选的 %1 卦？删除后无法恢复。").arg(chosen.size());
+    if (ui::MessageBoxes::current().okCancel(title(), question) != ui::MessageBoxes::Answer::Ok)
         return;
     std::vector<std::int64_t> ids;
     for (const journal::JournalEntry& entry : chosen)
         ids.push_back(entry.id);
     const Result<void> removed = m_services.journal.remove(ids);
     if (!removed) {
-        ui::MessageBoxes::current().warning(kTitle, text(removed.error()));
+        ui::MessageBoxes::current().warning(title(), text(removed.error()));
         return;
     }
     reload();
-    report(u"已删除 %1 卦。"_s.arg(ids.size()), false);
+    report(tr("已删除 %1 卦。").arg(ids.size()), false);
 }
 
 QString JournalWindow::describe(const journal::JournalEntry& entry) const
@@ -297,17 +319,18 @@ bool JournalWindow::exportTo(const QString& file, bool selectedOnly)
     const journal::ExportFormat* format = journal::exportFormatOf(path);
     if (!format) {
         ui::MessageBoxes::current().warning(
-            kTitle, u"请以 %1 结尾命名导出的文件。"_s.arg(text(journal::extensionList(" 或 "))));
+            title(), tr("请以 %1 结尾命名导出的文件。")
+                         .arg(text(journal::extensionList(tr(" 或 ").toStdString()))));
         return false;
     }
     const std::vector<journal::JournalEntry> entries =
         selectedOnly ? selectedEntries() : m_services.journal.entries();
     const Result<void> written = journal::writeExport(path, *format, entries, m_services.names);
     if (!written) {
-        ui::MessageBoxes::current().warning(kTitle, text(written.error()));
+        ui::MessageBoxes::current().warning(title(), text(written.error()));
         return false;
     }
-    report(u"已导出 %1 卦到 %2"_s.arg(entries.size()).arg(file), false);
+    report(tr("已导出 %1 卦到 %2").arg(entries.size()).arg(file), false);
     return true;
 }
 
@@ -316,12 +339,12 @@ bool JournalWindow::importFrom(const QString& file)
     const Result<journal::ImportCounts> imported =
         journal::importJournalFile(m_services.journal, file.toStdString());
     if (!imported) {
-        ui::MessageBoxes::current().warning(kTitle,
-                                            u"未导入任何记录：%1"_s.arg(text(imported.error())));
+        ui::MessageBoxes::current().warning(title(),
+                                            tr("未导入任何记录：%1").arg(text(imported.error())));
         return false;
     }
     reload();
-    report(u"已导入 %1 卦，已有的 %2 卦略过。"_s.arg(imported->imported).arg(imported->skipped),
+    report(tr("已导入 %1 卦，已有的 %2 卦略过。").arg(imported->imported).arg(imported->skipped),
            false);
     return true;
 }
@@ -333,29 +356,34 @@ bool JournalWindow::saveCard(const QString& file)
         return false;
     CardTexts texts;
     texts.primaryTitle =
-        u"本卦 "_s + text(journal::hexagramTitle(m_services.names, entry->primaryCode));
+        QCoreApplication::translate("CardText", "本卦 %1")
+            .arg(text(journal::hexagramTitle(m_services.names, entry->primaryCode)));
     if (!journal::isStill(*entry))
         texts.changedTitle =
-            u"之卦 "_s + text(journal::hexagramTitle(m_services.names, entry->changedCode));
+            QCoreApplication::translate("CardText", "之卦 %1")
+                .arg(text(journal::hexagramTitle(m_services.names, entry->changedCode)));
     texts.question = text(entry->question);
-    texts.when = text(entry->castAt.substr(0, 16)).replace(u'T', u' ') +
-                 (entry->lunarDate.empty() ? QString() : u"　农历"_s + text(entry->lunarDate));
+    texts.when =
+        text(entry->castAt.substr(0, 16)).replace(u'T', u' ') +
+        (entry->lunarDate.empty()
+             ? QString()
+             : QCoreApplication::translate("CardText", "　农历%1").arg(text(entry->lunarDate)));
     // Made in memory and written as the exports are: never onto a FIFO or a
     // read-only file, never half.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!readingCard(*entry, texts).save(&buffer, "PNG")) {
-        ui::MessageBoxes::current().warning(kTitle, u"无法写入图片 %1"_s.arg(file));
+        ui::MessageBoxes::current().warning(title(), tr("无法写入图片 %1").arg(file));
         return false;
     }
     const Result<void> written =
         journal::replaceFile(file.toStdString(), std::string_view(png.constData(), png.size()));
     if (!written) {
-        ui::MessageBoxes::current().warning(kTitle, text(written.error()));
+        ui::MessageBoxes::current().warning(title(), text(written.error()));
         return false;
     }
-    report(u"已存为图片 %1"_s.arg(file), false);
+    report(tr("已存为图片 %1").arg(file), false);
     return true;
 }
 
@@ -363,9 +391,9 @@ void JournalWindow::askExport(bool selectedOnly)
 {
     QString filter;
     const journal::ExportFormat& first = journal::firstOfferedFormat();
-    QString file = QFileDialog::getSaveFileName(this, selectedOnly ? u"导出所选"_s : u"导出全部"_s,
-                                                u"占卜记录"_s + text(std::string(first.extension)),
-                                                exportFilters(), &filter);
+    QString file = QFileDialog::getSaveFileName(
+        this, selectedOnly ? tr("导出所选") : tr("导出全部"),
+        tr("占卜记录") + text(std::string(first.extension)), exportFilters(), &filter);
     if (file.isEmpty())
         return;
     // A name without an extension takes the one of the chosen filter.
@@ -377,7 +405,7 @@ void JournalWindow::askExport(bool selectedOnly)
 void JournalWindow::askImport()
 {
     const QString file =
-        QFileDialog::getOpenFileName(this, u"导入占卜记录"_s, QString(), u"JSON (*.json)"_s);
+        QFileDialog::getOpenFileName(this, tr("导入占卜记录"), QString(), u"JSON (*.json)"_s);
     if (!file.isEmpty())
         importFrom(file);
 }
@@ -386,8 +414,8 @@ void JournalWindow::askCard()
 {
     if (!currentEntry())
         return;
-    const QString file =
-        QFileDialog::getSaveFileName(this, u"存为图片"_s, u"占卜记录.png"_s, u"PNG (*.png)"_s);
+    const QString file = QFileDialog::getSaveFileName(this, tr("存为图片"),
+                                                      tr("占卜记录") + u".png"_s, u"PNG (*.png)"_s);
     if (!file.isEmpty())
         saveCard(file.endsWith(u".png"_s, Qt::CaseInsensitive) ? file : file + u".png"_s);
 }

@@ -9,7 +9,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+class QPushButton;
 
 class QLabel;
 class QLineEdit;
@@ -31,6 +34,9 @@ struct JournalWindowServices
     journal::EntryNames names;
     // The texts a reading reads by the rule, as plain text.
     std::function<std::string(const journal::JournalEntry&)> readingTexts;
+    // The names in the reader's script and language as they now stand; unset,
+    // the names above stay.
+    std::function<journal::EntryNames()> currentNames = {};
 };
 
 // "占卜记录": the readings newest first, a filter over question and notes that
@@ -71,6 +77,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The captions, prompts and names in the interface's language and script.
+    void showInterfaceTexts();
+    std::function<QString(const journal::JournalEntry&)> describer() const;
     void showCurrent();
     void saveNotes();
     void report(const QString& text, bool fault);
@@ -84,6 +93,7 @@ private:
     void askImport();
     void askCard();
 
+    std::vector<std::pair<QPushButton*, const char*>> m_buttons;
     JournalWindowServices m_services;
     JournalListModel* m_model = nullptr;
     QLineEdit* m_filter = nullptr;

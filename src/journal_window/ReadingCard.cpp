@@ -3,6 +3,7 @@
 
 #include "ui/DesignFont.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
@@ -62,11 +63,16 @@ QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(kInk);
     painter.setFont(ui::songFont(30, QFont::Bold));
-    painter.drawText(QRect(0, 24, kWidth, 44), Qt::AlignHCenter, u"占卜记录"_s);
+    painter.drawText(QRect(0, 24, kWidth, 44), Qt::AlignHCenter,
+                     QCoreApplication::translate("CardText", "占卜记录"));
     painter.setFont(ui::songFont(20));
-    const QString question = texts.question.isEmpty() ? u"（未写所问）"_s : texts.question;
+    // The reader's question as written; the card's own words follow the
+    // interface's language and script.
+    const QString question = texts.question.isEmpty()
+                                 ? QCoreApplication::translate("CardText", "（未写所问）")
+                                 : texts.question;
     painter.drawText(QRect(40, 80, kWidth - 80, 60), Qt::AlignHCenter | Qt::TextWordWrap,
-                     u"所问：%1"_s.arg(question));
+                     QCoreApplication::translate("CardText", "所问：%1").arg(question));
     painter.drawText(QRect(0, 140, kWidth, 30), Qt::AlignHCenter, texts.when);
 
     const int top = 196;
@@ -91,7 +97,7 @@ QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts)
     painter.setFont(ui::songFont(16));
     painter.setPen(kMoving);
     painter.drawText(QRect(0, kHeight - 40, kWidth, 24), Qt::AlignHCenter,
-                     u"○ 老阳　× 老阴：动爻"_s);
+                     QCoreApplication::translate("CardText", "○ 老阳　× 老阴：动爻"));
     return card;
 }
 

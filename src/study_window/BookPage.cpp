@@ -46,14 +46,12 @@ std::vector<Chapter> chaptersOf(WingBook book, std::span<const WingParagraph> pa
         int number = p.chapter;
         QString title;
         if (number > 0) {
-            title = QCoreApplication::translate("lumora::study_window::BookPage", "第%1章")
-                        .arg(chineseNumeral(number));
+            title = QCoreApplication::translate("StudyText", "第%1章").arg(chineseNumeral(number));
         } else if (book == WingBook::Xugua) {
             // Its two paragraphs go with the two halves of the classic.
             number = p.paragraph;
-            title = p.paragraph == 1
-                        ? QCoreApplication::translate("lumora::study_window::BookPage", "上篇")
-                        : QCoreApplication::translate("lumora::study_window::BookPage", "下篇");
+            title = p.paragraph == 1 ? QCoreApplication::translate("StudyText", "上篇")
+                                     : QCoreApplication::translate("StudyText", "下篇");
         }
         if (chapters.empty() || chapters.back().number != number) {
             // 朱熹 moved 天一地二 to the head of his ninth chapter; the received
@@ -82,15 +80,14 @@ public:
     StudyPage contents()
     {
         StudyPage page;
-        const QString title = QCoreApplication::translate("lumora::study_window::BookPage", "十翼");
+        const QString title = QCoreApplication::translate("StudyText", "十翼");
         page.title = m_labels.windowTitle + u"："_s + title;
         page.fileName = m_labels.windowTitle + u"-"_s + title;
         QString& html = page.html;
         html += missingNotice();
         html += heading(1, title, m_options.english ? u"The Appendixes"_s : QString());
         html += u"<p>"_s +
-                QCoreApplication::translate("lumora::study_window::BookPage",
-                                            "彖传、象传与文言，随经文见于各卦之页，如")
+                QCoreApplication::translate("StudyText", "彖传、象传与文言，随经文见于各卦之页，如")
                     .toHtmlEscaped() +
                 u" "_s + pageLink(kStudyScheme + u":111111"_s, hexagramName(1)) + u"、"_s +
                 pageLink(kStudyScheme + u":000000"_s, hexagramName(2)) + u"。</p>"_s;
@@ -143,12 +140,12 @@ public:
         for (const Chapter& chapter : chapters) {
             if (chapter.again) {
                 html += heading(2, chapter.title);
-                html += u"<p class=\"position\">"_s +
-                        QCoreApplication::translate("lumora::study_window::BookPage",
-                                                    "此节，朱熹《本义》移于第%1章之首。")
-                            .arg(chineseNumeral(chapter.number))
-                            .toHtmlEscaped() +
-                        u"</p>"_s;
+                html +=
+                    u"<p class=\"position\">"_s +
+                    QCoreApplication::translate("StudyText", "此节，朱熹《本义》移于第%1章之首。")
+                        .arg(chineseNumeral(chapter.number))
+                        .toHtmlEscaped() +
+                    u"</p>"_s;
             } else if (chapter.number > 0) {
                 html += heading(2, chapter.title, {},
                                 m_options.printed ? QString() : chapterAnchor(chapter.number));
@@ -231,8 +228,7 @@ private:
     {
         const int number = static_cast<int>(which);
         QStringList parts;
-        parts << link(bookHref(0),
-                      QCoreApplication::translate("lumora::study_window::BookPage", "目录"));
+        parts << link(bookHref(0), QCoreApplication::translate("StudyText", "目录"));
         for (const int other : {number - 1, number + 1}) {
             if (const database::WingBookTitle* book = m_classic.title(WingBook(other)))
                 parts << link(bookHref(other), (other < number ? u"← "_s : QString()) +
@@ -247,7 +243,7 @@ private:
         if (!m_classic.paragraphs.empty())
             return {};
         return u"<p class=\"notice\">"_s +
-               QCoreApplication::translate("lumora::study_window::BookPage",
+               QCoreApplication::translate("StudyText",
                                            "此数据库较旧，没有系辞、说卦、序卦与杂卦。")
                    .toHtmlEscaped() +
                u"</p>"_s;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study_window/StudyLabels.h"
 
+#include "ui/Translations.h"
+
 #include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
@@ -9,57 +11,79 @@ namespace lumora::study_window {
 
 namespace {
 
-StudyLabels simplifiedLabels()
+// The labels from their sources, each through words().
+StudyLabels labelsOf(QString (*words)(const char*))
 {
     StudyLabels l;
-    l.windowTitle = u"研读"_s;
-    l.number = u"第%1卦"_s;
-    l.openInWindows = u"在卦窗中打开"_s;
-    l.missing = u"此数据库较旧，缺少%1，下面只有已有的内容。"_s;
-    l.noTexts = u"数据库中没有此卦的经文。"_s;
-    l.allProper = u"六爻皆当位"_s;
-    l.noneProper = u"六爻皆不当位"_s;
-    l.someProper = u"六爻当位者%1：%2"_s;
-    l.trigrams = u"上下卦"_s;
-    l.upper = u"上卦"_s;
-    l.lower = u"下卦"_s;
-    l.trigram = u"卦"_s;
-    l.image = u"象"_s;
-    l.nature = u"性"_s;
-    l.family = u"家人"_s;
-    l.direction = u"方位（后天）"_s;
-    l.related = u"相关之卦"_s;
-    l.inverse = u"综卦"_s;
-    l.complement = u"错卦"_s;
-    l.nuclear = u"互卦"_s;
-    l.changes = u"之卦"_s;
-    l.changeOfLine = u"%1变"_s;
-    l.judgement = u"卦辞"_s;
-    l.tuan = u"彖传"_s;
-    l.greatImage = u"大象"_s;
-    l.lines = u"爻辞"_s;
-    l.wenyan = u"文言"_s;
-    l.yangPlace = u"阳位"_s;
-    l.yinPlace = u"阴位"_s;
-    l.proper = u"当位"_s;
-    l.notProper = u"不当位"_s;
-    l.central = u"得中"_s;
-    l.responds = u"与%1有应"_s;
-    l.doesNotRespond = u"与%1无应"_s;
-    l.bears = u"上承%1"_s;
-    l.rides = u"下乘%1"_s;
-    l.softBearsHard = u"柔承刚"_s;
-    l.softRidesHard = u"柔乘刚"_s;
+    l.windowTitle = words(QT_TRANSLATE_NOOP("StudyText", "研读"));
+    l.number = words(QT_TRANSLATE_NOOP("StudyText", "第%1卦"));
+    l.openInWindows = words(QT_TRANSLATE_NOOP("StudyText", "在卦窗中打开"));
+    l.missing = words(QT_TRANSLATE_NOOP("StudyText", "此数据库较旧，缺少%1，下面只有已有的内容。"));
+    l.noTexts = words(QT_TRANSLATE_NOOP("StudyText", "数据库中没有此卦的经文。"));
+    l.allProper = words(QT_TRANSLATE_NOOP("StudyText", "六爻皆当位"));
+    l.noneProper = words(QT_TRANSLATE_NOOP("StudyText", "六爻皆不当位"));
+    l.someProper = words(QT_TRANSLATE_NOOP("StudyText", "六爻当位者%1：%2"));
+    l.trigrams = words(QT_TRANSLATE_NOOP("StudyText", "上下卦"));
+    l.upper = words(QT_TRANSLATE_NOOP("StudyText", "上卦"));
+    l.lower = words(QT_TRANSLATE_NOOP("StudyText", "下卦"));
+    l.trigram = words(QT_TRANSLATE_NOOP("StudyText", "卦"));
+    l.image = words(QT_TRANSLATE_NOOP("StudyText", "象"));
+    l.nature = words(QT_TRANSLATE_NOOP("StudyText", "性"));
+    l.family = words(QT_TRANSLATE_NOOP("StudyText", "家人"));
+    l.direction = words(QT_TRANSLATE_NOOP("StudyText", "方位（后天）"));
+    l.related = words(QT_TRANSLATE_NOOP("StudyText", "相关之卦"));
+    l.inverse = words(QT_TRANSLATE_NOOP("StudyText", "综卦"));
+    l.complement = words(QT_TRANSLATE_NOOP("StudyText", "错卦"));
+    l.nuclear = words(QT_TRANSLATE_NOOP("StudyText", "互卦"));
+    l.changes = words(QT_TRANSLATE_NOOP("StudyText", "之卦"));
+    l.changeOfLine = words(QT_TRANSLATE_NOOP("StudyText", "%1变"));
+    l.judgement = words(QT_TRANSLATE_NOOP("StudyText", "卦辞"));
+    l.tuan = words(QT_TRANSLATE_NOOP("StudyText", "彖传"));
+    l.greatImage = words(QT_TRANSLATE_NOOP("StudyText", "大象"));
+    l.lines = words(QT_TRANSLATE_NOOP("StudyText", "爻辞"));
+    l.wenyan = words(QT_TRANSLATE_NOOP("StudyText", "文言"));
+    l.yangPlace = words(QT_TRANSLATE_NOOP("StudyText", "阳位"));
+    l.yinPlace = words(QT_TRANSLATE_NOOP("StudyText", "阴位"));
+    l.proper = words(QT_TRANSLATE_NOOP("StudyText", "当位"));
+    l.notProper = words(QT_TRANSLATE_NOOP("StudyText", "不当位"));
+    l.central = words(QT_TRANSLATE_NOOP("StudyText", "得中"));
+    l.responds = words(QT_TRANSLATE_NOOP("StudyText", "与%1有应"));
+    l.doesNotRespond = words(QT_TRANSLATE_NOOP("StudyText", "与%1无应"));
+    l.bears = words(QT_TRANSLATE_NOOP("StudyText", "上承%1"));
+    l.rides = words(QT_TRANSLATE_NOOP("StudyText", "下乘%1"));
+    l.softBearsHard = words(QT_TRANSLATE_NOOP("StudyText", "柔承刚"));
+    l.softRidesHard = words(QT_TRANSLATE_NOOP("StudyText", "柔乘刚"));
     l.separator = u" · "_s;
-    l.find = u"查找："_s;
-    l.notFound = u"未找到"_s;
-    l.notFoundEnglishHidden = u"未找到（英文译文未显示）"_s;
-    l.printTitle = u"打印"_s;
-    l.printFailed = u"打印失败：打印机没有接受这份文件。请检查打印机是否已连接、可以使用。"_s;
-    l.pdfTitle = u"导出 PDF"_s;
-    l.pdfFailed = u"无法写入 PDF 文件：%1"_s;
-    l.pdfFilter = u"PDF 文件 (*.pdf)"_s;
+    l.colon = words(QT_TRANSLATE_NOOP("StudyText", "："));
+    l.aside = words(QT_TRANSLATE_NOOP("StudyText", "%1（%2）"));
+    l.comma = words(QT_TRANSLATE_NOOP("StudyText", "、"));
+    l.useNine = words(QT_TRANSLATE_NOOP("StudyText", "用九"));
+    l.useSix = words(QT_TRANSLATE_NOOP("StudyText", "用六"));
+    l.find = words(QT_TRANSLATE_NOOP("StudyText", "查找："));
+    l.notFound = words(QT_TRANSLATE_NOOP("StudyText", "未找到"));
+    l.notFoundEnglishHidden = words(QT_TRANSLATE_NOOP("StudyText", "未找到（英文译文未显示）"));
+    l.printTitle = words(QT_TRANSLATE_NOOP("StudyText", "打印"));
+    l.printFailed = words(QT_TRANSLATE_NOOP(
+        "StudyText", "打印失败：打印机没有接受这份文件。请检查打印机是否已连接、可以使用。"));
+    l.pdfTitle = words(QT_TRANSLATE_NOOP("StudyText", "导出 PDF"));
+    l.pdfFailed = words(QT_TRANSLATE_NOOP("StudyText", "无法写入 PDF 文件：%1"));
+    l.pdfFilter = words(QT_TRANSLATE_NOOP("StudyText", "PDF 文件 (*.pdf)"));
     return l;
+}
+
+QString source(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString english(const char* text)
+{
+    return QCoreApplication::translate("StudyText", text);
+}
+
+StudyLabels simplifiedLabels()
+{
+    return labelsOf(source);
 }
 
 StudyLabels traditionalLabels()
@@ -114,23 +138,33 @@ QString StudyLabels::missingPart(const QString& part) const
         {u"经文.英文", u"英文译文", u"英文譯文"},
         {u"八卦", u"八卦之象", u"八卦之象"},
     };
-    for (const Name& name : kNames) {
-        if (part == QStringView(name.part))
-            return QString::fromUtf16(traditional ? name.traditional : name.simplified);
+    // Their English, by the simplified name.
+    static constexpr const char* kEnglish[] = {
+        QT_TRANSLATE_NOOP("StudyText", "卦名、拼音与全名"),
+        QT_TRANSLATE_NOOP("StudyText", "彖传、文言、繁体经文与英文译文"),
+        QT_TRANSLATE_NOOP("StudyText", "繁体经文"),
+        QT_TRANSLATE_NOOP("StudyText", "英文译文"),
+        QT_TRANSLATE_NOOP("StudyText", "八卦之象"),
+    };
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+        const Name& name = kNames[i];
+        if (part != QStringView(name.part))
+            continue;
+        if (english)
+            return QCoreApplication::translate("StudyText", kEnglish[i]);
+        return QString::fromUtf16(traditional ? name.traditional : name.simplified);
     }
     // The tables of the other wings and the commentaries.
     if (part == u"传"_s || part == u"传文"_s)
-        return QCoreApplication::translate("lumora::study_window::StudyLabels",
-                                           "系辞、说卦、序卦与杂卦");
+        return QCoreApplication::translate("StudyText", "系辞、说卦、序卦与杂卦");
     if (part == u"传文英文"_s || part == u"经文英文"_s)
-        return QCoreApplication::translate("lumora::study_window::StudyLabels",
-                                           "十翼其余的英文译文");
+        return QCoreApplication::translate("StudyText", "十翼其余的英文译文");
     if (part == u"卦传"_s)
-        return QCoreApplication::translate("lumora::study_window::StudyLabels", "各卦的序卦与杂卦");
+        return QCoreApplication::translate("StudyText", "各卦的序卦与杂卦");
     if (part == u"注"_s || part.startsWith(u"注."_s))
-        return QCoreApplication::translate("lumora::study_window::StudyLabels", "王弼注与朱熹本义");
+        return QCoreApplication::translate("StudyText", "王弼注与朱熹本义");
     if (part == u"本义异文"_s)
-        return QCoreApplication::translate("lumora::study_window::StudyLabels", "本义异文");
+        return QCoreApplication::translate("StudyText", "本义异文");
     return part;
 }
 
@@ -138,7 +172,19 @@ const StudyLabels& studyLabels(bool traditional)
 {
     static const StudyLabels simplified = simplifiedLabels();
     static const StudyLabels traditionalOnes = traditionalLabels();
+    // In the English interface, made anew whenever the catalogue may have changed.
+    static StudyLabels inEnglish;
+    if (ui::interfaceChoices().english()) {
+        inEnglish = labelsOf(english);
+        inEnglish.english = true;
+        return inEnglish;
+    }
     return traditional ? traditionalOnes : simplified;
+}
+
+QString StudyLabels::numeral(int n) const
+{
+    return english ? QString::number(n) : chineseNumeral(n);
 }
 
 QString chineseNumeral(int n)

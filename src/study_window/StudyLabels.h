@@ -22,15 +22,23 @@ struct StudyLabels
     QString responds, doesNotRespond; // "与%1有应"
     QString bears, rides;             // "上承%1", "下乘%1"
     QString softBearsHard, softRidesHard;
-    QString separator; // between the parts of a line's position
+    QString separator;       // between the parts of a line's position
+    QString colon;           // after a label: "："
+    QString aside;           // a word and its gloss: "%1（%2）"
+    QString comma;           // between the items of a list: "、"
+    QString useNine, useSix; // 用九, 用六
     // The window's own words: the search bar and the messages.
     QString find, notFound, notFoundEnglishHidden;
     QString printTitle, printFailed, pdfTitle, pdfFailed, pdfFilter;
     // What the database lacks, by the name the library gives it.
     QString missingPart(const QString& part) const;
+    // A count of lines: a Chinese numeral, in English a number.
+    QString numeral(int n) const;
     bool traditional = false;
+    bool english = false; // the English interface's labels
 };
 
+// The labels in the script, or in the English interface in English.
 const StudyLabels& studyLabels(bool traditional);
 
 // 0 … 99 as a Chinese numeral: 六, 十二, 二十.

@@ -47,7 +47,7 @@ public:
     {
         StudyPage page;
         const QString name = nameOf(m_code);
-        page.title = m_labels.windowTitle + u"："_s + name;
+        page.title = m_labels.windowTitle + m_labels.colon + name;
         // File systems and print queues take the full-width colon badly.
         page.fileName = m_labels.windowTitle + u"-"_s + name;
         QString& html = page.html;
@@ -104,9 +104,8 @@ private:
              m_library.classic().notesOn(commentator, p.number, p.kind, p.line)) {
             PassageNote shown;
             shown.position = std::size_t(std::max(0, note->position));
-            shown.label =
-                wangBi ? QCoreApplication::translate("lumora::study_window::StudyPage", "王弼注")
-                       : QCoreApplication::translate("lumora::study_window::StudyPage", "本义");
+            shown.label = wangBi ? QCoreApplication::translate("StudyText", "王弼注")
+                                 : QCoreApplication::translate("StudyText", "本义");
             shown.cssClass = wangBi ? u"wangbi"_s : u"zhuxi"_s;
             shown.text = DecoratedText(m_options.traditional && !note->traditional.empty()
                                            ? note->traditional
@@ -170,7 +169,7 @@ private:
         QString html;
         if (!parts.isEmpty())
             html += u"<p class=\"notice\">"_s +
-                    m_labels.missing.arg(parts.join(u"、"_s)).toHtmlEscaped() + u"</p>"_s;
+                    m_labels.missing.arg(parts.join(m_labels.comma)).toHtmlEscaped() + u"</p>"_s;
         if (!m_passages.judgement && (!m_table || m_table->name.empty()))
             html += u"<p class=\"notice\">"_s + m_labels.noTexts.toHtmlEscaped() + u"</p>"_s;
         return html;
@@ -190,7 +189,7 @@ private:
 
         QString title;
         if (m_entry)
-            title += m_labels.number.arg(m_entry->number) + u"　"_s;
+            title += m_labels.number.arg(m_entry->number) + (m_labels.english ? u" "_s : u"　"_s);
         title += name.toHtmlEscaped();
         QString about;
         if (m_entry) {
@@ -198,7 +197,11 @@ private:
                 m_options.traditional && !m_entry->traditionalFullName.empty()
                     ? m_entry->traditionalFullName
                     : m_entry->fullName;
-            about += u"<p class=\"pinyin\">"_s + escaped(m_entry->pinyin) + u"</p>"_s;
+            // In English with Legge's title beside the pinyin.
+            const std::string pinyin = m_labels.english && !m_entry->leggeTitle.empty()
+                                           ? m_entry->pinyin + " · " + m_entry->leggeTitle
+                                           : m_entry->pinyin;
+            about += u"<p class=\"pinyin\">"_s + escaped(pinyin) + u"</p>"_s;
             about += u"<p class=\"fullname\">"_s + escaped(fullName) + u"</p>"_s;
         }
         // On paper a link opens nothing.
@@ -230,7 +233,7 @@ private:
                 if (p.proper)
                     names << lineName(p.line);
             }
-            summary = m_labels.someProper.arg(chineseNumeral(count), names.join(u"、"_s));
+            summary = m_labels.someProper.arg(m_labels.numeral(count), names.join(m_labels.comma));
         }
         return u"<p class=\"summary\">"_s + summary.toHtmlEscaped() + u"</p>"_s;
     }
@@ -285,16 +288,18 @@ private:
     QString related() const
     {
         QString html = heading(2, m_labels.related);
-        html += u"<p>"_s + m_labels.inverse + u"："_s + relatedLink(m_code.inverse()) + u"　　"_s +
-                m_labels.complement + u"："_s + relatedLink(m_code.complement()) + u"　　"_s +
-                m_labels.nuclear + u"："_s + relatedLink(m_code.nuclear()) + u"</p>"_s;
+        const QString gap = m_labels.english ? u"&nbsp;&nbsp;&nbsp; "_s : u"　　"_s;
+        html += u"<p>"_s + m_labels.inverse + m_labels.colon + relatedLink(m_code.inverse()) + gap +
+                m_labels.complement + m_labels.colon + relatedLink(m_code.complement()) + gap +
+                m_labels.nuclear + m_labels.colon + relatedLink(m_code.nuclear()) + u"</p>"_s;
         const std::array<model::HexagramCode, 6> changes = m_code.singleLineChanges();
         QStringList parts;
         for (int line = 1; line <= 6; ++line) {
             parts << m_labels.changeOfLine.arg(lineName(line)) + u" "_s +
                          relatedLink(changes[static_cast<std::size_t>(line - 1)]);
         }
-        html += u"<p>"_s + m_labels.changes + u"："_s + parts.join(u"　"_s) + u"</p>"_s;
+        html += u"<p>"_s + m_labels.changes + m_labels.colon +
+                parts.join(m_labels.english ? u"&nbsp; "_s : u"　"_s) + u"</p>"_s;
         return html;
     }
 
@@ -310,11 +315,11 @@ private:
         // 承 and 乘 are said of a soft line beside a hard one, as the
         // commentaries use them; two lines of one kind have neither.
         if (p.above && !p.yang && p.aboveYang)
-            parts << m_labels.bears.arg(lineName(p.above)) + u"（"_s + m_labels.softBearsHard +
-                         u"）"_s;
+            parts << m_labels.aside.arg(m_labels.bears.arg(lineName(p.above)),
+                                        m_labels.softBearsHard);
         if (p.below && !p.yang && p.belowYang)
-            parts << m_labels.rides.arg(lineName(p.below)) + u"（"_s + m_labels.softRidesHard +
-                         u"）"_s;
+            parts << m_labels.aside.arg(m_labels.rides.arg(lineName(p.below)),
+                                        m_labels.softRidesHard);
         return u"<p class=\"position\">"_s + parts.join(m_labels.separator).toHtmlEscaped() +
                u"</p>"_s;
     }
@@ -337,10 +342,9 @@ private:
         QString html;
         // 乾 and 坤 have no sentence of their own: their links still.
         if (sequence || !classic.hexagramWings.empty()) {
-            html +=
-                heading(2, QCoreApplication::translate("lumora::study_window::StudyPage", "序卦"),
-                        en ? u"The Orderly Sequence"_s : QString(),
-                        m_options.printed ? QString() : u"order"_s);
+            html += heading(2, QCoreApplication::translate("StudyText", "序卦"),
+                            en ? u"The Orderly Sequence"_s : QString(),
+                            m_options.printed ? QString() : u"order"_s);
         }
         if (sequence) {
             html += paragraphs(pick(sequence->simplified, sequence->traditional) +
@@ -352,21 +356,16 @@ private:
         if (!html.isEmpty()) {
             QStringList neighbours;
             if (const HexagramEntry* before = m_library.entry(m_entry->number - 1))
-                neighbours << QCoreApplication::translate("lumora::study_window::StudyPage",
-                                                          "前一卦")
-                                      .toHtmlEscaped() +
+                neighbours << QCoreApplication::translate("StudyText", "前一卦").toHtmlEscaped() +
                                   u" "_s + orderLink(*before);
             if (const HexagramEntry* after = m_library.entry(m_entry->number + 1))
-                neighbours << QCoreApplication::translate("lumora::study_window::StudyPage",
-                                                          "后一卦")
-                                      .toHtmlEscaped() +
+                neighbours << QCoreApplication::translate("StudyText", "后一卦").toHtmlEscaped() +
                                   u" "_s + orderLink(*after);
             html += u"<p class=\"sequence\">"_s + neighbours.join(u"　　"_s) + u"</p>"_s;
         }
         if (miscellany) {
-            html +=
-                heading(2, QCoreApplication::translate("lumora::study_window::StudyPage", "杂卦"),
-                        en ? u"The Hexagrams Taken Promiscuously"_s : QString());
+            html += heading(2, QCoreApplication::translate("StudyText", "杂卦"),
+                            en ? u"The Hexagrams Taken Promiscuously"_s : QString());
             html += paragraphs(pick(miscellany->simplified, miscellany->traditional), u"text"_s);
             if (en && !miscellany->english.empty())
                 html += paragraphs(miscellany->english, u"en"_s);
@@ -427,7 +426,7 @@ private:
             html += position(p);
         }
         if (m_passages.useText) {
-            html += heading(3, m_code.isYang(1) ? u"用九"_s : u"用六"_s, {},
+            html += heading(3, m_code.isYang(1) ? m_labels.useNine : m_labels.useSix, {},
                             anchor(PassageKind::UseText, 0));
             html += passage(m_passages.useText);
             html += passage(m_passages.useImage);

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -72,7 +73,6 @@ StudyWindow::StudyWindow(const database::HexagramLibrary& library,
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_page = new StudyBrowser(this);
     m_page->setObjectName(u"page"_s);
-    m_page->setAccessibleName(u"研读"_s);
     m_page->setFrameShape(QFrame::NoFrame);
     connect(m_page, &QTextBrowser::anchorClicked, this, &StudyWindow::followLink);
 
@@ -81,9 +81,9 @@ StudyWindow::StudyWindow(const database::HexagramLibrary& library,
     findLayout->setContentsMargins(6, 2, 6, 4);
     m_findField = new QLineEdit(m_findBar);
     m_findField->setObjectName(u"findField"_s);
-    m_findField->setAccessibleName(u"查找"_s);
     m_findStatus = new QLabel(m_findBar);
-    findLayout->addWidget(new QLabel(studyLabels(false).find, m_findBar));
+    m_findLabel = new QLabel(m_findBar);
+    findLayout->addWidget(m_findLabel);
     findLayout->addWidget(m_findField, 1);
     findLayout->addWidget(m_findStatus);
     m_findBar->hide();
@@ -111,6 +111,8 @@ StudyWindow::StudyWindow(const database::HexagramLibrary& library,
     // The page takes the keys: Tab walks its links, Enter follows one.
     m_page->setFocus();
     connect(&m_settings, &settings::UserSettings::changed, this, &StudyWindow::settingsChanged);
+    // The interface's language shows the page and the entries anew.
+    ui::followInterface(*this, [this] { render(); });
 }
 
 StudyWindow::~StudyWindow() = default;
@@ -121,20 +123,24 @@ void StudyWindow::createActions()
     struct Entry
     {
         const char16_t* name;
-        const char16_t* simplified;
+        const char* simplified; // the source of its English
         const char16_t* traditional;
         QList<QKeySequence> shortcuts;
         std::function<void()> handler;
     };
     const Entry entries[] = {
-        {u"back", u"后退", u"後退", {QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { goBack(); }},
+        {u"back",
+         QT_TRANSLATE_NOOP("StudyWindow", "后退"),
+         u"後退",
+         {QKeySequence(Qt::ALT | Qt::Key_Left)},
+         [this] { goBack(); }},
         {u"forward",
-         u"前进",
+         QT_TRANSLATE_NOOP("StudyWindow", "前进"),
          u"前進",
          {QKeySequence(Qt::ALT | Qt::Key_Right)},
          [this] { goForward(); }},
         {u"openInWindows",
-         u"在卦窗中打开",
+         QT_TRANSLATE_NOOP("StudyWindow", "在卦窗中打开"),
          u"在卦窗中打開",
          {QKeySequence(Qt::CTRL | Qt::Key_O)},
          [this] {
@@ -142,44 +148,60 @@ void StudyWindow::createActions()
                  emit openInWindowsRequested(currentCode());
          }},
         {u"traditional",
-         u"繁體/简体",
+         QT_TRANSLATE_NOOP("StudyWindow", "繁體/简体"),
          u"繁體/简体",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
          [this] { m_settings.setTraditionalScript(m_traditional->isChecked()); }},
         {u"english",
-         u"English (Legge)",
+         QT_TRANSLATE_NOOP("StudyWindow", "English (Legge)"),
          u"English (Legge)",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
          [this] { m_settings.setEnglishShown(m_english->isChecked()); }},
         {u"zoomIn",
-         u"放大",
+         QT_TRANSLATE_NOOP("StudyWindow", "放大"),
          u"放大",
          {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
          [this] { zoomIn(); }},
-        {u"zoomOut", u"缩小", u"縮小", {QKeySequence::ZoomOut}, [this] { zoomOut(); }},
+        {u"zoomOut",
+         QT_TRANSLATE_NOOP("StudyWindow", "缩小"),
+         u"縮小",
+         {QKeySequence::ZoomOut},
+         [this] { zoomOut(); }},
         {u"zoomReset",
-         u"原始大小",
+         QT_TRANSLATE_NOOP("StudyWindow", "原始大小"),
          u"原始大小",
          {QKeySequence(Qt::CTRL | Qt::Key_0)},
          [this] { resetZoom(); }},
-        {u"copy", u"复制", u"複製", {QKeySequence::Copy}, [this] { copy(); }},
-        {u"find", u"查找…", u"查找…", {QKeySequence::Find}, [this] { showFindBar(); }},
-        {u"print", u"打印…", u"打印…", {QKeySequence::Print}, [this] { showPrintDialog(); }},
+        {u"copy",
+         QT_TRANSLATE_NOOP("StudyWindow", "复制"),
+         u"複製",
+         {QKeySequence::Copy},
+         [this] { copy(); }},
+        {u"find",
+         QT_TRANSLATE_NOOP("StudyWindow", "查找…"),
+         u"查找…",
+         {QKeySequence::Find},
+         [this] { showFindBar(); }},
+        {u"print",
+         QT_TRANSLATE_NOOP("StudyWindow", "打印…"),
+         u"打印…",
+         {QKeySequence::Print},
+         [this] { showPrintDialog(); }},
         {u"exportPdf",
-         u"导出 PDF…",
+         QT_TRANSLATE_NOOP("StudyWindow", "导出 PDF…"),
          u"導出 PDF…",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
          [this] { showPdfDialog(); }},
-        {u"close", u"关闭", u"關閉", {}, [this] { close(); }},
+        {u"close", QT_TRANSLATE_NOOP("StudyWindow", "关闭"), u"關閉", {}, [this] { close(); }},
     };
     for (const Entry& e : entries) {
         QAction* entry =
-            ui::addWindowAction(*this, QString::fromUtf16(e.simplified), QKeySequence(), e.handler);
+            ui::addWindowAction(*this, QString::fromUtf8(e.simplified), QKeySequence(), e.handler);
         entry->setObjectName(QString::fromUtf16(e.name));
         entry->setShortcuts(e.shortcuts);
-        // Its text in either script, for render().
+        // Its text in either script and its source, for render().
         entry->setData(
-            QStringList{QString::fromUtf16(e.simplified), QString::fromUtf16(e.traditional)});
+            QStringList{QString::fromUtf8(e.simplified), QString::fromUtf16(e.traditional)});
     }
     m_back = action(u"back"_s);
     m_forward = action(u"forward"_s);
@@ -309,7 +331,8 @@ void StudyWindow::followLink(const QUrl& url)
 StudyOptions StudyWindow::currentOptions() const
 {
     return {.traditional = m_settings.traditionalScript(),
-            .english = m_settings.englishShown(),
+            // The English interface always has Legge's English under the texts.
+            .english = m_settings.englishShown() || ui::interfaceChoices().english(),
             .zoomPercent = m_settings.studyZoom(),
             .wangBi = m_settings.wangBiNotesShown(),
             .zhuXi = m_settings.zhuXiNotesShown()};
@@ -354,11 +377,19 @@ void StudyWindow::render()
     m_shown = options;
     m_shownPlace = place;
 
+    const bool english = ui::interfaceChoices().english();
     for (QAction* entry : actions()) {
         const QStringList texts = entry->data().toStringList();
-        if (texts.size() == 2)
-            entry->setText(texts[options.traditional ? 1 : 0]);
+        if (texts.size() != 2)
+            continue;
+        entry->setText(
+            english ? QCoreApplication::translate("StudyWindow", texts[0].toUtf8().constData())
+                    : texts[options.traditional ? 1 : 0]);
     }
+    const StudyLabels& labels = studyLabels(options.traditional);
+    m_page->setAccessibleName(labels.windowTitle);
+    m_findField->setAccessibleName(labels.find.chopped(labels.find.endsWith(u'：') ? 1 : 0));
+    m_findLabel->setText(labels.find);
     m_back->setEnabled(m_history.canGoBack());
     m_forward->setEnabled(m_history.canGoForward());
     m_traditional->setChecked(options.traditional);

@@ -116,6 +116,7 @@ private:
     StudyBrowser* m_page = nullptr;
     QWidget* m_findBar = nullptr;
     QLineEdit* m_findField = nullptr;
+    QLabel* m_findLabel = nullptr;
     QLabel* m_findStatus = nullptr;
     QAction* m_back = nullptr;
     QAction* m_forward = nullptr;

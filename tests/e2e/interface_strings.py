@@ -131,18 +131,19 @@ def check_traditional(file, db, catalogue):
             source = message.findtext("source")
             parts = re.split(r"%\d", source)
             designs.append(re.compile("(.*?)".join(re.escape(p) for p in parts) + r"\Z", re.S))
+    def wrong_in(text):
+        return sorted({c for c in text if c in only_simplified})
+
     problems = []
     for window, role, what, value in read_dump(file):
-        held = [value]
-        for design in designs:
-            match = design.match(value)
-            if match:
-                held = list(match.groups())
-                break
-        for text in held:
-            wrong = sorted({c for c in text if c in only_simplified})
-            if wrong:
-                problems.append(f"{window} / {role} {what}: {''.join(wrong)} in {value[:80]!r}")
+        wrong = wrong_in(value)
+        if not wrong:
+            continue
+        # A design's own text passes when what it holds is traditional.
+        if any(match and not any(wrong_in(g) for g in match.groups())
+               for match in (design.match(value) for design in designs)):
+            continue
+        problems.append(f"{window} / {role} {what}: {''.join(wrong)} in {value[:80]!r}")
     report(problems, "no simplified-only character outside the designs' own texts")
 
 

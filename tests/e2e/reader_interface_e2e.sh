@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every window of Lumora in one reader's language and script, under Xvfb and
-# openbox with AT-SPI: a cast from the command line opens 起卦 with its reading
-# and the hexagram windows, then 占卜记录, 六十四卦, 经文检索 with a query and
+# openbox with AT-SPI: a cast by hand from the command line opens 起卦 with its
+# reading and the hexagram windows (丰 → 屯; a cast by hand has no moment,
+# so the journal shows no chart, whose classical notation has a layout of its
+# own), then 占卜记录, 六十四卦, 经文检索 with a query and
 # 研读 open from the keyboard, and every string that the windows and the main
 # window's menu show is read through the accessibility tree.
 #   en           the English interface: no CJK character outside the texts and
@@ -58,16 +60,18 @@ for line in open(sys.argv[1], encoding="utf-8"):
         bad = 1
 sys.exit(bad)
 PY
-"$out/run/Lumora" "${arguments[@]}" --cast numbers:3,8 --question "$question" -platform offscreen \
+"$out/run/Lumora" "${arguments[@]}" --cast hand:789968 --question "$question" -platform offscreen \
     >"$out/cast.txt" 2>"$out/cast.log" &
 cast_pid=$!
 pids+=($cast_pid)
 wait_until 20 test -s "$out/cast.txt" || fail "--cast wrote no reading"
 kill "$cast_pid" 2>/dev/null || true
 wait "$cast_pid" 2>/dev/null || true
+# --help is the interface's, which keeps the designs' characters with 繁體;
+# the reading --cast prints follows the script.
 terminal_dump=$out/terminal.tsv
 {
-    sed 's/\t/ /g; s/^/terminal\thelp\ttext\t/' "$out/help.txt"
+    [ "$mode" = traditional ] || sed 's/\t/ /g; s/^/terminal\thelp\ttext\t/' "$out/help.txt"
     sed 's/\t/ /g; s/^/terminal\t--cast\ttext\t/' "$out/cast.txt"
 } >"$terminal_dump"
 
@@ -75,7 +79,7 @@ start_x_session 1920x1080x24 "$out"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/at-spi.log" 2>&1 &
 pids+=($!)
 
-QT_QPA_PLATFORM=xcb "$out/run/Lumora" "${arguments[@]}" --cast numbers:3,8 \
+QT_QPA_PLATFORM=xcb "$out/run/Lumora" "${arguments[@]}" --cast hand:789968 \
     --question "$question" >"$out/lumora.log" 2>&1 &
 lumora_pid=$!
 pids+=($lumora_pid)
@@ -111,8 +115,11 @@ keys_to "$primary" ctrl+r
 strings frames 8
 sleep 1
 import -window root "$out/windows.png"
+# Each window raised for its picture.
 for id in $(xdotool search --onlyvisible --pid "$lumora_pid" 2>/dev/null); do
     name=$(xdotool getwindowname "$id" | tr -c '[:alnum:]' '_')
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    sleep 0.3
     import -window "$id" "$out/window-$name-$id.png" 2>/dev/null || true
 done
 strings dump "$out/windows.tsv"

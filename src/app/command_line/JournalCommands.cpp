@@ -2,12 +2,14 @@
 #include "app/command_line/JournalCommands.h"
 
 #include "app/command_line/CommandLine.h"
+#include "base/Translation.h"
 #include "base/VisibleText.h"
 #include "database/HexagramLibrary.h"
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
 #include "journal/JournalImport.h"
 #include "reading/ReadingPresentation.h"
+#include "ui/Translations.h"
 #include "updater/install/RunDirectory.h"
 
 #include <iostream>
@@ -36,16 +38,20 @@ int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
     const database::HexagramLibrary library =
         database::loadHexagramLibrary(update::RunDirectory(runDir).database());
     const std::vector<journal::JournalEntry> entries = journal.entries();
-    journal::EntryNames names = journal::entryNamesOf(library);
-    names.readingText = [&library](const journal::JournalEntry& entry) {
-        return reading::presentationText(reading::presentReading(entry.lines, library));
+    // The export in the reader's language and script.
+    const ReaderChoices choices = ui::interfaceChoices();
+    journal::EntryNames names = journal::entryNamesOf(library, choices);
+    names.readingText = [&library, choices](const journal::JournalEntry& entry) {
+        return reading::presentationText(reading::presentReading(entry.lines, library, choices));
     };
     const Result<void> written = journal::writeExport(file, *format, entries, names);
     if (!written) {
         std::cerr << "Lumora: " << shown(written.error()) << "\n";
         return kExitFailed;
     }
-    std::cout << "已导出 " << entries.size() << " 卦到 " << file.string() << "\n";
+    std::cout << fillIn(translate("JournalCommands", "已导出 %1 卦到 %2"),
+                        {std::to_string(entries.size()), file.string()})
+              << "\n";
     return kExitDone;
 }
 
@@ -53,11 +59,15 @@ int importJournal(journal::Journal& journal, const std::filesystem::path& file)
 {
     const Result<journal::ImportCounts> imported = journal::importJournalFile(journal, file);
     if (!imported) {
-        std::cerr << "Lumora: 未导入任何记录：" << shown(imported.error()) << "\n";
+        std::cerr << "Lumora: "
+                  << fillIn(translate("JournalCommands", "未导入任何记录：%1"),
+                            {shown(imported.error())})
+                  << "\n";
         return kExitFailed;
     }
-    std::cout << "已导入 " << imported->imported << " 卦，已有的 " << imported->skipped
-              << " 卦略过\n";
+    std::cout << fillIn(translate("JournalCommands", "已导入 %1 卦，已有的 %2 卦略过"),
+                        {std::to_string(imported->imported), std::to_string(imported->skipped)})
+              << "\n";
     return kExitDone;
 }
 

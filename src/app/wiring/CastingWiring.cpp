@@ -94,13 +94,20 @@ journal_window::JournalWindow& CastingFeature::openJournalWindow()
         ui::openExistingWindow(*m_journalWindow);
         return *m_journalWindow;
     }
+    // The names, the exports and the reading in the reader's script and
+    // language as they stand at each use.
     const database::HexagramLibrary& texts = m_context.library;
     auto readingText = [&texts](const journal::JournalEntry& entry) {
-        return reading::presentationText(reading::presentReading(entry.lines, texts));
+        return reading::presentationText(
+            reading::presentReading(entry.lines, texts, ui::interfaceChoices()));
     };
-    journal::EntryNames names = journal::entryNamesOf(texts);
-    names.readingText = readingText;
-    journal_window::JournalWindowServices services{journal(), std::move(names), readingText};
+    auto currentNames = [&texts, readingText] {
+        journal::EntryNames names = journal::entryNamesOf(texts, ui::interfaceChoices());
+        names.readingText = readingText;
+        return names;
+    };
+    journal_window::JournalWindowServices services{journal(), currentNames(), readingText,
+                                                   currentNames};
     auto* window = new journal_window::JournalWindow(std::move(services));
     m_context.placeNewWindow(*window, true);
     connect(window, &journal_window::JournalWindow::openRequested, this,
