@@ -266,6 +266,24 @@ TEST_F(JournalWindowTest, AnUnavailableJournalSaysWhy)
                                                [](const journal::JournalEntry&) { return ""; }});
     EXPECT_EQ(window.listModel()->rowCount(), 0);
     EXPECT_TRUE(window.statusLabel()->text().contains(u"已损坏"_s));
+
+    // Made read-only: its readings are shown, the window says they can only be
+    // viewed, and nothing typed into the notes is written, by root neither.
+    const fs::path file = m_dir / "journal.db";
+    m_window.reset();
+    m_journal.reset();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = test::readFile(file);
+    journal::Journal readOnly(file);
+    JournalWindow shown(JournalWindowServices{readOnly, test::sampleNames(),
+                                              [](const journal::JournalEntry&) { return ""; }});
+    EXPECT_EQ(shown.listModel()->rowCount(), 3);
+    EXPECT_TRUE(shown.statusLabel()->text().contains(u"只能查看"_s))
+        << shown.statusLabel()->text().toStdString();
+    shown.list()->selectRow(0);
+    type(shown.findChild<QPlainTextEdit*>(u"notesEdit"_s), u"新笔记"_s);
+    EXPECT_TRUE(shown.statusLabel()->text().startsWith(u"笔记未能保存"_s));
+    EXPECT_TRUE(test::readFile(file) == before);
 }
 
 } // namespace
