@@ -2,6 +2,8 @@
 #include "hexagram_windows/HexagramWindow.h"
 
 #include "hexagram_windows/HexagramWindowAccessibility.h"
+#include "hexagram_windows/StatementBox.h"
+#include "hexagram_windows/WindowPalettes.h"
 #include "ui/DesignFont.h"
 #include "ui/Translations.h"
 #include "ui/WindowActions.h"
@@ -91,7 +93,7 @@ QLabel* makePictureBox(QWidget* parent, const QString& name, const QPoint& place
 QPlainTextEdit* makeStatementBox(QTabWidget* tabs, const QString& name, const QString& caption)
 {
     auto* page = new QWidget;
-    auto* box = new QPlainTextEdit(page);
+    auto* box = new StatementBox(page);
     box->setObjectName(name);
     box->setFont(ui::songFont(14));
     box->setFrameShape(QFrame::NoFrame);
@@ -101,13 +103,8 @@ QPlainTextEdit* makeStatementBox(QTabWidget* tabs, const QString& name, const QS
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
     box->setFocusPolicy(Qt::StrongFocus);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    // The selection is hidden while the box does not have the focus.
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    box->setPalette(palette);
+    // Black on white, the selection hidden without the focus: the palette of
+    // the class, shared by every box (WindowPalettes.h).
     box->setGeometry(TabControl::kBoxPlace);
     tabs->addTab(page, caption);
     return box;
@@ -123,9 +120,8 @@ HexagramWindow::HexagramWindow(WindowKind kind)
 {
     setObjectName(windowName(kind));
     setWindowTitle(designTitle(kind));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    // White, in a palette that every hexagram window shares.
+    useSharedPalette(*this);
     setAutoFillBackground(true);
     setFixedOuterSize(QSize(kOuterWidth, kOuterHeight));
 
@@ -203,6 +199,15 @@ QPlainTextEdit* HexagramWindow::statementBox(int line) const
 int HexagramWindow::lineTab(int line)
 {
     return 7 - line;
+}
+
+bool HexagramWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        passWindowColoursOn(*this);
+    else if (event->type() == QEvent::ApplicationPaletteChange)
+        shareWindowPalettes();
+    return TrackedWindow::event(event);
 }
 
 void HexagramWindow::keyPressEvent(QKeyEvent* event)

@@ -68,6 +68,7 @@ protected:
     // lines in their order, then the tabs and the text they show.
     void orderTabsFromTheTop(std::initializer_list<QWidget*> besideTheLines);
 
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QPalette>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,9 +22,7 @@ QCheckBox* makeMovingLineBox(QWidget* parent, const QString& name, int top)
     box->setGeometry(192, top, 16, 16);
     box->setChecked(false);
     box->setFocusPolicy(Qt::StrongFocus);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    box->setPalette(palette);
+    // On the window's white, from the palette the windows share.
     box->hide();
     return box;
 }
