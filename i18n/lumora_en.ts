@@ -33,6 +33,69 @@
     </message>
 </context>
 <context>
+    <name>CastInput</name>
+    <message>
+        <source>%1 需两个数，如 %1:3,8</source>
+        <translation>%1 takes two numbers, e.g. %1:3,8</translation>
+    </message>
+    <message>
+        <source>上卦之数：%1</source>
+        <translation>Upper number: %1</translation>
+    </message>
+    <message>
+        <source>下卦之数：%1</source>
+        <translation>Lower number: %1</translation>
+    </message>
+    <message>
+        <source>只能输入数字 6、7、8、9，自初爻起，如 789968</source>
+        <translation>Only the digits 6, 7, 8 and 9, bottom line first, e.g. 789968</translation>
+    </message>
+    <message>
+        <source>请输入六爻之数，自初爻起，如 789968</source>
+        <translation>Type the six values, bottom line first, e.g. 789968</translation>
+    </message>
+    <message>
+        <source>第%1爻为 %2：每爻只能是 6、7、8、9</source>
+        <translation>Line %1 is %2: each line is 6, 7, 8 or 9</translation>
+    </message>
+    <message>
+        <source>需六爻之数，现有 %1 个</source>
+        <translation>Six values are needed, there are %1</translation>
+    </message>
+    <message>
+        <source>请输入一个正整数</source>
+        <translation>Type a whole number above 0</translation>
+    </message>
+    <message>
+        <source>只能输入正整数</source>
+        <translation>Only whole numbers above 0</translation>
+    </message>
+    <message>
+        <source>数字须大于 0</source>
+        <translation>The number must be above 0</translation>
+    </message>
+    <message>
+        <source>数字不得大于 %1</source>
+        <translation>The number may not be above %1</translation>
+    </message>
+    <message>
+        <source>未知的起卦法 %1：可用 %2</source>
+        <translation>No method %1: there are %2</translation>
+    </message>
+    <message>
+        <source>%1 不带参数</source>
+        <translation>%1 takes nothing after it</translation>
+    </message>
+    <message>
+        <source>未知的起卦法 %1</source>
+        <translation>No method %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CastingWiring</name>
     <message>
         <source>这一卦未能存入占卜记录：%1</source>
@@ -141,6 +204,10 @@ See &quot;lumora --help&quot; for the usage.
 See &quot;%1 --help&quot; for the usage.
 </translation>
     </message>
+    <message>
+        <source>--cast %1：%2</source>
+        <translation>--cast %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConcordanceWindow</name>
@@ -206,6 +273,101 @@ See &quot;%1 --help&quot; for the usage.
     <message>
         <source>广告默认不显示：在主窗口中单击右键，选中“显示广告”即可打开。</source>
         <translation>The banner is off until you turn it on: right-click the main window and choose &quot;Show the banner&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadError</name>
+    <message>
+        <source>%1（%2 字节）</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>（HTTP %1）</source>
+        <translation> (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>文件系统只读</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>目录不存在</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>同名文件已存在</source>
+        <translation>a file of that name exists</translation>
+    </message>
+    <message>
+        <source>无法连接到服务器</source>
+        <translation>the server cannot be reached</translation>
+    </message>
+    <message>
+        <source>服务器没有及时回应</source>
+        <translation>the server did not answer in time</translation>
+    </message>
+    <message>
+        <source>与服务器的连接中断了</source>
+        <translation>the connection to the server broke off</translation>
+    </message>
+    <message>
+        <source>服务器暂时无法提供下载</source>
+        <translation>the server cannot give the download now</translation>
+    </message>
+    <message>
+        <source>下载地址或其跳转使用了不支持的协议</source>
+        <translation>the download address, or where it leads, uses a protocol that is not supported</translation>
+    </message>
+    <message>
+        <source>下载地址跳转次数过多</source>
+        <translation>the download address redirects too many times</translation>
+    </message>
+    <message>
+        <source>服务器的证书未通过验证</source>
+        <translation>the server&apos;s certificate does not verify</translation>
+    </message>
+    <message>
+        <source>服务器拒绝了请求</source>
+        <translation>the server refused the request</translation>
+    </message>
+    <message>
+        <source>服务器的回应无法用于下载</source>
+        <translation>the server&apos;s answer cannot be downloaded</translation>
+    </message>
+    <message>
+        <source>服务器没有告知文件的长度</source>
+        <translation>the server did not tell the file&apos;s length</translation>
+    </message>
+    <message>
+        <source>服务器给出的文件长度前后矛盾</source>
+        <translation>the server tells contradicting lengths of the file</translation>
+    </message>
+    <message>
+        <source>更新包过大：需要 %1，上限为 %2</source>
+        <translation>the package is too large: it needs %1, the limit is %2</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足：更新包需要 %1，可用 %2</source>
+        <translation>not enough space on the disk: the package needs %1, %2 are free</translation>
+    </message>
+    <message>
+        <source>服务器送来的是网页，不是更新包</source>
+        <translation>the server sent a web page, not a package</translation>
+    </message>
+    <message>
+        <source>无法创建文件 %1：%2</source>
+        <translation>cannot make the file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>cannot write the file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1466,93 @@ See &quot;%1 --help&quot; for the usage.
 </source>
         <translation>%1: takes no argument &apos;%2&apos;.
 </translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterDesign</name>
+    <message>
+        <source>下载速度：%1KB/秒 </source>
+        <translation>Download speed: %1 KB/s </translation>
+    </message>
+    <message>
+        <source>（重试第%1次）</source>
+        <translation>(retry %1)</translation>
+    </message>
+    <message>
+        <source>更新提示:</source>
+        <translation>Update notice:</translation>
+    </message>
+    <message>
+        <source>%1，未安装更新，将继续使用旧版！</source>
+        <translation>%1; the update is not installed, the old version stays in use!</translation>
+    </message>
+    <message>
+        <source>本程序没有配置更新包的验证密钥，无法确认更新包的来源</source>
+        <translation>This program has no key to check packages with, so the package&apos;s origin cannot be confirmed</translation>
+    </message>
+    <message>
+        <source>更新包的签名无效，可能已被篡改</source>
+        <translation>The package&apos;s signature is not valid; it may have been tampered with</translation>
+    </message>
+    <message>
+        <source>更新包已损坏或含有不安全的内容</source>
+        <translation>The package is damaged or holds unsafe contents</translation>
+    </message>
+    <message>
+        <source>有文件无法替换，已恢复原有文件</source>
+        <translation>A file could not be replaced; the files as they were are back</translation>
+    </message>
+    <message>
+        <source>程序所在的文件夹无法写入（没有写入权限或磁盘已满）</source>
+        <translation>The program&apos;s folder cannot be written (no permission, or the disk is full)</translation>
+    </message>
+    <message>
+        <source>更新包没有完整下载</source>
+        <translation>The package was not downloaded whole</translation>
+    </message>
+    <message>
+        <source>更新包下载失败：%1</source>
+        <translation>The package could not be downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Lumora 没有关闭，未安装更新。请关闭 Lumora 后再试一次：重新打开 Lumora 即可安装已下载的更新。</source>
+        <translation>Lumora did not close, so the update is not installed. Close Lumora and try again: opening Lumora again installs the update already downloaded.</translation>
+    </message>
+    <message>
+        <source>新版本无法启动，已恢复原来的版本并重新打开。</source>
+        <translation>The new version does not start; the old version is back and open again.</translation>
+    </message>
+    <message>
+        <source>发现有新的版本，但程序所在的文件夹无法写入，不能安装更新：
+%1
+请用有写入权限的账户运行，或通过软件包管理器更新。</source>
+        <translation>A newer version is out, but the program&apos;s folder cannot be written, so it cannot be installed:
+%1
+Run Lumora as a user who may write there, or update it through the package manager.</translation>
+    </message>
+    <message>
+        <source>更新信息:</source>
+        <translation>Update:</translation>
+    </message>
+    <message>
+        <source>发现有新的版本可以更新，本次更新了如下内容：</source>
+        <translation>A newer version is out. What it brings:</translation>
+    </message>
+    <message>
+        <source>你已选择不更新将继续使用旧版！</source>
+        <translation>You chose not to update; the old version stays in use!</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>下载进度</source>
+        <translation>Download progress</translation>
+    </message>
+    <message>
+        <source>更新包已下载的百分比</source>
+        <translation>How much of the package has arrived</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "casting/CastInput.h"
 
+#include "base/Translation.h"
+
 #include "base/VisibleText.h"
 
 #include <string>
@@ -28,14 +30,14 @@ Result<CastRequest> withNumbers(CastRequest request, std::string_view argument, 
 {
     const std::size_t comma = argument.find(',');
     if (!given || comma == std::string_view::npos)
-        return fail(std::string(request.method->key) + " 需两个数，如 " +
-                    std::string(request.method->key) + ":3,8");
+        return fail(fillIn(translate("CastInput", "%1 需两个数，如 %1:3,8"),
+                           {std::string(request.method->key)}));
     const Result<std::int64_t> upper = checkCastNumber(argument.substr(0, comma));
     const Result<std::int64_t> lower = checkCastNumber(argument.substr(comma + 1));
     if (!upper)
-        return fail("上卦之数：" + upper.error());
+        return fail(fillIn(translate("CastInput", "上卦之数：%1"), {upper.error()}));
     if (!lower)
-        return fail("下卦之数：" + lower.error());
+        return fail(fillIn(translate("CastInput", "下卦之数：%1"), {lower.error()}));
     request.input.upper = *upper;
     request.input.lower = *lower;
     return request;
@@ -50,18 +52,19 @@ Result<model::CastLines> checkHandValues(std::string_view text)
         if (isSeparator(c))
             continue;
         if (c < '0' || c > '9')
-            return fail("只能输入数字 6、7、8、9，自初爻起，如 789968");
+            return fail(translate("CastInput", "只能输入数字 6、7、8、9，自初爻起，如 789968"));
         digits += c;
     }
     if (digits.empty())
-        return fail("请输入六爻之数，自初爻起，如 789968");
+        return fail(translate("CastInput", "请输入六爻之数，自初爻起，如 789968"));
     for (std::size_t i = 0; i < digits.size() && i < 6; ++i) {
         if (!model::isLineValue(digits[i] - '0'))
-            return fail("第" + std::to_string(i + 1) + "爻为 " + digits[i] +
-                        "：每爻只能是 6、7、8、9");
+            return fail(fillIn(translate("CastInput", "第%1爻为 %2：每爻只能是 6、7、8、9"),
+                               {std::to_string(i + 1), std::string(1, digits[i])}));
     }
     if (digits.size() != 6)
-        return fail("需六爻之数，现有 " + std::to_string(digits.size()) + " 个");
+        return fail(fillIn(translate("CastInput", "需六爻之数，现有 %1 个"),
+                           {std::to_string(digits.size())}));
     model::CastLines lines;
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i].value = digits[i] - '0';
@@ -72,17 +75,18 @@ Result<std::int64_t> checkCastNumber(std::string_view text)
 {
     const std::string number = trimmed(text);
     if (number.empty())
-        return fail("请输入一个正整数");
+        return fail(translate("CastInput", "请输入一个正整数"));
     for (const char c : number) {
         if (c < '0' || c > '9')
-            return fail("只能输入正整数");
+            return fail(translate("CastInput", "只能输入正整数"));
     }
     const std::size_t significant = number.find_first_not_of('0');
     if (significant == std::string::npos)
-        return fail("数字须大于 0");
+        return fail(translate("CastInput", "数字须大于 0"));
     // Counted by digits first, so that no conversion can overflow.
     if (number.size() - significant > 9)
-        return fail("数字不得大于 " + std::to_string(kMaxCastNumber));
+        return fail(
+            fillIn(translate("CastInput", "数字不得大于 %1"), {std::to_string(kMaxCastNumber)}));
     return std::int64_t{std::stoll(number.substr(significant))};
 }
 
@@ -95,12 +99,13 @@ Result<CastRequest> checkCastRequest(std::string_view text)
     CastRequest request;
     request.method = castingMethod(key);
     if (!request.method)
-        return fail("未知的起卦法 " + echoed(key) + "：可用 " + castUsages());
+        return fail(fillIn(translate("CastInput", "未知的起卦法 %1：可用 %2"),
+                           {echoed(key), castUsages()}));
     switch (request.method->form) {
     case CastForm::RandomLines:
     case CastForm::Moment:
         if (given)
-            return fail(echoed(key) + " 不带参数");
+            return fail(fillIn(translate("CastInput", "%1 不带参数"), {echoed(key)}));
         return request;
     case CastForm::Numbers:
         return withNumbers(request, argument, given);
@@ -112,14 +117,14 @@ Result<CastRequest> checkCastRequest(std::string_view text)
         return request;
     }
     }
-    return fail("未知的起卦法 " + echoed(key));
+    return fail(fillIn(translate("CastInput", "未知的起卦法 %1"), {echoed(key)}));
 }
 
 std::string castUsages()
 {
     std::string usages;
     for (const CastingMethod& method : castingMethods())
-        usages += (usages.empty() ? "" : "、") + std::string(method.usage);
+        usages += (usages.empty() ? "" : translate("CastInput", "、")) + usageOf(method);
     return usages;
 }
 

@@ -60,8 +60,9 @@ QString readCastingOptions(const QCommandLineParser& parser, CommandLine& line)
         const Result<casting::CastRequest> request =
             casting::checkCastRequest(parser.value(u"cast"_s).toStdString());
         if (!request)
-            return u"--cast %1：%2"_s.arg(echoedArgument(parser.value(u"cast"_s)),
-                                          QString::fromStdString(request.error()));
+            return translate("CommandLine", "--cast %1：%2")
+                .arg(echoedArgument(parser.value(u"cast"_s)),
+                     QString::fromStdString(request.error()));
         line.cast = *request;
     }
     return {};

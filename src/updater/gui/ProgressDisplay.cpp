@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "updater/gui/ProgressDisplay.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,11 +19,11 @@ long long progressPosition(std::int64_t done, std::int64_t total)
 
 QString speedCaption(std::int64_t bytesLastSecond, int retry)
 {
-    QString caption = QStringLiteral("下载速度：") + QString::number(bytesLastSecond / 1024) +
-                      QStringLiteral("KB/秒 ");
+    QString caption = QCoreApplication::translate("UpdaterDesign", "下载速度：%1KB/秒 ")
+                          .arg(bytesLastSecond / 1024);
     // A server gone away shows at once, not after the retries run out.
     if (retry > 0)
-        caption += QStringLiteral("（重试第%1次）").arg(retry);
+        caption += QCoreApplication::translate("UpdaterDesign", "（重试第%1次）").arg(retry);
     return caption;
 }
 

@@ -14,14 +14,31 @@
 #include "updater/install/RunDirectory.h"
 #include "updater/session/UpdateSession.h"
 
+#include <QCoreApplication>
+
 #include <unistd.h>
 
 namespace lumora::update {
 
 namespace {
 
-const QString kNoticeTitle = QStringLiteral("更新提示:");
-const QString kKeptOld = QStringLiteral("，未安装更新，将继续使用旧版！");
+// The updater's prompts, in the interface's language (context "UpdaterDesign").
+QString designed(const char* text)
+{
+    return QCoreApplication::translate("UpdaterDesign", text);
+}
+
+QString noticeTitle()
+{
+    return designed(QT_TRANSLATE_NOOP("UpdaterDesign", "更新提示:"));
+}
+
+// A refusal and what follows from it: the old version stays.
+QString keptOld(const char* reason)
+{
+    return designed(QT_TRANSLATE_NOOP("UpdaterDesign", "%1，未安装更新，将继续使用旧版！"))
+        .arg(designed(reason));
+}
 
 QString installRefusal(InstallResult result)
 {
@@ -29,17 +46,19 @@ QString installRefusal(InstallResult result)
     case InstallResult::Installed:
         break;
     case InstallResult::NoKey:
-        return QStringLiteral("本程序没有配置更新包的验证密钥，无法确认更新包的来源") + kKeptOld;
+        return keptOld(QT_TRANSLATE_NOOP("UpdaterDesign",
+                                         "本程序没有配置更新包的验证密钥，无法确认更新包的来源"));
     case InstallResult::BadSignature:
-        return QStringLiteral("更新包的签名无效，可能已被篡改") + kKeptOld;
+        return keptOld(QT_TRANSLATE_NOOP("UpdaterDesign", "更新包的签名无效，可能已被篡改"));
     case InstallResult::NotAnArchive:
     case InstallResult::UnsafeEntry:
     case InstallResult::DamagedArchive:
-        return QStringLiteral("更新包已损坏或含有不安全的内容") + kKeptOld;
+        return keptOld(QT_TRANSLATE_NOOP("UpdaterDesign", "更新包已损坏或含有不安全的内容"));
     case InstallResult::CopyFailed:
-        return QStringLiteral("有文件无法替换，已恢复原有文件") + kKeptOld;
+        return keptOld(QT_TRANSLATE_NOOP("UpdaterDesign", "有文件无法替换，已恢复原有文件"));
     case InstallResult::FolderNotWritable:
-        return QStringLiteral("程序所在的文件夹无法写入（没有写入权限或磁盘已满）") + kKeptOld;
+        return keptOld(QT_TRANSLATE_NOOP("UpdaterDesign",
+                                         "程序所在的文件夹无法写入（没有写入权限或磁盘已满）"));
     }
     return {};
 }
@@ -50,16 +69,19 @@ QString sessionNotice(const SessionResult& result)
     switch (result.end) {
     case SessionEnd::DownloadFailed:
         if (result.download.message.empty())
-            return QStringLiteral("更新包没有完整下载") + kKeptOld;
-        return QStringLiteral("更新包下载失败：") +
-               QString::fromStdString(result.download.message) + kKeptOld;
+            return keptOld(QT_TRANSLATE_NOOP("UpdaterDesign", "更新包没有完整下载"));
+        return designed(QT_TRANSLATE_NOOP("UpdaterDesign", "%1，未安装更新，将继续使用旧版！"))
+            .arg(designed(QT_TRANSLATE_NOOP("UpdaterDesign", "更新包下载失败：%1"))
+                     .arg(QString::fromStdString(result.download.message)));
     case SessionEnd::Refused:
         return installRefusal(result.install);
     case SessionEnd::MainProgramKept:
-        return QStringLiteral("Lumora 没有关闭，未安装更新。请关闭 Lumora 后再试一次："
-                              "重新打开 Lumora 即可安装已下载的更新。");
+        return designed(QT_TRANSLATE_NOOP("UpdaterDesign",
+                                          "Lumora 没有关闭，未安装更新。请关闭 Lumora 后再试一次："
+                                          "重新打开 Lumora 即可安装已下载的更新。"));
     case SessionEnd::RolledBack:
-        return QStringLiteral("新版本无法启动，已恢复原来的版本并重新打开。");
+        return designed(
+            QT_TRANSLATE_NOOP("UpdaterDesign", "新版本无法启动，已恢复原来的版本并重新打开。"));
     case SessionEnd::Cancelled:
     case SessionEnd::Installed:
         break;
@@ -98,10 +120,12 @@ CheckOutcome UpdateController::checkForUpdate()
     }
     if (!m_options.runDirWritable || !isWritableFolder(runDir)) {
         ui::MessageBoxes::current().warning(
-            kNoticeTitle,
-            QStringLiteral("发现有新的版本，但程序所在的文件夹无法写入，不能安装更新：\n") +
-                QString::fromStdString(runDir.string()) +
-                QStringLiteral("\n请用有写入权限的账户运行，或通过软件包管理器更新。"));
+            noticeTitle(),
+            designed(
+                QT_TRANSLATE_NOOP("UpdaterDesign",
+                                  "发现有新的版本，但程序所在的文件夹无法写入，不能安装更新：\n%1"
+                                  "\n请用有写入权限的账户运行，或通过软件包管理器更新。"))
+                .arg(QString::fromStdString(runDir.string())));
         startMainProgramUnlessRunning();
         return CheckOutcome::Refused;
     }
@@ -112,11 +136,14 @@ CheckOutcome UpdateController::offerUpdate(const UpdateManifest& manifest)
 {
     ui::MessageBoxes& boxes = ui::MessageBoxes::current();
     const QString notes = QString::fromStdString(expandNoteBreaks(manifest.notes));
-    const auto answer = boxes.okCancel(
-        QStringLiteral("更新信息:"),
-        QStringLiteral("发现有新的版本可以更新，本次更新了如下内容：\r\n\r\n") + notes);
+    const auto answer =
+        boxes.okCancel(designed(QT_TRANSLATE_NOOP("UpdaterDesign", "更新信息:")),
+                       designed(QT_TRANSLATE_NOOP("UpdaterDesign",
+                                                  "发现有新的版本可以更新，本次更新了如下内容：")) +
+                           QStringLiteral("\r\n\r\n") + notes);
     if (answer != ui::MessageBoxes::Answer::Ok) {
-        boxes.warning(kNoticeTitle, QStringLiteral("你已选择不更新将继续使用旧版！"));
+        boxes.warning(noticeTitle(), designed(QT_TRANSLATE_NOOP("UpdaterDesign",
+                                                                "你已选择不更新将继续使用旧版！")));
         startMainProgramUnlessRunning();
         return CheckOutcome::Declined;
     }
@@ -140,7 +167,8 @@ CheckOutcome UpdateController::reportSession(const SessionResult& result)
     case SessionEnd::Installed:
         return CheckOutcome::Installed;
     case SessionEnd::Cancelled:
-        boxes.warning(kNoticeTitle, QStringLiteral("你已选择不更新将继续使用旧版！"));
+        boxes.warning(noticeTitle(), designed(QT_TRANSLATE_NOOP("UpdaterDesign",
+                                                                "你已选择不更新将继续使用旧版！")));
         outcome = CheckOutcome::Declined;
         break;
     case SessionEnd::RolledBack:
@@ -149,7 +177,7 @@ CheckOutcome UpdateController::reportSession(const SessionResult& result)
     case SessionEnd::DownloadFailed:
     case SessionEnd::Refused:
     case SessionEnd::MainProgramKept:
-        boxes.warning(kNoticeTitle, sessionNotice(result));
+        boxes.warning(noticeTitle(), sessionNotice(result));
         break;
     }
     if (!result.mainProgramRunning)

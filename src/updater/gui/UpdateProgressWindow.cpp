@@ -7,6 +7,7 @@
 #include "updater/gui/WindowFunctions.h"
 #include "updater/session/UpdateSession.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QScreen>
@@ -32,7 +33,7 @@ UpdateProgressWindow::UpdateProgressWindow(UpdateSession& session,
 {
     m_clock->setParent(this);
     setObjectName(QStringLiteral("UpdateProgressWindow"));
-    setWindowTitle(QStringLiteral("更新"));
+    setWindowTitle(QCoreApplication::translate("UpdaterDesign", "更新"));
     setModal(true);
     setFixedSize(kOuterSize);
 
@@ -50,9 +51,10 @@ UpdateProgressWindow::UpdateProgressWindow(UpdateSession& session,
         "QProgressBar::chunk { background: palette(highlight); width: 8px; margin: 1px; }"));
 
     // What screen readers announce; the design's names stay the object names.
-    setAccessibleName(QStringLiteral("更新"));
-    进度条1->setAccessibleName(QStringLiteral("下载进度"));
-    进度条1->setAccessibleDescription(QStringLiteral("更新包已下载的百分比"));
+    setAccessibleName(QCoreApplication::translate("UpdaterDesign", "更新"));
+    进度条1->setAccessibleName(QCoreApplication::translate("UpdaterDesign", "下载进度"));
+    进度条1->setAccessibleDescription(
+        QCoreApplication::translate("UpdaterDesign", "更新包已下载的百分比"));
 
     connect(m_clock, &ProgressClock::ticked, this, &UpdateProgressWindow::onProgressTimer);
     m_clock->start();
