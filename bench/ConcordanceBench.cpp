@@ -2,26 +2,26 @@
 // One keystroke in "经文检索", beside a plain std::string::find of the same
 // character over the same texts, measured in interleaved rounds of one run.
 //
-// - The window as it ships: the query typed into its field with the passages
-//   of 经文 in scope (the concordance holding every text), its hit list
-//   filled; beside it, find() over the passages of 经文. Goal: the worst query
-//   at most 1.2 × its scan.
-// - Every text in scope (经, the other wings, 王弼注 and 本义): the hit list's
-//   model and a list view over it refilled, as the window does; beside it,
+// - The window with the boxes of the 经 alone: the query typed into its field
+//   with the passages of 经文 in scope (the concordance holding every text),
+//   its hit list filled; beside it, find() over the passages of 经文. Goal:
+//   the worst query at most 1.2 × its scan.
+// - The window as it ships, every text in scope (经, the other wings, 王弼注
+//   and 本义): the query typed into its field, its hit list filled; beside it,
 //   find() over all those texts. Goal: the worst query under 2 ms.
 //
 // The queries are the most frequent characters (吉 and 无 in the 经, 之 and 也
 // in all texts) and two terms of them. Painting is left to the event loop and
 // not counted; the field is emptied between runs, untimed.
 #include "concordance_window/ConcordanceWindow.h"
-#include "concordance_window/HitDelegate.h"
 #include "concordance_window/HitListModel.h"
 #include "search/SearchSources.h"
+#include "search/TextKinds.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QListView>
 
 #include <algorithm>
 #include <chrono>
@@ -136,48 +136,38 @@ int main(int argc, char** argv)
                 "with it\n",
                 texts.size(), classic.size(), built / 1000);
 
-    // The window as it ships.
+    // Types each query into the window's field; its hit list is filled.
     concordance_window::ConcordanceWindow window(*concordance);
     window.show();
     QCoreApplication::processEvents();
-    std::vector<Figure> shipped;
-    for (const char* query : {"吉", "无", "吉 无"}) {
-        const QString typed = QString::fromUtf8(query);
-        shipped.push_back(measure(
-            query,
-            [&] {
-                window.queryBox()->setText(typed);
-                return window.hits().rowCount();
-            },
-            [&] { window.queryBox()->clear(); }, classic, query));
-    }
+    auto typed = [&](const std::vector<const char*>& queries,
+                     const std::vector<const std::string*>& scanned) {
+        std::vector<Figure> figures;
+        for (const char* query : queries) {
+            const QString text = QString::fromUtf8(query);
+            figures.push_back(measure(
+                query,
+                [&] {
+                    window.queryBox()->setText(text);
+                    return window.hits().rowCount();
+                },
+                [&] { window.queryBox()->clear(); }, scanned, query));
+        }
+        return figures;
+    };
 
-    // Every text in scope: the model and a view over it, as in the window.
-    concordance_window::HitListModel model(*concordance);
-    QListView view;
-    view.setModel(&model);
-    view.setItemDelegate(new concordance_window::HitDelegate(&view));
-    view.setUniformItemSizes(true);
-    view.setLayoutMode(QListView::Batched); // as the window's list
-    view.setBatchSize(64);
-    view.resize(640, 400);
-    view.show();
-    QCoreApplication::processEvents();
-    std::vector<Figure> all;
-    for (const char* query : {"吉", "无", "之", "也", "之 也"}) {
-        all.push_back(measure(
-            query,
-            [&] {
-                model.runQuery(query, search::kEveryKind);
-                if (model.rowCount() > 0)
-                    view.setCurrentIndex(model.index(0));
-                return model.rowCount();
-            },
-            [&] { model.runQuery("", search::kEveryKind); }, every, query));
-    }
+    // The boxes of the 经 alone.
+    window.scopeBox(int(search::TextKind::XiciUpper))->setChecked(false);
+    window.scopeBox(int(search::TextKind::WangBiNote))->setChecked(false);
+    const std::vector<Figure> classicOnly = typed({"吉", "无", "吉 无"}, classic);
+    // As it ships: every box checked.
+    window.scopeBox(int(search::TextKind::XiciUpper))->setChecked(true);
+    window.scopeBox(int(search::TextKind::WangBiNote))->setChecked(true);
+    const std::vector<Figure> shipped = typed({"吉", "无", "之", "也", "之 也"}, every);
 
     std::printf("\nmedians of %d interleaved rounds; find() scans the first term", kRounds);
-    print("经文检索 as it ships (the passages of 经文 in scope):", shipped, "goal ≤ 1.2 ×");
-    print("every text in scope (经, 系辞 … 杂卦, 王弼注, 本义):", all, "goal under 2000 µs");
+    print("经文检索 with the boxes of the 经 alone:", classicOnly, "goal ≤ 1.2 ×");
+    print("经文检索 as it ships, every text in scope (经, 系辞 … 杂卦, 王弼注, 本义):", shipped,
+          "goal under 2000 µs");
     return 0;
 }

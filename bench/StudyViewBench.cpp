@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The study view of one hexagram built and painted, and a link followed
-// (goal: under 30 ms each), on the shipped database, beside two anchors from
+// The study view of one hexagram built and painted (also with both
+// commentaries), a book of the wings with Legge's English, and a link
+// followed (goal: under 30 ms each), on the shipped database, beside two anchors from
 // the same run: one designed hexagram window filled and painted, and a
 // QTextBrowser painting the same page as plain text.
 //   build/bench/study_view_bench [--benchmark_filter=…]
@@ -99,6 +100,30 @@ void BM_StudyViewFollowLink(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StudyViewFollowLink)->Unit(benchmark::kMillisecond);
+
+// 乾 with 王弼注 and 本义 under its passages, and the longest book, 系辞上传,
+// with Legge's English: each shown anew after the other, built and painted.
+// Argument: 0 the hexagram, 1 the book.
+void BM_StudyViewClassics(benchmark::State& state)
+{
+    Study study(state.range(0) != 0, false);
+    study.settings.setWangBiNotesShown(true);
+    study.settings.setZhuXiNotesShown(true);
+    auto show = [&](bool book) {
+        if (book)
+            study.window->showBook(1);
+        else
+            study.window->showHexagram("111111");
+        study.window->repaint();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        show(state.range(0) == 0);
+        state.ResumeTiming();
+        show(state.range(0) != 0);
+    }
+}
+BENCHMARK(BM_StudyViewClassics)->Arg(0)->Arg(1)->ArgName("book")->Unit(benchmark::kMillisecond);
 
 // Anchor: one designed hexagram window filled and painted.
 void BM_AnchorFillHexagramWindow(benchmark::State& state)

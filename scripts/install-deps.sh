@@ -19,7 +19,7 @@ packages=(
     qt6-l10n-tools qt6-tools-dev libopencc-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    xvfb xauth xdotool openbox x11-utils imagemagick
+    xvfb xauth xdotool xclip openbox x11-utils imagemagick
     # a dark palette for the contrast check
     qt6ct
     # the study view's PDF rendered and read back
