@@ -1342,10 +1342,6 @@ See &quot;%1 --help&quot; for the usage.
         <translation>Wang Bi’s and Zhu Xi’s commentaries</translation>
     </message>
     <message>
-        <source>本义异文</source>
-        <translation>the variant readings of Zhu Xi’s Original Meaning</translation>
-    </message>
-    <message>
         <source>王弼注</source>
         <translation>Wang Bi</translation>
     </message>

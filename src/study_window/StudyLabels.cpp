@@ -161,10 +161,11 @@ QString StudyLabels::missingPart(const QString& part) const
         return QCoreApplication::translate("StudyText", "十翼其余的英文译文");
     if (part == u"卦传"_s)
         return QCoreApplication::translate("StudyText", "各卦的序卦与杂卦");
-    if (part == u"注"_s || part.startsWith(u"注."_s))
+    if (part == u"注"_s)
         return QCoreApplication::translate("StudyText", "王弼注与朱熹本义");
-    if (part == u"本义异文"_s)
-        return QCoreApplication::translate("StudyText", "本义异文");
+    // What no page shows: the second witness of 王弼注, the editions of 本义.
+    if (part.startsWith(u"注."_s) || part == u"本义异文"_s)
+        return {};
     return part;
 }
 

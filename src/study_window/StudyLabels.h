@@ -30,7 +30,8 @@ struct StudyLabels
     // The window's own words: the search bar and the messages.
     QString find, notFound, notFoundEnglishHidden;
     QString printTitle, printFailed, pdfTitle, pdfFailed, pdfFilter;
-    // What the database lacks, by the name the library gives it.
+    // What the database lacks, by the name the library gives it; empty for
+    // what no page shows.
     QString missingPart(const QString& part) const;
     // A count of lines: a Chinese numeral, in English a number.
     QString numeral(int n) const;

@@ -165,6 +165,7 @@ private:
             parts << m_labels.missingPart(QString::fromStdString(missing));
         for (const std::string& missing : m_library.classic().missing)
             parts << m_labels.missingPart(QString::fromStdString(missing));
+        parts.removeAll(QString());
         parts.removeDuplicates();
         QString html;
         if (!parts.isEmpty())

@@ -420,6 +420,11 @@ TEST(OlderDatabasePage, ShowsWhatThereIsAndNamesWhatIsMissing)
         EXPECT_TRUE(shown.contains(q(part))) << part << " in " << shown.toStdString();
     }
     EXPECT_FALSE(shown.contains(q("彖曰")));
+    // The tables of the other wings and the commentaries are named too; what
+    // no page shows is not.
+    EXPECT_TRUE(shown.contains(q("系辞、说卦、序卦与杂卦"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(q("王弼注与朱熹本义")));
+    EXPECT_FALSE(shown.contains(q("本义异文")));
 
     database::HexagramDatabase none;
     const std::filesystem::path nothing = file.parent_path() / "missing.db";
