@@ -17,6 +17,7 @@
 #include "journal/MarkdownExport.h"
 #include "journal_window/JournalListModel.h"
 #include "journal_window/JournalWindow.h"
+#include "settings/UserSettings.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -187,8 +188,14 @@ const ManyReadings& manyReadings()
 
 journal_window::JournalWindowServices services(journal::Journal& journal)
 {
-    return {journal, names(),
-            [](const journal::JournalEntry& entry) { return entry.primaryCode.text(); }};
+    static settings::UserSettings settings(
+        QString::fromStdString((fs::path(LUMORA_BENCH_TMP) / "journal_bench.ini").string()));
+    return {journal,
+            names(),
+            [](const journal::JournalEntry& entry) { return entry.primaryCode.text(); },
+            settings,
+            "Asia/Shanghai",
+            [] { return std::int64_t{1'700'000'000'000}; }};
 }
 
 // The anchor of opening: SQLite alone opening the file and reading every

@@ -208,6 +208,46 @@ See &quot;%1 --help&quot; for the usage.
         <source>--cast %1：%2</source>
         <translation>--cast %1: %2</translation>
     </message>
+    <message>
+        <source>--at 只与 --cast 同用</source>
+        <translation>--at goes only with --cast</translation>
+    </message>
+    <message>
+        <source>--chart 只与 --cast 同用</source>
+        <translation>--chart goes only with --cast</translation>
+    </message>
+    <message>
+        <source>--json 只与 --chart 同用</source>
+        <translation>--json goes only with --chart</translation>
+    </message>
+    <message>
+        <source>--at：时刻应写作 YYYY-MM-DD HH:MM[:SS]，可带时差如 +08:00</source>
+        <translation>--at: write the moment as YYYY-MM-DD HH:MM[:SS], with an offset such as +08:00 if needed</translation>
+    </message>
+    <message>
+        <source>--at：起卦时刻须在 1901 至 2100 年之间（北京时间）</source>
+        <translation>--at: the moment of the cast must lie between 1901 and 2100 (Beijing time)</translation>
+    </message>
+    <message>
+        <source>手动之卦不知起于何时：排盘须以 --at 给出起卦的时刻</source>
+        <translation>a cast by hand has no moment of its own: its chart needs the moment of the cast given with --at</translation>
+    </message>
+    <message>
+        <source>与 --cast 同用：起卦的时刻，写作 YYYY-MM-DD HH:MM[:SS]，可带时差如 +08:00，不带则依本机时区；不给则为此刻。</source>
+        <translation>With --cast: the moment of the cast, written YYYY-MM-DD HH:MM[:SS], with an offset such as +08:00 or else in the system&apos;s time zone; now when not given.</translation>
+    </message>
+    <message>
+        <source>时刻</source>
+        <translation>moment</translation>
+    </message>
+    <message>
+        <source>与 --cast 同用：起卦后在终端印出这一卦的纳甲排盘（梅花易数另有体用）并退出，不开窗口。</source>
+        <translation>With --cast: print the cast&apos;s najia chart (and for plum-blossom casts its ti and yong) on the terminal and exit, without a window.</translation>
+    </message>
+    <message>
+        <source>与 --chart 同用：排盘印作一个 JSON 对象。</source>
+        <translation>With --chart: print the chart as one JSON object.</translation>
+    </message>
 </context>
 <context>
     <name>ConcordanceWindow</name>
@@ -1055,6 +1095,10 @@ See &quot;%1 --help&quot; for the usage.
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>起卦：%1</source>
+        <translation>Working: %1</translation>
+    </message>
 </context>
 <context>
     <name>Start</name>
@@ -1649,6 +1693,141 @@ Run Lumora as a user who may write there, or update it through the package manag
         <source>此时：农历%1</source>
         <translation>Now: lunar date %1</translation>
     </message>
+    <message>
+        <source>起卦时间：</source>
+        <translation>Moment of the cast:</translation>
+    </message>
+    <message>
+        <source>另定时间</source>
+        <translation>Another time</translation>
+    </message>
+    <message>
+        <source>起卦时间</source>
+        <translation>Moment of the cast</translation>
+    </message>
+    <message>
+        <source>动爻</source>
+        <translation>Moving line</translation>
+    </message>
+    <message>
+        <source>卦辞</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>排盘</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>手动之卦宜给出起卦之时：勾选「另定时间」，或起卦后在「排盘」页补上。</source>
+        <translation>A cast by hand should have the moment it was cast: tick “Another time”, or give it on the Chart page after casting.</translation>
+    </message>
+    <message>
+        <source>此刻起卦；勾选「另定时间」可定任一日时（补记旧卦、梅花以某时起卦）。</source>
+        <translation>Cast now; tick “Another time” for any date and hour (a cast made earlier, or plum blossom by another time).</translation>
+    </message>
+    <message>
+        <source>起卦时间：%1</source>
+        <translation>Moment of the cast: %1</translation>
+    </message>
+    <message>
+        <source>所定之时不在 1901 至 2100 年之间，无从起卦</source>
+        <translation>The moment given lies outside 1901–2100: nothing can be cast by it</translation>
+    </message>
+    <message>
+        <source>起卦时间已存入占卜记录。</source>
+        <translation>The moment of the cast is saved in the journal.</translation>
+    </message>
+    <message>
+        <source>起卦时间未能存入占卜记录：%1</source>
+        <translation>The moment of the cast could not be saved in the journal: %1</translation>
+    </message>
+    <message>
+        <source>起卦之后，在此排出这一卦的纳甲之盘。</source>
+        <translation>Once cast, the najia chart of the cast is laid out here.</translation>
+    </message>
+    <message>
+        <source>这一卦未记起卦时间。给出起卦的时间即可排盘：</source>
+        <translation>This cast has no moment. Give the moment it was cast to lay out its chart:</translation>
+    </message>
+    <message>
+        <source>所定之时：农历%1</source>
+        <translation>Moment given: lunar date %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::chart_view::ChartPage</name>
+    <message>
+        <source>排盘</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>起卦时间</source>
+        <translation>Moment of the cast</translation>
+    </message>
+    <message>
+        <source>换日：</source>
+        <translation>Day begins:</translation>
+    </message>
+    <message>
+        <source>变爻六亲：</source>
+        <translation>Relatives of changed lines:</translation>
+    </message>
+    <message>
+        <source>换日</source>
+        <translation>Day begins</translation>
+    </message>
+    <message>
+        <source>变爻六亲</source>
+        <translation>Relatives of changed lines</translation>
+    </message>
+    <message>
+        <source>复制排盘</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>存为 PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>梅花易数</source>
+        <translation>Plum blossom numerology</translation>
+    </message>
+    <message>
+        <source>起卦：</source>
+        <translation>Working: </translation>
+    </message>
+    <message>
+        <source>已复制排盘的文字。</source>
+        <translation>The chart’s text is copied.</translation>
+    </message>
+    <message>
+        <source>打印未成：打印机未能开始或出错。</source>
+        <translation>Not printed: the printer did not start or failed.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>已存为 %1</source>
+        <translation>Saved as %1</translation>
+    </message>
+    <message>
+        <source>已打印。</source>
+        <translation>Printed.</translation>
+    </message>
+    <message>
+        <source>排盘存为 PDF</source>
+        <translation>Save the chart as PDF</translation>
+    </message>
+    <message>
+        <source>排盘.pdf</source>
+        <translation>chart.pdf</translation>
+    </message>
 </context>
 <context>
     <name>lumora::concordance_window::ConcordanceWindow</name>
@@ -1813,6 +1992,22 @@ This cannot be undone.</translation>
     <message>
         <source>存为图片</source>
         <translation>Save as picture</translation>
+    </message>
+    <message>
+        <source>卦辞</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>排盘</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>起卦时间未能保存：%1</source>
+        <translation>The moment of the cast could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>起卦时间已保存。</source>
+        <translation>The moment of the cast is saved.</translation>
     </message>
 </context>
 <context>

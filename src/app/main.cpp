@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of Lumora: the start-up steps in their order, the run and the end.
+#include "app/command_line/ChartCommand.h"
 #include "app/command_line/CommandLine.h"
 #include "app/command_line/JournalCommands.h"
 #include "app/start_up/BackgroundTasks.h"
@@ -81,6 +82,9 @@ int main(int argc, char** argv)
     // The journal's export and import need no window, no display and no updater.
     if (commandLine.isJournalCommand())
         return app::runJournalCommand(commandLine, app::executableDirectory());
+    // So does a cast's chart on the terminal.
+    if (commandLine.isChartCommand())
+        return app::runChartCommand(commandLine);
 
     // The application: the display, the fonts, the session bus, Qt's own texts.
     app::preferX11OnWayland();
@@ -168,7 +172,7 @@ int main(int argc, char** argv)
     if (!commandLine.searchText.isEmpty())
         app::openSearchText(context, commandLine.searchText);
     if (commandLine.cast)
-        casting->castNow(*commandLine.cast, commandLine.question);
+        casting->castNow(*commandLine.cast, commandLine.question, commandLine.castMoment);
     QApplication::exec();
     return 0;
 }

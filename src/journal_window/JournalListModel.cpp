@@ -83,6 +83,15 @@ void JournalListModel::setNotes(int row, const std::string& notes)
         m_searched[kept] = searchedText(m_entries[kept]);
 }
 
+void JournalListModel::setMoment(int row, std::int64_t momentMs, const std::string& zone)
+{
+    if (!entryAt(row))
+        return;
+    const auto kept = static_cast<std::size_t>(m_visible[static_cast<std::size_t>(row)]);
+    m_entries[kept].momentMs = momentMs;
+    m_entries[kept].momentZone = zone;
+}
+
 int JournalListModel::rowOfId(std::int64_t id) const
 {
     for (int row = 0; row < static_cast<int>(m_visible.size()); ++row) {

@@ -36,6 +36,7 @@ public:
     // The reading shown in a row; nullptr outside the rows.
     const journal::JournalEntry* entryAt(int row) const;
     void setNotes(int row, const std::string& notes);
+    void setMoment(int row, std::int64_t momentMs, const std::string& zone);
     int rowOfId(std::int64_t id) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

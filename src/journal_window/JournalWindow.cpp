@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/JournalWindow.h"
 
+#include "chart_view/ChartPage.h"
 #include "journal/ExportFile.h"
 #include "journal/ExportFormats.h"
 #include "journal/Journal.h"
 #include "journal/JournalImport.h"
+#include "journal/ReadingChart.h"
 #include "journal_window/JournalListModel.h"
 #include "journal_window/ReadingCard.h"
+#include "settings/UserSettings.h"
 #include "ui/InnerButtons.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ReadableColours.h"
@@ -27,7 +30,9 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -99,13 +104,25 @@ JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(24);
     splitter->addWidget(m_list);
+    m_readingTabs = new QTabWidget;
+    m_readingTabs->setObjectName(u"readingTabs"_s);
     m_reading = new QTextBrowser;
     m_reading->setObjectName(u"readingView"_s);
-    splitter->addWidget(m_reading);
+    m_readingTabs->addTab(m_reading, QString());
+    m_chartPage = new chart_view::ChartPage(m_services.timeZone);
+    m_chartPage->setFaultStyleSheet(ui::faultStyleSheet(palette().color(QPalette::Window)));
+    m_chartPage->setConventions(m_services.settings.chartSettings());
+    auto* chartScroll = new QScrollArea;
+    chartScroll->setWidgetResizable(true);
+    chartScroll->setFrameShape(QFrame::NoFrame);
+    chartScroll->setFocusPolicy(Qt::NoFocus);
+    chartScroll->setWidget(m_chartPage);
+    m_readingTabs->addTab(chartScroll, QString());
+    splitter->addWidget(m_readingTabs);
     m_notes = new QPlainTextEdit;
     m_notes->setObjectName(u"notesEdit"_s);
     splitter->addWidget(m_notes);
-    splitter->setSizes({300, 180, 90});
+    splitter->setSizes({160, 380, 60});
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -138,7 +155,23 @@ JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
             [this] { showCurrent(); });
     connect(m_list, &QTableView::doubleClicked, this, [this] { openSelected(); });
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] { saveNotes(); });
-    resize(720, 640);
+    connect(m_chartPage, &chart_view::ChartPage::momentGiven, this,
+            [this](qint64 given) { giveMoment(given); });
+    connect(m_chartPage, &chart_view::ChartPage::conventionsChanged, this, [this] {
+        const chart::ChartSettings chosen = m_chartPage->conventions();
+        m_services.settings.setDayBoundary(chosen.dayBoundary);
+        m_services.settings.setChangedKinship(chosen.changedKinship);
+    });
+    // The conventions, chosen here or in the cast window, redraw the chart.
+    connect(&m_services.settings, &settings::UserSettings::changed, this,
+            [this](const QString& key) {
+                if (!key.startsWith(u"chart/"_s))
+                    return;
+                m_chartPage->setConventions(m_services.settings.chartSettings());
+                if (const journal::JournalEntry* entry = currentEntry())
+                    showChart(*entry);
+            });
+    resize(760, 700);
     reload();
     ui::followInterface(*this, [this] { showInterfaceTexts(); });
 }
@@ -161,6 +194,11 @@ void JournalWindow::showInterfaceTexts()
     m_notes->setPlaceholderText(tr("笔记：写下后来的应验与体会，随写随存"));
     for (const auto& [made, caption] : m_buttons)
         made->setText(tr(caption));
+    m_readingTabs->setTabText(0, tr("卦辞"));
+    m_readingTabs->setTabText(1, tr("排盘"));
+    m_chartPage->showInterfaceTexts();
+    if (const journal::JournalEntry* entry = currentEntry())
+        showChart(*entry);
     // The names and the reading in the reader's script and language.
     if (m_services.currentNames) {
         m_services.names = m_services.currentNames();
@@ -240,10 +278,46 @@ void JournalWindow::showCurrent()
     m_showing = true;
     m_notes->setPlainText(entry ? text(entry->notes) : QString());
     m_notes->setEnabled(entry != nullptr);
-    m_reading->setPlainText(entry ? text(journal::entryToText(*entry, m_services.names) + "\n" +
-                                         m_services.readingTexts(*entry))
-                                  : QString());
+    m_reading->setPlainText(
+        entry ? text(journal::entryToText(*entry, names()) + "\n" + m_services.readingTexts(*entry))
+              : QString());
+    if (entry)
+        showChart(*entry);
+    else
+        m_chartPage->showNothing({});
     m_showing = false;
+}
+
+journal::EntryNames JournalWindow::names() const
+{
+    journal::EntryNames current = m_services.names;
+    current.chartSettings = m_services.settings.chartSettings();
+    return current;
+}
+
+void JournalWindow::showChart(const journal::JournalEntry& entry)
+{
+    const Result<journal::ReadingChart> reading =
+        journal::readingChartOf(entry, m_services.settings.chartSettings());
+    if (reading)
+        m_chartPage->showChart(*reading);
+    else
+        m_chartPage->askForMoment(QString::fromStdString(reading.error()), m_services.now());
+}
+
+void JournalWindow::giveMoment(std::int64_t moment)
+{
+    const journal::JournalEntry* entry = currentEntry();
+    if (!entry)
+        return;
+    const Result<void> saved = m_services.journal.setMoment(entry->id, moment, m_services.timeZone);
+    if (!saved) {
+        report(tr("起卦时间未能保存：%1").arg(text(saved.error())), true);
+        return;
+    }
+    m_model->setMoment(m_list->currentIndex().row(), moment, m_services.timeZone);
+    showCurrent();
+    report(tr("起卦时间已保存。"), false);
 }
 
 void JournalWindow::saveNotes()
@@ -274,8 +348,8 @@ void JournalWindow::copySelected()
     const journal::JournalEntry* entry = currentEntry();
     if (!entry)
         return;
-    QGuiApplication::clipboard()->setText(text(journal::entryToText(*entry, m_services.names) +
-                                               "\n" + m_services.readingTexts(*entry)));
+    QGuiApplication::clipboard()->setText(
+        text(journal::entryToText(*entry, names()) + "\n" + m_services.readingTexts(*entry)));
     report(tr("已复制这一卦的文字。"), false);
 }
 
@@ -325,7 +399,7 @@ bool JournalWindow::exportTo(const QString& file, bool selectedOnly)
     }
     const std::vector<journal::JournalEntry> entries =
         selectedOnly ? selectedEntries() : m_services.journal.entries();
-    const Result<void> written = journal::writeExport(path, *format, entries, m_services.names);
+    const Result<void> written = journal::writeExport(path, *format, entries, names());
     if (!written) {
         ui::MessageBoxes::current().warning(title(), text(written.error()));
         return false;
@@ -373,7 +447,9 @@ bool JournalWindow::saveCard(const QString& file)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!readingCard(*entry, texts).save(&buffer, "PNG")) {
+    const Result<journal::ReadingChart> chart =
+        journal::readingChartOf(*entry, m_services.settings.chartSettings());
+    if (!readingCard(*entry, texts, chart ? &*chart : nullptr).save(&buffer, "PNG")) {
         ui::MessageBoxes::current().warning(title(), tr("无法写入图片 %1").arg(file));
         return false;
     }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,12 +18,19 @@ class QPushButton;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTabWidget;
 class QTableView;
 class QTextBrowser;
 
+namespace lumora::chart_view {
+class ChartPage;
+} // namespace lumora::chart_view
 namespace lumora::journal {
 class Journal;
 } // namespace lumora::journal
+namespace lumora::settings {
+class UserSettings;
+} // namespace lumora::settings
 
 namespace lumora::journal_window {
 
@@ -34,6 +42,12 @@ struct JournalWindowServices
     journal::EntryNames names;
     // The texts a reading reads by the rule, as plain text.
     std::function<std::string(const journal::JournalEntry&)> readingTexts;
+    // The conventions the charts are drawn by.
+    settings::UserSettings& settings;
+    // The zone a moment given for a reading is read in, and the moment the
+    // date field starts from.
+    std::string timeZone;
+    std::function<std::int64_t()> now;
     // The names in the reader's script and language as they now stand; unset,
     // the names above stay.
     std::function<journal::EntryNames()> currentNames = {};
@@ -41,8 +55,10 @@ struct JournalWindowServices
 
 // "占卜记录": the readings newest first, a filter over question and notes that
 // follows each keystroke, the notes of the chosen reading edited in place and
-// saved as typed, opening a reading's windows again, deletion after asking,
-// the exports and the import, a reading as a picture or as text.
+// saved as typed, the chosen reading's texts and its chart ("排盘", drawn
+// again at its moment; a reading without one asks for it and keeps it),
+// opening a reading's windows again, deletion after asking, the exports and
+// the import, a reading as a picture or as text.
 class JournalWindow : public QWidget
 {
     Q_OBJECT
@@ -68,6 +84,8 @@ public:
     QTableView* list() const { return m_list; }
     QPlainTextEdit* notesEdit() const { return m_notes; }
     QLabel* statusLabel() const { return m_status; }
+    QTabWidget* readingTabs() const { return m_readingTabs; }
+    chart_view::ChartPage* chartPage() const { return m_chartPage; }
 
 signals:
     // Open the reading's windows: its primary hexagram with its moving lines.
@@ -81,6 +99,10 @@ private:
     void showInterfaceTexts();
     std::function<QString(const journal::JournalEntry&)> describer() const;
     void showCurrent();
+    void showChart(const journal::JournalEntry& entry);
+    void giveMoment(std::int64_t moment);
+    // The names with the conventions as they are set now.
+    journal::EntryNames names() const;
     void saveNotes();
     void report(const QString& text, bool fault);
     // Narrows the list, keeping the chosen readings that stay in it.
@@ -99,7 +121,9 @@ private:
     QLineEdit* m_filter = nullptr;
     QTableView* m_list = nullptr;
     QPlainTextEdit* m_notes = nullptr;
+    QTabWidget* m_readingTabs = nullptr;
     QTextBrowser* m_reading = nullptr;
+    chart_view::ChartPage* m_chartPage = nullptr;
     QLabel* m_status = nullptr;
     bool m_showing = false;
 };

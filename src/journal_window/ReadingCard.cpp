@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/ReadingCard.h"
 
+#include "chart_view/ChartCells.h"
 #include "ui/DesignFont.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,6 +22,9 @@ constexpr int kHeight = 560;
 constexpr int kLineWidth = 180;
 constexpr int kLineHeight = 22;
 constexpr int kLineStep = 40;
+constexpr int kChartTop = 500;
+constexpr int kChartRowHeight = 28;
+constexpr int kChartHeight = 4 * 24 + 7 * kChartRowHeight + 24;
 const QColor kInk(0x30, 0x20, 0x10);
 const QColor kMoving(0xb0, 0x20, 0x10);
 
@@ -53,11 +61,63 @@ void drawHexagram(QPainter& painter, int left, int top, const model::HexagramCod
     }
 }
 
+// The chart under its summary, its columns as wide as their widest cell.
+void drawChart(QPainter& painter, const chart::NajiaChart& chart)
+{
+    using chart_view::ChartColumn;
+    painter.setPen(kInk);
+    painter.setFont(ui::songFont(14));
+    int y = kChartTop;
+    for (const QString& line : chart_view::summaryLines(chart)) {
+        painter.drawText(QRect(30, y, kWidth - 60, 24), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += 24;
+    }
+    y += 8;
+    const QFontMetrics metrics(painter.font());
+    constexpr int kPadding = 14;
+    std::array<int, chart_view::kChartColumns + 1> widths{};
+    for (int row = -1; row < chart_view::kChartRows; ++row) {
+        widths[0] = std::max(
+            widths[0], row < 0 ? 0 : metrics.horizontalAdvance(chart_view::rowTitle(chart, row)));
+        for (int column = 0; column < chart_view::kChartColumns; ++column) {
+            const QString cell = row < 0 ? chart_view::columnTitle(chart, ChartColumn(column))
+                                         : chart_view::cellText(chart, row, ChartColumn(column));
+            widths[std::size_t(column) + 1] =
+                std::max(widths[std::size_t(column) + 1], metrics.horizontalAdvance(cell));
+        }
+    }
+    int total = 0;
+    for (int& width : widths)
+        total += (width += kPadding);
+    const int left = std::max(10, (kWidth - total) / 2);
+    for (int row = -1; row < chart_view::kChartRows; ++row) {
+        const bool moving =
+            row >= 0 && chart.lines[std::size_t(chart_view::positionOfRow(row) - 1)].moving;
+        painter.setPen(moving ? kMoving : kInk);
+        int x = left;
+        for (int column = -1; column < chart_view::kChartColumns; ++column) {
+            QString cell;
+            if (column < 0)
+                cell = row < 0 ? QString() : chart_view::rowTitle(chart, row);
+            else
+                cell = row < 0 ? chart_view::columnTitle(chart, ChartColumn(column))
+                               : chart_view::cellText(chart, row, ChartColumn(column));
+            const int width = widths[std::size_t(column + 1)];
+            painter.drawText(QRect(x, y, width, kChartRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                             cell);
+            x += width;
+        }
+        y += kChartRowHeight;
+    }
+}
+
 } // namespace
 
-QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts)
+QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts,
+                   const journal::ReadingChart* chart)
 {
-    QImage card(kWidth, kHeight, QImage::Format_RGB32);
+    const int height = kHeight + (chart ? kChartHeight : 0);
+    QImage card(kWidth, height, QImage::Format_RGB32);
     card.fill(QColor(0xfb, 0xf6, 0xea));
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -96,8 +156,10 @@ QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts)
     painter.drawText(QRect(0, top + 90, kWidth, 60), Qt::AlignHCenter, u"→"_s);
     painter.setFont(ui::songFont(16));
     painter.setPen(kMoving);
-    painter.drawText(QRect(0, kHeight - 40, kWidth, 24), Qt::AlignHCenter,
+    painter.drawText(QRect(0, height - 40, kWidth, 24), Qt::AlignHCenter,
                      QCoreApplication::translate("CardText", "○ 老阳　× 老阴：动爻"));
+    if (chart)
+        drawChart(painter, chart->chart);
     return card;
 }
 

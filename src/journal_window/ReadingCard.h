@@ -2,6 +2,7 @@
 #pragma once
 
 #include "journal/JournalEntry.h"
+#include "journal/ReadingChart.h"
 
 #include <QImage>
 #include <QString>
@@ -19,7 +20,9 @@ struct CardTexts
 
 // One reading as a picture: the primary and the changed hexagram drawn line
 // by line, the moving lines marked (○ old yang, × old yin), their names, the
-// question and the date.
-QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts);
+// question and the date; with a chart, the chart below them in the classical
+// layout, under its pillars.
+QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts,
+                   const journal::ReadingChart* chart = nullptr);
 
 } // namespace lumora::journal_window

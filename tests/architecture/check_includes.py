@@ -10,7 +10,7 @@ folder on a lower floor:
     app                                  composition root: entry, start-up, exit
     windows (main_window, hexagram_windows, the reader's new windows, updater/gui)
     program                              both programs' start and fatal stop
-    ui, banner, settings                 shared Qt layer
+    ui, banner, settings, chart_view     shared Qt layer
     services (search, journal, reading, updater/session)
                                          plain C++ over several core folders
     core (database, casting, chart, updater/core, updater/install)
@@ -46,6 +46,7 @@ FLOORS = {
     "ui": SHARED,
     "banner": SHARED,
     "settings": SHARED,
+    "chart_view": SHARED,
     "program": PROGRAM,
     "main_window": WINDOWS,
     "hexagram_windows": WINDOWS,

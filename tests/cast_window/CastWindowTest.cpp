@@ -3,16 +3,27 @@
 #include "casting/CastingMethod.h"
 
 #include "casting/RandomSource.h"
+#include "chart/ChartText.h"
+#include "chart_view/ChartPage.h"
+#include "chart_view/ChartTableModel.h"
+#include "chart_view/MomentEdit.h"
 #include "database/HexagramLibrary.h"
 #include "journal/Journal.h"
+#include "settings/UserSettings.h"
 #include "support/TestFiles.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -47,6 +58,15 @@ private:
 
 // 2024-02-10 12:00 in China: 甲辰年正月初一, the 午 hour.
 constexpr std::int64_t kNewYearNoon = 1'707'537'600'000;
+// 1988-05-01 10:00 in Beijing: 戊辰年 辰月 丙辰日, the day of 卜筮正宗's
+// worked example; Shanghai kept summer time that year, its clocks said 11:00.
+constexpr std::int64_t kWorkedExampleMs = 578'455'200'000;
+
+// What the reader types into a date field: the clock's reading.
+void setClock(QDateTimeEdit* edit, int year, int month, int day, int hour, int minute)
+{
+    edit->setDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC));
+}
 
 const database::HexagramLibrary& library()
 {
@@ -62,15 +82,18 @@ protected:
     {
         ASSERT_TRUE(library().missing.empty());
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_journal = std::make_unique<journal::Journal>(test::freshDirectory(LUMORA_TEST_TMP, name) /
-                                                       "journal.db");
+        m_dir = test::freshDirectory(LUMORA_TEST_TMP, name);
+        m_journal = std::make_unique<journal::Journal>(m_dir / "journal.db");
+        m_settings = std::make_unique<settings::UserSettings>(
+            QString::fromStdString((m_dir / "Lumora.ini").string()));
     }
 
     std::unique_ptr<CastWindow> makeWindow(std::vector<std::uint32_t> draws = {1})
     {
         m_random = std::make_unique<ScriptedRandom>(std::move(draws));
-        auto window = std::make_unique<CastWindow>(CastServices{
-            library(), *m_journal, *m_random, [] { return kNewYearNoon; }, "Asia/Shanghai"});
+        auto window = std::make_unique<CastWindow>(CastServices{library(), *m_journal, *m_random,
+                                                                [] { return kNewYearNoon; },
+                                                                "Asia/Shanghai", *m_settings});
         window->show();
         return window;
     }
@@ -87,7 +110,9 @@ protected:
         return control<QTextBrowser>(window, "resultView")->toPlainText();
     }
 
+    fs::path m_dir;
     std::unique_ptr<journal::Journal> m_journal;
+    std::unique_ptr<settings::UserSettings> m_settings;
     std::unique_ptr<ScriptedRandom> m_random;
 };
 
@@ -234,7 +259,7 @@ TEST_F(CastWindowTest, TheMethodBoxIsTheTableOfMethods)
     auto window = makeWindow();
     const auto methods = casting::castingMethods();
     ASSERT_EQ(window->methodBox()->count(), int(methods.size()));
-    auto* pages = window->findChild<QStackedWidget*>();
+    auto* pages = window->findChild<QStackedWidget*>(u"methodPages"_s);
     ASSERT_NE(pages, nullptr);
     for (std::size_t i = 0; i < methods.size(); ++i) {
         EXPECT_EQ(window->methodBox()->itemText(int(i)),
@@ -281,6 +306,188 @@ TEST_F(CastWindowTest, AJournalThatCannotSaveLeavesTheReadingShown)
     EXPECT_TRUE(status.startsWith(u"这一卦未能存入占卜记录：无法建立占卜记录的文件夹"_s))
         << status.toStdString();
     EXPECT_EQ(window->saveProblem().rfind("无法建立占卜记录的文件夹", 0), 0u);
+}
+
+// 卜筮正宗's worked example, cast by hand at the moment the reader gives: the
+// 排盘 page holds the chart line for line, each cell named for a screen
+// reader, and copies, prints and keeps it.
+TEST_F(CastWindowTest, TheWorkedExampleShowsOnTheChartPageLineForLine)
+{
+    auto window = makeWindow();
+    window->methodBox()->setCurrentIndex(window->methodBox()->findText(u"手动输入"_s));
+    window->momentCheck()->setChecked(true);
+    setClock(window->momentEdit(), 1988, 5, 1, 11, 0);
+    QTest::keyClicks(control<QLineEdit>(*window, "handEdit"), u"867987"_s);
+    QTest::mouseClick(control<QPushButton>(*window, "handCastButton"), Qt::LeftButton);
+    ASSERT_EQ(window->readingMoment(), kWorkedExampleMs);
+    window->resultTabs()->setCurrentIndex(1); // 排盘
+
+    const chart_view::ChartPage& page = *window->chartPage();
+    const QString summary = page.summaryLabel()->text();
+    for (const char* line : {"火山旅 之 山风蛊　离宫一世（火）　世1 应4",
+                             "北京时间 1988-05-01 10:00:00　农历戊辰年三月十六",
+                             "戊辰年 丙辰月 丙辰日 癸巳时　旬空 子丑　月建 辰　月破 戌"})
+        EXPECT_TRUE(summary.contains(QString::fromUtf8(line))) << summary.toStdString();
+    // Top line first: 六神, 伏神, 本卦, the line with 世/应 and ○/×, 变卦.
+    const char* const expected[6][6] = {
+        {"上九", "青龙", "", "兄弟己巳火", "━━━━━ 　", ""},
+        {"六五", "玄武", "", "子孙己未土", "━━ ━━ 　", ""},
+        {"九四", "白虎", "", "妻财己酉金", "━━━━━ 应 ○", "━━ ━━ 子孙丙戌土 破"},
+        {"九三", "螣蛇", "官鬼己亥水", "妻财丙申金", "━━━━━ 　", ""},
+        {"六二", "勾陈", "", "兄弟丙午火", "━━ ━━ 　 ×", "━━━━━ 官鬼辛亥水"},
+        {"初六", "朱雀", "父母己卯木", "子孙丙辰土", "━━ ━━ 世", ""},
+    };
+    QTableView* table = page.table();
+    ASSERT_TRUE(table->isVisible());
+    const QAbstractItemModel& model = *table->model();
+    ASSERT_EQ(model.rowCount(), 6);
+    ASSERT_EQ(model.columnCount(), 5);
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), u"本卦 火山旅"_s);
+    EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), u"变卦 山风蛊"_s);
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(model.headerData(row, Qt::Vertical).toString(),
+                  QString::fromUtf8(expected[row][0]));
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(model.index(row, column).data().toString(),
+                      QString::fromUtf8(expected[row][column + 1]))
+                << expected[row][0] << " column " << column;
+    }
+
+    // A screen reader reads the real table cell by cell.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"排盘"_s);
+    QAccessibleTableInterface* cells = accessible->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    const struct
+    {
+        int row;
+        int column;
+        const char* name;
+    } spoken[] = {
+        {5, 1, "初六 伏神：父母 己卯 木，飞神 丙辰"},
+        {5, 3, "初六 卦象：阴爻，世"},
+        {4, 3, "六二 卦象：阴爻，老阴动"},
+        {2, 4, "九四 变卦 山风蛊：变阴爻，子孙 丙戌 土，月破"},
+        {0, 1, "上九 伏神：无"},
+    };
+    for (const auto& cell : spoken) {
+        QAccessibleInterface* named = cells->cellAt(cell.row, cell.column);
+        ASSERT_NE(named, nullptr);
+        EXPECT_EQ(named->text(QAccessible::Name), QString::fromUtf8(cell.name));
+    }
+
+    // Copied as the chart's text; printed into a PDF.
+    QTest::mouseClick(control<QPushButton>(*window, "copyChartButton"), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(
+        copied.contains(u"白虎　　　　　　　妻财己酉金　　 ━━━━━ 应 ○ → ━━ ━━ 子孙丙戌土　破"_s))
+        << copied.toStdString();
+    EXPECT_EQ(copied, page.chartText());
+    const fs::path pdf = m_dir / "排盘.pdf";
+    ASSERT_TRUE(window->chartPage()->savePdf(QString::fromStdString(pdf.string())));
+    EXPECT_EQ(test::readFile(pdf).substr(0, 5), "%PDF-");
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    EXPECT_FALSE(
+        window->chartPage()->savePdf(QString::fromStdString((m_dir / "no" / "x.pdf").string())));
+    EXPECT_TRUE(page.statusLabel()->text().contains(u"无法写入"_s));
+
+    // The journal keeps the moment; another convention redraws the chart.
+    const std::vector<journal::JournalEntry> kept = m_journal->entries();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].momentMs, kWorkedExampleMs);
+    EXPECT_EQ(kept[0].momentZone, "Asia/Shanghai");
+    auto* kinship = control<QComboBox>(*window, "changedKinshipBox");
+    kinship->setCurrentIndex(kinship->findData(int(chart::ChangedKinship::OwnPalace)));
+    EXPECT_EQ(m_settings->changedKinship(), chart::ChangedKinship::OwnPalace);
+    EXPECT_TRUE(page.summaryLabel()->text().contains(u"变爻六亲依变卦宫"_s));
+}
+
+TEST_F(CastWindowTest, ACastByHandWithoutATimeAsksForOneOnTheChartPage)
+{
+    auto window = makeWindow();
+    QSignalSpy saved(window.get(), &CastWindow::readingSaved);
+    window->cast(casting::checkCastRequest("hand:867987").value(), u"问行人"_s);
+    EXPECT_FALSE(window->readingMoment());
+    ASSERT_EQ(m_journal->entries().size(), 1u);
+    EXPECT_FALSE(m_journal->entries()[0].momentMs);
+    window->resultTabs()->setCurrentIndex(1); // 排盘
+    EXPECT_FALSE(window->chartPage()->table()->isVisible());
+    EXPECT_TRUE(control<QLabel>(*window, "askReason")->text().contains(u"未记起卦时间"_s));
+
+    auto* field = control<chart_view::MomentEdit>(*window, "chartMomentEdit");
+    ASSERT_TRUE(field->isVisible());
+    setClock(field, 1988, 5, 1, 11, 0);
+    QTest::mouseClick(control<QPushButton>(*window, "giveMomentButton"), Qt::LeftButton);
+    EXPECT_TRUE(window->chartPage()->table()->isVisible());
+    EXPECT_EQ(window->chartPage()->table()->model()->index(5, 1).data().toString(),
+              u"父母己卯木"_s);
+    EXPECT_EQ(m_journal->entries()[0].momentMs, kWorkedExampleMs);
+    EXPECT_EQ(saved.count(), 2);
+    EXPECT_EQ(control<QLabel>(*window, "statusLabel")->text(), u"起卦时间已存入占卜记录。"_s);
+}
+
+// 梅花 by the time at the date the reader gives: 2027-02-06 noon is 丁未年正月
+// 初一, which ICU's calendar puts a day back.
+TEST_F(CastWindowTest, PlumBlossomByTimeAtAGivenDateShowsItsWorkingAndTiYong)
+{
+    auto window = makeWindow();
+    window->methodBox()->setCurrentIndex(window->methodBox()->findText(u"梅花易数·时间起卦"_s));
+    window->momentCheck()->setChecked(true);
+    setClock(window->momentEdit(), 2027, 2, 6, 12, 0);
+    EXPECT_EQ(control<QLabel>(*window, "lunarLabel")->text(),
+              u"所定之时：农历丁未年正月初一 午时"_s);
+    QTest::mouseClick(control<QPushButton>(*window, "timeCastButton"), Qt::LeftButton);
+    EXPECT_TRUE(shown(*window).contains(u"本卦 第43卦 夬 → 之卦 第34卦 大壮"_s))
+        << shown(*window).toStdString();
+    const QString working = u"年支未8 + 月1 + 日1 = 10 → 上卦 2 兑；10 + 时支午7 = 17 → 下卦 1 "
+                            u"乾；17 ÷ 6 余 5 → 动五爻"_s;
+    EXPECT_TRUE(shown(*window).contains(working));
+    EXPECT_EQ(m_journal->entries()[0].lunarDate, "丁未年正月初一 午时");
+
+    const QString plum = window->chartPage()->plumBlossomLabel()->text();
+    for (const QString& part : {working, u"互卦 乾为天　变卦 雷天大壮"_s,
+                                u"体卦 乾（金）　用卦 兑（金）　比和：体用比和，百事顺遂"_s,
+                                u"寅月　体乾金囚　用兑金囚"_s})
+        EXPECT_TRUE(plum.contains(part)) << plum.toStdString();
+    EXPECT_TRUE(window->chartPage()->chartText().contains(u"坤宫五世"_s));
+}
+
+// Both rules of the books for 梅花 by numbers, chosen in the window and kept.
+TEST_F(CastWindowTest, ByNumbersTheMovingLineFollowsTheRuleChosen)
+{
+    const struct
+    {
+        casting::NumbersMovingLine rule;
+        const char* reading;
+        const char* working;
+    } cases[] = {
+        // 3 + 8 = 11, remainder 5: the fifth line.
+        {casting::NumbersMovingLine::Sum, "本卦 第35卦 晋 → 之卦 第12卦 否",
+         "3 + 8 = 11，11 ÷ 6 余 5"},
+        // With the 午 hour, 7: 18 leaves nothing, the sixth line.
+        {casting::NumbersMovingLine::SumAndHour, "本卦 第35卦 晋 → 之卦 第16卦 豫",
+         "3 + 8 + 时支午7 = 18，18 ÷ 6 余 0 → 动上爻"},
+    };
+    for (const auto& c : cases) {
+        auto window = makeWindow();
+        window->methodBox()->setCurrentIndex(window->methodBox()->findText(u"梅花易数·数字起卦"_s));
+        auto* rule = control<QComboBox>(*window, "numbersRuleBox");
+        rule->setCurrentIndex(rule->findData(int(c.rule)));
+        EXPECT_EQ(m_settings->numbersMovingLine(), c.rule);
+        control<QLineEdit>(*window, "upperEdit")->setText(u"3"_s);
+        control<QLineEdit>(*window, "lowerEdit")->setText(u"8"_s);
+        QTest::mouseClick(control<QPushButton>(*window, "numbersCastButton"), Qt::LeftButton);
+        EXPECT_TRUE(shown(*window).contains(QString::fromUtf8(c.reading)))
+            << shown(*window).toStdString();
+        EXPECT_TRUE(shown(*window).contains(QString::fromUtf8(c.working)));
+        EXPECT_TRUE(
+            window->chartPage()->plumBlossomLabel()->text().contains(QString::fromUtf8(c.working)));
+    }
+    // The window opened next starts from the rule kept.
+    auto window = makeWindow();
+    EXPECT_EQ(control<QComboBox>(*window, "numbersRuleBox")->currentData().toInt(),
+              int(casting::NumbersMovingLine::SumAndHour));
 }
 
 TEST_F(CastWindowTest, EscapeClosesTheWindow)

@@ -8,6 +8,8 @@ usage: accessibility_check.py windows      # after `Lumora 讼`
        accessibility_check.py walk TITLE…  # every control of those windows named
        accessibility_check.py table        # 六十四卦's cells are named buttons
        accessibility_check.py moving TITLE # 动爻's name follows its caption
+       accessibility_check.py press WINDOW ROLE NAME      # the control's first action
+       accessibility_check.py cells WINDOW TABLE NAME…    # the table holds cells so named
 Each check waits for its condition for a few seconds and exits 1 when it
 never holds.
 """
@@ -208,6 +210,31 @@ def check_moving(title):
              lambda: named(primary, "push button", captions[before]))
 
 
+def check_press(title, role, name):
+    window = wait_for(f"window {title!r}", lambda: frame(title))
+    # Only what is shown can be pressed, as by a person.
+    control = wait_for(f"{role} {name!r} shown in {title!r}",
+                       lambda: next((c for c in descendants(window) if c.get_role_name() == role
+                                     and c.get_name() == name and showing(c)), None))
+    expect(control.get_n_actions() > 0, f"{role} {name!r} has no action")
+    Atspi.Action.do_action(control, 0)
+
+
+def check_cells(title, table_name, names):
+    window = wait_for(f"window {title!r}", lambda: frame(title))
+
+    def cells():
+        table = named(window, "table", table_name)
+        if table is None or not showing(table):
+            return None
+        found = {child.get_name() for child in descendants(table)
+                 if child.get_role_name() == "table cell"}
+        return found if all(name in found for name in names) else None
+
+    found = wait_for(f"table {table_name!r} with the cells {names}", cells)
+    expect(found, f"table {table_name!r}")
+
+
 if __name__ == "__main__":
     command = sys.argv[1]
     if command == "windows":
@@ -222,5 +249,9 @@ if __name__ == "__main__":
         check_table()
     elif command == "moving":
         check_moving(sys.argv[2])
+    elif command == "press":
+        check_press(*sys.argv[2:5])
+    elif command == "cells":
+        check_cells(sys.argv[2], sys.argv[3], sys.argv[4:])
     else:
         sys.exit(__doc__)

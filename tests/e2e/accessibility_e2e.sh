@@ -44,10 +44,11 @@ open_from "$primary" ctrl+r "研读：讼" >/dev/null
 open_from "$main" ctrl+f "经文检索" >/dev/null
 open_from "$main" ctrl+t "六十四卦" >/dev/null
 cast=$(open_from "$main" ctrl+n "起卦")
-# A cast by hand, so that the reading and the journal hold something.
+# A cast by hand, so that the reading and the journal hold something (past
+# 另定时间: a cast without a moment, whose 排盘 page asks for one).
 focus "$cast"
 xdotool type --delay 50 "此行如何"
-xdotool key Tab End Tab
+xdotool key Tab End Tab Tab
 xdotool type --delay 50 "789968"
 xdotool key Return
 find_window "本卦：丰" 20 >/dev/null || fail "the cast opened no primary window"

@@ -35,9 +35,10 @@ for attempt in 1 2 3; do
 done
 [ -n "$cast" ] || fail "Ctrl+N opened no cast window"
 focus "$cast"
-# The question first, then the method (手动输入 is the last), then the values.
+# The question first, then the method (手动输入 is the last), past 另定时间
+# (a cast of now), then the values.
 xdotool type --delay 50 "此行如何"
-xdotool key Tab End Tab
+xdotool key Tab End Tab Tab
 xdotool type --delay 50 "789968"
 xdotool key Return
 primary=$(find_window "本卦：丰" 20) || fail "no primary window for 丰"

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal_window/JournalWindow.h"
 
+#include "chart_view/ChartPage.h"
+#include "chart_view/ChartTableModel.h"
+#include "chart_view/MomentEdit.h"
 #include "journal/Journal.h"
 #include "journal/JournalJson.h"
 #include "journal_window/JournalListModel.h"
+#include "settings/UserSettings.h"
 #include "support/JournalSamples.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/TestFiles.h"
@@ -17,7 +21,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,6 +41,10 @@ using test::sampleEntry;
 namespace {
 
 namespace fs = std::filesystem;
+
+// 1988-05-01 10:00 in Beijing: 戊辰年 辰月 丙辰日, the day of 卜筮正宗's
+// worked example.
+constexpr std::int64_t kWorkedExampleMs = 578'455'200'000;
 
 // Types text one character at a time, as keystrokes of any script.
 void type(QWidget* widget, const QString& text)
@@ -61,11 +71,21 @@ protected:
         m_saved[2].notes = "后来应验了";
         for (journal::JournalEntry& entry : m_saved)
             ASSERT_TRUE(m_journal->save(entry).ok());
-        m_window = std::make_unique<JournalWindow>(JournalWindowServices{
-            *m_journal, test::sampleNames(), [](const journal::JournalEntry& entry) {
-                return "所读：" + entry.primaryCode.text();
-            }});
+        m_settings = std::make_unique<settings::UserSettings>(
+            QString::fromStdString((m_dir / "Lumora.ini").string()));
+        m_window = std::make_unique<JournalWindow>(services(*m_journal));
         m_window->show();
+    }
+
+    JournalWindowServices services(journal::Journal& journal)
+    {
+        return {
+            journal,
+            test::sampleNames(),
+            [](const journal::JournalEntry& entry) { return "所读：" + entry.primaryCode.text(); },
+            *m_settings,
+            "Asia/Shanghai",
+            [] { return kWorkedExampleMs; }};
     }
 
     QStringList questions() const
@@ -80,6 +100,7 @@ protected:
 
     fs::path m_dir;
     std::unique_ptr<journal::Journal> m_journal;
+    std::unique_ptr<settings::UserSettings> m_settings;
     std::vector<journal::JournalEntry> m_saved;
     std::unique_ptr<JournalWindow> m_window;
     RecordingMessageBoxes m_boxes;
@@ -258,12 +279,64 @@ TEST_F(JournalWindowTest, WritesNothingOntoWhatIsNotARegularFile)
     EXPECT_EQ(test::readFile(readOnly), "kept");
 }
 
+// A journal that this build's predecessor wrote (four readings of 2027-01-03
+// in the zone Etc/UTC: by hand, coins, the time and the numbers) opens; the
+// readings cast in Lumora show their charts at once, the one cast by hand
+// gets its chart once the reader gives its time, and keeps it.
+TEST_F(JournalWindowTest, AnOlderJournalOpensAndItsReadingsGetChartsOnceGivenATime)
+{
+    const fs::path file = m_dir / "older" / "journal.db";
+    fs::create_directories(file.parent_path());
+    fs::copy_file(fs::path(LUMORA_SOURCE_DIR) / "tests/journal/data/journal-schema-1.db", file);
+    journal::Journal older(file);
+    JournalWindow window(services(older));
+    window.show();
+    ASSERT_EQ(window.listModel()->rowCount(), 4);
+    EXPECT_TRUE(window.statusLabel()->text().isEmpty())
+        << window.statusLabel()->text().toStdString();
+    chart_view::ChartPage& page = *window.chartPage();
+    window.readingTabs()->setCurrentIndex(1); // 排盘
+
+    // Newest first: numbers, time, coins, then the cast by hand.
+    window.list()->selectRow(2);
+    EXPECT_EQ(window.listModel()->entryAt(2)->method, "coins");
+    EXPECT_TRUE(page.table()->isVisible());
+    EXPECT_TRUE(page.summaryLabel()->text().contains(u"丙午年 庚子月 壬午日 辛亥时"_s))
+        << page.summaryLabel()->text().toStdString();
+    window.list()->selectRow(1);
+    EXPECT_TRUE(page.plumBlossomLabel()->text().contains(u"年支午7 + 月11 + 日26"_s))
+        << page.plumBlossomLabel()->text().toStdString();
+
+    window.list()->selectRow(3);
+    ASSERT_EQ(window.listModel()->entryAt(3)->question, "问行人");
+    EXPECT_FALSE(page.table()->isVisible());
+    auto* field = page.findChild<chart_view::MomentEdit*>(u"chartMomentEdit"_s);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->isVisible());
+    field->setDateTime(QDateTime(QDate(1988, 5, 1), QTime(11, 0), Qt::UTC));
+    QTest::mouseClick(page.findChild<QPushButton*>(u"giveMomentButton"_s), Qt::LeftButton);
+    EXPECT_TRUE(page.table()->isVisible());
+    EXPECT_EQ(page.table()->model()->index(5, 1).data().toString(), u"父母己卯木"_s);
+    EXPECT_EQ(window.statusLabel()->text(), u"起卦时间已保存。"_s);
+
+    const std::vector<journal::JournalEntry> kept = journal::Journal(file).entries();
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[3].momentMs, kWorkedExampleMs);
+    EXPECT_EQ(kept[3].momentZone, "Asia/Shanghai");
+    // Chosen again, the reading shows its chart; the card carries it.
+    window.list()->selectRow(0);
+    window.list()->selectRow(3);
+    EXPECT_TRUE(page.table()->isVisible());
+    const fs::path card = m_dir / "card.png";
+    ASSERT_TRUE(window.saveCard(QString::fromStdString(card.string())));
+    EXPECT_GT(QImage(QString::fromStdString(card.string())).height(), 560);
+}
+
 TEST_F(JournalWindowTest, AnUnavailableJournalSaysWhy)
 {
     test::writeFile(m_dir / "broken" / "journal.db", std::string(4096, 'x'));
     journal::Journal broken(m_dir / "broken" / "journal.db");
-    JournalWindow window(JournalWindowServices{broken, test::sampleNames(),
-                                               [](const journal::JournalEntry&) { return ""; }});
+    JournalWindow window(services(broken));
     EXPECT_EQ(window.listModel()->rowCount(), 0);
     EXPECT_TRUE(window.statusLabel()->text().contains(u"已损坏"_s));
 
@@ -275,8 +348,7 @@ TEST_F(JournalWindowTest, AnUnavailableJournalSaysWhy)
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const std::string before = test::readFile(file);
     journal::Journal readOnly(file);
-    JournalWindow shown(JournalWindowServices{readOnly, test::sampleNames(),
-                                              [](const journal::JournalEntry&) { return ""; }});
+    JournalWindow shown(services(readOnly));
     EXPECT_EQ(shown.listModel()->rowCount(), 3);
     EXPECT_TRUE(shown.statusLabel()->text().contains(u"只能查看"_s))
         << shown.statusLabel()->text().toStdString();

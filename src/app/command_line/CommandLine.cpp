@@ -2,6 +2,8 @@
 #include "app/command_line/CommandLine.h"
 
 #include "base/VisibleText.h"
+#include "calendar/CalendarMoment.h"
+#include "calendar/TimeZones.h"
 #include "casting/CastingMethod.h"
 #include "journal/ExportFormats.h"
 #include "lumora/BuildConfig.h"
@@ -36,6 +38,42 @@ std::optional<InterfaceLanguage> languageNamed(const QString& value)
     return std::nullopt;
 }
 
+// The longest --at read: a moment with its seconds and offset is 25 characters.
+constexpr qsizetype kMaxMomentText = 40;
+
+// --at, --chart and --json; a text that says what is wrong, or nothing.
+QString readMomentOptions(const QCommandLineParser& parser, CommandLine& line)
+{
+    const bool cast = parser.isSet(u"cast"_s);
+    line.chart = parser.isSet(u"chart"_s);
+    line.json = parser.isSet(u"json"_s);
+    if (parser.isSet(u"at"_s) && !cast)
+        return translate("CommandLine", "--at 只与 --cast 同用");
+    if (line.chart && !cast)
+        return translate("CommandLine", "--chart 只与 --cast 同用");
+    if (line.json && !line.chart)
+        return translate("CommandLine", "--json 只与 --chart 同用");
+    if (parser.isSet(u"at"_s)) {
+        const QString written = parser.value(u"at"_s);
+        if (written.size() > kMaxMomentText)
+            return translate("CommandLine",
+                             "--at：时刻应写作 YYYY-MM-DD HH:MM[:SS]，可带时差如 +08:00");
+        const Result<std::int64_t> moment =
+            calendar::parseMoment(written.toStdString(), calendar::systemTimeZone());
+        // The reason may quote what was written: on one line, nothing a
+        // terminal would act on.
+        if (!moment)
+            return u"--at："_s + QString::fromStdString(echoed(moment.error(), 120));
+        if (!calendar::calendarMomentAt(*moment))
+            return translate("CommandLine", "--at：起卦时刻须在 1901 至 2100 年之间（北京时间）");
+        line.castMoment = *moment;
+    }
+    if (line.chart && !line.castMoment && line.cast &&
+        line.cast->method->form == casting::CastForm::HandValues)
+        return translate("CommandLine", "手动之卦不知起于何时：排盘须以 --at 给出起卦的时刻");
+    return {};
+}
+
 // The cast and journal options; a text that says what is wrong, or nothing.
 QString readCastingOptions(const QCommandLineParser& parser, CommandLine& line)
 {
@@ -65,7 +103,7 @@ QString readCastingOptions(const QCommandLineParser& parser, CommandLine& line)
                      QString::fromStdString(request.error()));
         line.cast = *request;
     }
-    return {};
+    return readMomentOptions(parser, line);
 }
 
 // --cast's help: every method as it is given, with its note.
@@ -106,6 +144,13 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
         {u"cast"_s, castHelp(), translate("CommandLine", "起卦法")},
         {u"question"_s, translate("CommandLine", "与 --cast 同用：所问之事。"),
          translate("CommandLine", "所问")},
+        {u"at"_s,
+         translate("CommandLine", "与 --cast 同用：起卦的时刻，写作 YYYY-MM-DD HH:MM[:SS]，可带时差"
+                                  "如 +08:00，不带则依本机时区；不给则为此刻。"),
+         translate("CommandLine", "时刻")},
+        {u"chart"_s, translate("CommandLine", "与 --cast 同用：起卦后在终端印出这一卦的纳甲排盘"
+                                              "（梅花易数另有体用）并退出，不开窗口。")},
+        {u"json"_s, translate("CommandLine", "与 --chart 同用：排盘印作一个 JSON 对象。")},
         {u"export-journal"_s,
          translate("CommandLine", "把占卜记录导出为文件并退出，格式依扩展名：%1。")
              .arg(QString::fromStdString(

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace lumora::app {
@@ -21,6 +22,13 @@ struct CommandLine : program::CommandLineEnd
     // --cast METHOD [--question TEXT]: cast in the cast window, as from its form.
     std::optional<casting::CastRequest> cast;
     QString question;
+    // --at MOMENT with --cast: the moment of the cast (milliseconds since 1970
+    // UTC), back-dated or not; nothing: now, and a cast by hand without one.
+    std::optional<std::int64_t> castMoment;
+    // --chart with --cast: the cast's chart printed, without any window;
+    // --json with --chart: as one JSON object.
+    bool chart = false;
+    bool json = false;
     // --export-journal FILE (.json, .csv, .md) or --import-journal FILE.json:
     // done without any window.
     QString exportJournal;
@@ -29,10 +37,11 @@ struct CommandLine : program::CommandLineEnd
     std::optional<InterfaceLanguage> language;
 
     bool isJournalCommand() const { return !exportJournal.isEmpty() || !importJournal.isEmpty(); }
+    bool isChartCommand() const { return chart; }
 };
 
 // Exit codes: 0 done; 1 a wrong command line; 2 the journal could not be
-// exported or imported (the reason on standard error).
+// exported or imported, or the chart not drawn (the reason on standard error).
 constexpr int kExitDone = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitFailed = 2;

@@ -72,9 +72,12 @@ cast_window::CastWindow& CastingFeature::openCastWindow()
         ui::openExistingWindow(*m_castWindow);
         return *m_castWindow;
     }
-    cast_window::CastServices services{m_context.library, journal(), *m_random,
+    cast_window::CastServices services{m_context.library,
+                                       journal(),
+                                       *m_random,
                                        [] { return QDateTime::currentMSecsSinceEpoch(); },
-                                       casting::systemTimeZone()};
+                                       casting::systemTimeZone(),
+                                       m_context.settings};
     auto* window = new cast_window::CastWindow(std::move(services));
     m_context.placeNewWindow(*window, true);
     connect(window, &cast_window::CastWindow::readingFinished, this,
@@ -106,8 +109,14 @@ journal_window::JournalWindow& CastingFeature::openJournalWindow()
         names.readingText = readingText;
         return names;
     };
-    journal_window::JournalWindowServices services{journal(), currentNames(), readingText,
-                                                   currentNames};
+    journal_window::JournalWindowServices services{
+        journal(),
+        currentNames(),
+        readingText,
+        m_context.settings,
+        casting::systemTimeZone(),
+        [] { return QDateTime::currentMSecsSinceEpoch(); },
+        currentNames};
     auto* window = new journal_window::JournalWindow(std::move(services));
     m_context.placeNewWindow(*window, true);
     connect(window, &journal_window::JournalWindow::openRequested, this,
@@ -117,10 +126,11 @@ journal_window::JournalWindow& CastingFeature::openJournalWindow()
     return shownNew(m_journalWindow, window);
 }
 
-void CastingFeature::castNow(const casting::CastRequest& request, const QString& question)
+void CastingFeature::castNow(const casting::CastRequest& request, const QString& question,
+                             std::optional<std::int64_t> moment)
 {
     cast_window::CastWindow& window = openCastWindow();
-    window.cast(request, question);
+    window.cast(request, question, moment);
     std::cout << window.readingText() << std::flush;
     if (!window.saveProblem().empty())
         std::cerr << "Lumora: "

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -42,7 +43,8 @@ public:
     journal_window::JournalWindow& openJournalWindow();
     // A cast from the command line: in the cast window as from its form, and
     // the reading printed on standard output.
-    void castNow(const casting::CastRequest& request, const QString& question);
+    void castNow(const casting::CastRequest& request, const QString& question,
+                 std::optional<std::int64_t> moment = std::nullopt);
     // The primary hexagram by the path of 确定, with its moving lines checked
     // and the changed hexagram opened from them; without a moving line the
     // primary only.
