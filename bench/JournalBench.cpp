@@ -82,9 +82,6 @@ fs::path journalFile(int readings)
             // Read at the moment of the cast: every export draws its chart.
             entry.momentMs = entry.castAtMs;
             entry.momentZone = entry.timeZone;
-            // Read at the moment of the cast: every export draws its chart.
-            entry.momentMs = entry.castAtMs;
-            entry.momentZone = entry.timeZone;
             entry.question = std::string(kQuestions[i % 8]) + " 第" + std::to_string(i) + "次";
             entry.method = "coins";
             for (int line = 0; line < 6; ++line) {

@@ -121,6 +121,26 @@ TEST(JournalMoment, AJournalOfTheFirstSchemaOpensAndItsReadingsGetChartsOnceGive
     EXPECT_NE(text.find(kWorkedExampleFourthLine), std::string::npos) << text;
 }
 
+// One that may not be written is not migrated: it is read as it stands, its
+// readings without moments, and left exactly as it was.
+TEST(JournalMoment, AJournalOfTheFirstSchemaThatMayNotBeWrittenIsReadAsItStands)
+{
+    const fs::path file = journalOfTheFirstSchema("first_schema_read_only");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = test::readFile(file);
+    Journal journal(file);
+    ASSERT_TRUE(journal.open()) << journal.problem();
+    EXPECT_FALSE(journal.isWritable());
+    const std::vector<JournalEntry> entries = journal.entries();
+    ASSERT_EQ(entries.size(), 4u);
+    for (const JournalEntry& entry : entries)
+        EXPECT_FALSE(entry.momentMs) << entry.method;
+    EXPECT_EQ(byMethod(entries, "hand").question, "问行人");
+    EXPECT_FALSE(journal.setMoment(entries[0].id, kWorkedExampleMs, "Asia/Shanghai").ok());
+    EXPECT_EQ(schemaVersionOf(file), 1);
+    EXPECT_TRUE(test::readFile(file) == before);
+}
+
 TEST(JournalMoment, EveryExportCarriesTheChartAndTheJsonImportTakesTheMomentBack)
 {
     const fs::path dir = test::freshDirectory(LUMORA_TEST_TMP, "moment_exports");
