@@ -51,6 +51,18 @@ TEST_F(TranslationsTest, EveryPathToTheCatalogueSpeaksTheLanguageChosen)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), chineseCancel);
 }
 
+// With 繁體 the generated texts (contexts ending in "Text") come in
+// traditional characters from the catalogue converted at build time; the
+// designs' own texts keep their characters.
+TEST_F(TranslationsTest, TheTraditionalScriptConvertsTheGeneratedTextsAlone)
+{
+    useInterface({Script::Traditional, InterfaceLanguage::Chinese, false});
+    EXPECT_EQ(QCoreApplication::translate("PanelText", "变卦的综卦："), u"變卦的綜卦："_s);
+    EXPECT_EQ(lumora::translate("ReadingText", "六爻皆变：占之卦卦辞。"), "六爻皆變：占之卦卦辭。");
+    EXPECT_EQ(QCoreApplication::translate("Menu", "经文检索"), u"经文检索"_s);
+    EXPECT_EQ(QCoreApplication::translate("HexagramWindow", "综卦"), u"综卦"_s);
+}
+
 TEST_F(TranslationsTest, WhatFollowsTheInterfaceShowsItAgainAtEachChange)
 {
     auto owner = std::make_unique<QObject>();

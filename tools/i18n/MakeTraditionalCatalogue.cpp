@@ -6,16 +6,48 @@
 // texts use. The other contexts (menus, buttons, titles, messages) keep the
 // designs' characters in either script.
 //
-// usage: lumora-make-traditional-catalogue SOURCE.ts OUTPUT.ts
+// Where OpenCC reads a character as another word than the texts mean, the
+// fixes (a TSV of OPENCC<TAB>RIGHT, # for comments) put the right form back.
+//
+// usage: lumora-make-traditional-catalogue SOURCE.ts FIXES.tsv OUTPUT.ts
 #include <opencc/SimpleConverter.hpp>
 #include <pugixml.hpp>
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
+
+using Fixes = std::vector<std::pair<std::string, std::string>>;
+
+bool readFixes(const char* file, Fixes& fixes)
+{
+    std::ifstream in(file);
+    if (!in)
+        return false;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos)
+            continue;
+        fixes.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+    }
+    return true;
+}
+
+std::string fixed(std::string text, const Fixes& fixes)
+{
+    for (const auto& [wrong, right] : fixes) {
+        for (std::size_t at = text.find(wrong); at != std::string::npos;
+             at = text.find(wrong, at + right.size()))
+            text.replace(at, wrong.size(), right);
+    }
+    return text;
+}
 
 bool namesGeneratedText(std::string_view context)
 {
@@ -33,8 +65,13 @@ pugi::xml_node freshTranslation(pugi::xml_node message)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SOURCE.ts OUTPUT.ts\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s SOURCE.ts FIXES.tsv OUTPUT.ts\n", argv[0]);
+        return 1;
+    }
+    Fixes fixes;
+    if (!readFixes(argv[2], fixes)) {
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[2]);
         return 1;
     }
     pugi::xml_document catalogue;
@@ -56,7 +93,7 @@ int main(int argc, char** argv)
                 // An empty translation: lrelease leaves the text as its source.
                 if (keep)
                     continue;
-                const std::string converted = toTraditional.Convert(source);
+                const std::string converted = fixed(toTraditional.Convert(source), fixes);
                 if (std::string(message.attribute("numerus").value()) == "yes")
                     translation.append_child("numerusform").text().set(converted.c_str());
                 else
@@ -67,8 +104,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: OpenCC: %s\n", argv[0], error.what());
         return 1;
     }
-    if (!catalogue.save_file(argv[2], "    ", pugi::format_default, pugi::encoding_utf8)) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+    if (!catalogue.save_file(argv[3], "    ", pugi::format_default, pugi::encoding_utf8)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
         return 1;
     }
     return 0;

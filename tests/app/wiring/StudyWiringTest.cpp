@@ -25,7 +25,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -220,6 +222,40 @@ TEST_F(StudyWiringTest, ShownTextsStayWithTheHexagramWindows)
     EXPECT_EQ(books->shortcut(), QKeySequence(u"Ctrl+B"_s));
     books->trigger();
     EXPECT_EQ(study()->windowTitle(), u"研读：十翼"_s);
+}
+
+// 界面语言 switches every open window in place, and back: the hexagram
+// windows' captions, names and texts (Legge's English under the Chinese), the
+// menus and the search box's prompt.
+TEST_F(StudyWiringTest, TheLanguageSwitchesTheOpenWindowsInPlace)
+{
+    wire();
+    m_window->create();
+    hexagram_windows::PrimaryWindow* primary = openPrimary("010111"); // 讼
+    const QString chinese = primary->编辑框7->toPlainText();
+    QAction* english = nullptr;
+    for (QAction* entry : m_window->actions()) {
+        if (entry->menu() && entry->text() == u"界面语言"_s)
+            english = entry->menu()->actions().value(1);
+    }
+    ASSERT_NE(english, nullptr);
+    english->trigger();
+    EXPECT_EQ(m_settings.interfaceLanguage(), InterfaceLanguage::English);
+    EXPECT_EQ(primary->windowTitle(), u"Primary: 讼 sòng · Sung"_s);
+    EXPECT_EQ(primary->高级选择夹1->tabText(0), u"Judgement"_s);
+    EXPECT_EQ(primary->按钮_变卦->text(), u"Moving"_s);
+    EXPECT_TRUE(primary->编辑框7->toPlainText().startsWith(u"Judgement: 有孚，窒惕"_s));
+    EXPECT_TRUE(primary->编辑框7->toPlainText().contains(u"\nSung intimates"_s));
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_NE(entry(*m_window, u"Study"_s), nullptr);
+    EXPECT_TRUE(m_window->searchBox()->text().startsWith(u"Type a hexagram"_s));
+
+    m_settings.setInterfaceLanguage(InterfaceLanguage::Chinese);
+    EXPECT_EQ(primary->windowTitle(), u"本卦：讼"_s);
+    EXPECT_EQ(primary->高级选择夹1->tabText(0), u"卦辞"_s);
+    EXPECT_EQ(primary->按钮_变卦->text(), u"动爻"_s);
+    EXPECT_EQ(primary->编辑框7->toPlainText(), chinese);
+    EXPECT_EQ(m_window->searchBox()->text(), u"请输入卦名，例：\"乾\"或是\"乾卦\""_s);
 }
 
 } // namespace
