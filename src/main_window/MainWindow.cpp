@@ -91,12 +91,20 @@ void MainWindow::showInterfaceTexts()
     透明标签1->setText(tr("Lumora工具"));
     按钮_确定->setText(tr("确定"));
     nameForAssistiveTools(*this);
-    // The prompt, while the box still shows it, in the new language.
+    // The prompt, while the box still shows it, in the new language; the
+    // list's names in the new script or language.
     const QString prompt = startPrompt();
     if (!m_shownPrompt.isEmpty() && prompt != m_shownPrompt && 编辑框1->text() == m_shownPrompt) {
         m_shownPrompt = prompt;
         编辑框1->writeText(prompt);
         编辑框1->setSelection(0, int(prompt.size()));
+    } else if (列表框1->isVisible() && m_shownName) {
+        const int chosen = 列表框1->selectedItemValue();
+        runSearch();
+        for (int i = 0; i < 列表框1->count(); ++i) {
+            if (列表框1->item(i)->value() == chosen)
+                列表框1->selectSilently(i);
+        }
     }
 }
 
@@ -213,10 +221,14 @@ void MainWindow::runSearch()
     if (gua >= 0)
         text.remove(gua, 1);
 
+    const auto shown = [this](const model::HexagramCode& code, const std::string& name) {
+        const QString fromDatabase = QString::fromStdString(name);
+        return m_shownName ? m_shownName(code, fromDatabase) : fromDatabase;
+    };
     std::vector<ui::ListBoxItem> items;
     try {
         for (const auto& row : m_database.searchHexagrams(text.toStdString()))
-            items.emplace_back(QString::fromStdString(row.name), itemValueOfCode(row.code));
+            items.emplace_back(shown(row.code, row.name), itemValueOfCode(row.code));
     } catch (const database::DataTypeError& error) {
         列表框1->removeAllItems();
         program::stopProgram(QString::fromUtf8(error.what()));
@@ -226,7 +238,7 @@ void MainWindow::runSearch()
     // is read another way.
     if (items.empty() && m_finder != nullptr) {
         for (const search::HexagramNames* found : m_finder->find(typed))
-            items.emplace_back(QString::fromStdString(found->name), itemValueOfCode(found->code));
+            items.emplace_back(shown(found->code, found->name), itemValueOfCode(found->code));
     }
     // One refill instead of one insertion per row.
     列表框1->replaceItems(std::move(items));

@@ -63,6 +63,10 @@ public:
     // Answers a text that no name contains by its other readings (pinyin,
     // number, symbol …); null: such a text lists nothing.
     void setHexagramFinder(const search::HexagramFinder* finder) { m_finder = finder; }
+    // How the list names a hexagram in the reader's script and language;
+    // unset, by the name the database gives.
+    using ShownName = std::function<QString(const model::HexagramCode& code, const QString& name)>;
+    void setShownName(ShownName shown) { m_shownName = std::move(shown); }
     // The about box (a press on the logo, F1).
     void showAboutBox();
     // Replaces the build's about text; notes() gives what stands under it in
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<banner::Banner> m_banner;
     database::HexagramDatabase& m_database;
     const search::HexagramFinder* m_finder = nullptr;
+    ShownName m_shownName;
 };
 
 } // namespace lumora::main_window

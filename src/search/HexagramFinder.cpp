@@ -55,6 +55,41 @@ int numberValue(std::u32string_view text)
     return value <= 64 ? value : 0;
 }
 
+// Legge's romanisation as a reader types it: lower case, without his marks
+// (ă, â, î, û, ü), Ȝ as ts; one entry a word. Nothing for a text with
+// anything but Latin letters, marks and blanks.
+std::vector<std::string> leggeWords(std::u32string_view text)
+{
+    std::vector<std::string> words(1);
+    for (char32_t c : text) {
+        if (isSpace(c) || c == U'-' || c == U'·') {
+            if (!words.back().empty())
+                words.emplace_back();
+            continue;
+        }
+        if (c == U'Ȝ' || c == U'ȝ') {
+            words.back() += "ts";
+            continue;
+        }
+        if (c >= U'A' && c <= U'Z')
+            c = c - U'A' + U'a';
+        static constexpr std::pair<std::u32string_view, char> kMarked[] = {
+            {U"ăâāáàäĂÂ", 'a'}, {U"êéèëēĕ", 'e'},   {U"îíìïīĭÎ", 'i'},
+            {U"ôóòöōŏ", 'o'},   {U"ûúùüūŭÛÜ", 'u'},
+        };
+        for (const auto& [marked, plain] : kMarked) {
+            if (marked.find(c) != std::u32string_view::npos)
+                c = char32_t(plain);
+        }
+        if (c < U'a' || c > U'z')
+            return {};
+        words.back() += char(c);
+    }
+    if (words.back().empty())
+        words.pop_back();
+    return words;
+}
+
 } // namespace
 
 HexagramFinder::HexagramFinder(std::vector<HexagramNames> hexagrams)
@@ -68,6 +103,7 @@ HexagramFinder::HexagramFinder(std::vector<HexagramNames> hexagrams)
         known.fullName = decodeUtf8(h.fullName);
         known.traditionalFullName = decodeUtf8(h.traditionalFullName);
         known.reading = parsePinyin(decodeUtf8(h.pinyin));
+        known.leggeWords = leggeWords(decodeUtf8(h.leggeTitle));
         known.names = std::move(h);
         m_folding.addPair(known.name, known.traditionalName);
         m_folding.addPair(known.fullName, known.traditionalFullName);
@@ -91,7 +127,18 @@ std::vector<const HexagramNames*> HexagramFinder::find(std::string_view text) co
     addByNumber(cleaned, found);
     addBySymbols(cleaned, found);
     addByCode(cleaned, found);
+    const std::size_t before = std::size_t(std::count(found.begin(), found.end(), true));
     addByPinyin(cleaned, found);
+    // Legge's titles are proper names: typed with a capital or with his marks
+    // (Kun, Khwăn) they are read as his beside the pinyin; in small letters
+    // only where no pinyin reads them (khwan), so that li stays 离.
+    const bool pinyinFound = std::size_t(std::count(found.begin(), found.end(), true)) > before;
+    const bool written = std::any_of(cleaned.begin(), cleaned.end(), [](char32_t c) {
+        return (c >= U'A' && c <= U'Z') || (c > 0x7F && c < 0x250);
+    });
+    if (written || !pinyinFound)
+        addByLegge(cleaned, found);
+    addByListedName(cleaned, found);
     for (std::size_t i = 0; i < m_known.size(); ++i) {
         if (found[i])
             result.push_back(&m_known[i].names);
@@ -172,6 +219,30 @@ void HexagramFinder::addByPinyin(std::u32string_view text, std::vector<bool>& fo
         return;
     for (std::size_t i = 0; i < m_known.size(); ++i) {
         if (spellsReading(text, m_known[i].reading))
+            found[i] = true;
+    }
+}
+
+void HexagramFinder::addByLegge(std::u32string_view text, std::vector<bool>& found) const
+{
+    const std::vector<std::string> typed = leggeWords(text);
+    if (typed.empty())
+        return;
+    for (std::size_t i = 0; i < m_known.size(); ++i) {
+        const std::vector<std::string>& title = m_known[i].leggeWords;
+        if (typed.size() <= title.size() && std::equal(typed.begin(), typed.end(), title.begin()))
+            found[i] = true;
+    }
+}
+
+void HexagramFinder::addByListedName(std::u32string_view text, std::vector<bool>& found) const
+{
+    const std::size_t blank = text.find(U' ');
+    if (blank == std::u32string_view::npos || blank == 0)
+        return;
+    const std::u32string_view name = text.substr(0, blank);
+    for (std::size_t i = 0; i < m_known.size(); ++i) {
+        if (name == m_known[i].name || name == m_known[i].traditionalName)
             found[i] = true;
     }
 }

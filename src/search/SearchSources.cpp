@@ -8,7 +8,7 @@ std::vector<HexagramNames> hexagramNames(const database::HexagramLibrary& librar
     std::vector<HexagramNames> names;
     for (const database::HexagramEntry& e : library.entries)
         names.push_back({e.number, e.code, e.name, e.traditionalName, e.fullName,
-                         e.traditionalFullName, e.pinyin});
+                         e.traditionalFullName, e.pinyin, e.leggeTitle});
     return names;
 }
 

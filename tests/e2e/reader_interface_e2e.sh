@@ -33,15 +33,22 @@ export LUMORA_BANNER_ADDRESS= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_CONFIG_HOME=$out/config XDG_DATA_HOME=$out/data
 arguments=()
 question="出行如何"
+# What the search box is given, and an item its list must show.
+typed=乾
+listed=乾
 case $mode in
 en)
     arguments=(--language en)
     question="Shall I travel?"
     main_title=" Lumora"
+    typed=Khien
+    listed="乾 qián · Khien"
     ;;
 traditional)
     printf '[text]\ntraditional=true\n' >"$out/config/Lumora/Lumora.ini"
     main_title=" Lumora工具"
+    typed=訟
+    listed=訟
     ;;
 zh) main_title=" Lumora工具" ;;
 *) fail "no mode $mode" ;;
@@ -113,6 +120,11 @@ done
 [ -n "$primary" ] || fail "no primary window"
 keys_to "$primary" ctrl+r
 strings frames 8
+# The search box, cleared by a click, lists names in the reader's script and
+# language.
+focus "$main"
+xdotool mousemove --window "$main" 100 121 click 1
+xdotool type --delay 80 "$typed"
 sleep 1
 import -window root "$out/windows.png"
 # Each window raised for its picture.
@@ -133,6 +145,8 @@ strings dump "$out/menu.tsv"
 xdotool key Escape
 
 cat "$terminal_dump" "$out/windows.tsv" "$out/menu.tsv" | sort -u >"$out/strings.tsv"
+grep -qF "	list item	name	$listed" "$out/strings.tsv" ||
+    fail "the search for $typed lists no $listed"
 case $mode in
 en) strings english "$out/strings.tsv" "$database" ;;
 traditional) strings traditional "$out/strings.tsv" "$database" "$here/../../i18n/lumora_en.ts" ;;

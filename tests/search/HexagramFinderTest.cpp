@@ -121,6 +121,24 @@ INSTANTIATE_TEST_SUITE_P(
                  allNames()}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
+// Legge's titles: as he prints them, without his marks, Ȝ as ts, whole words
+// from the first; in small letters only where no pinyin reads the text. A name
+// as the English interface lists it finds its hexagram again.
+INSTANTIATE_TEST_SUITE_P(
+    Legge, HexagramFinderTest,
+    ::testing::Values(FindCase{"khien_is_two", "Khien", {"乾", "谦"}},
+                      FindCase{"not_pinyin_in_small_letters", "khwan", {"坤", "困"}},
+                      FindCase{"with_his_marks", "Khwăn", {"坤", "困"}},
+                      FindCase{"capital_beside_pinyin", "Kun", {"坤", "屯", "困"}},
+                      FindCase{"small_letters_stay_pinyin", "kun", {"坤", "困"}},
+                      FindCase{"first_word", "Ta", {"大有", "大畜", "大过", "大壮"}},
+                      FindCase{"two_words", "Hsiao Khu", {"小畜"}},
+                      FindCase{"yogh_as_ts", "Tsin", {"晋"}},
+                      FindCase{"listed_name", "讼 sòng · Sung", {"讼"}},
+                      FindCase{"listed_traditional_name", "訟 sòng · Sung", {"讼"}},
+                      FindCase{"half_a_word", "Khi", {}}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
+
 INSTANTIATE_TEST_SUITE_P(
     BadInput, HexagramFinderTest,
     ::testing::Values(FindCase{"percent", "%", {}}, FindCase{"underscore", "_", {}},

@@ -4,6 +4,7 @@
 #include "app/wiring/AppContext.h"
 #include "concordance_window/ConcordanceWindow.h"
 #include "database/HexagramLibrary.h"
+#include "database/ShownNames.h"
 #include "hexagram_windows/HexagramWindow.h"
 #include "hexagram_windows/HexagramWindowController.h"
 #include "hexagram_windows/PrimaryWindow.h"
@@ -13,6 +14,7 @@
 #include "search/TextKinds.h"
 #include "table_window/HexagramCell.h"
 #include "table_window/HexagramTableWindow.h"
+#include "ui/Translations.h"
 #include "ui/WindowActions.h"
 
 #include <QCoreApplication>
@@ -67,6 +69,17 @@ public:
           m_finder(search::hexagramNames(context.library))
     {
         context.mainWindow.setHexagramFinder(&m_finder);
+        // The list's names in the reader's script, in English with their
+        // pinyin and Legge's title.
+        const database::HexagramLibrary& library = context.library;
+        context.mainWindow.setShownName(
+            [&library](const model::HexagramCode& code, const QString& name) {
+                const database::HexagramEntry* entry = library.entryByCode(code);
+                const ReaderChoices& choices = ui::interfaceChoices();
+                if (!entry || (!choices.traditional() && !choices.english()))
+                    return name;
+                return QString::fromStdString(database::shownName(*entry, choices));
+            });
     }
     ~FindingState() override
     {
