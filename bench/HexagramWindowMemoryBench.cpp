@@ -16,6 +16,7 @@
 #include "hexagram_windows/WindowKind.h"
 #include "ui/DesignFont.h"
 
+#include "QuietPlatform.h"
 #include "SideBySide.h"
 
 #include <QApplication>
@@ -136,6 +137,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::quietPlatformNotices();
     // The heap is never given back to the system during the run, so that the
     // resident size grows only when the windows need more and does not jump
     // down when the allocator trims.

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <sqlite3.h>
 
+#include "QuietPlatform.h"
 #include "SideBySide.h"
 
 #include <malloc.h>
@@ -253,6 +254,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::quietPlatformNotices();
     // Both sides reuse the memory of the rounds before instead of taking it
     // from the system anew, so that page faults do not decide the figures.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);

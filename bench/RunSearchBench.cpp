@@ -18,6 +18,7 @@
 #include "search/SearchSources.h"
 #include "ui/TextBox.h"
 
+#include "QuietPlatform.h"
 #include "SideBySide.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::quietPlatformNotices();
     if (!std::filesystem::exists(kDatabase)) {
         std::fprintf(stderr, "no shipped database at %s\n", kDatabase);
         return 1;

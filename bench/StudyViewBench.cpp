@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The study view of one hexagram built and painted (also with both
-// commentaries), a book of the wings with Legge's English, and a link
-// followed (goal: under 30 ms each), on the shipped database, beside two anchors from
-// the same run: one designed hexagram window filled and painted, and a
-// QTextBrowser painting the same page as plain text.
-//   build/bench/study_view_bench [--benchmark_filter=…]
+// The study view of one hexagram shown and painted (also with both
+// commentaries), a book of the wings with Legge's English, the view opened
+// for the first time, and a link followed, on the shipped database, each
+// beside a
+// QTextBrowser setting and painting the same page as plain text, in
+// interleaved rounds of one run, with the ratio. Goals: 乾 with English at
+// most 2 × its plain text; every figure under 30 ms. A hexagram window of the
+// design filled and painted is given beside them, and the whole page laid out
+// at once (the view lays out what it shows first and the rest in the
+// background), without a goal.
+//   build/bench/study_view_bench
 #include "database/HexagramDatabase.h"
 #include "database/HexagramLibrary.h"
 #include "hexagram_windows/HexagramWindow.h"
@@ -13,12 +18,18 @@
 #include "study_window/StudyBrowser.h"
 #include "study_window/StudyWindow.h"
 
-#include <QDir>
+#include "QuietPlatform.h"
+#include "SideBySide.h"
+
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace lumora;
 using namespace Qt::Literals::StringLiterals;
@@ -26,9 +37,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const char* kShipped = LUMORA_RUN_DIR "/六十四.db";
+constexpr int kRounds = 60;
 
 // 乾 is the longest page (文言), 屯 an ordinary one.
 const char* kCodes[] = {"111111", "100010"};
+const char* kNames[] = {"乾", "屯"};
 
 struct Study
 {
@@ -48,116 +61,145 @@ struct Study
     std::unique_ptr<study_window::StudyWindow> window;
 };
 
-// Arguments: the hexagram (0 乾, 1 屯), English shown, traditional script.
-void BM_StudyViewShown(benchmark::State& state)
+// The anchor: a browser of the page's size and font setting and painting
+// the page's text.
+struct PlainPage
 {
-    Study study(state.range(1) != 0, state.range(2) != 0);
-    const char* code = kCodes[state.range(0)];
-    for (auto _ : state) {
-        // Shown anew each time, after another hexagram: built, then painted.
-        state.PauseTiming();
-        study.window->showHexagram(kCodes[1 - state.range(0)]);
-        study.window->repaint();
-        state.ResumeTiming();
-        study.window->showHexagram(code);
-        study.window->repaint();
+    explicit PlainPage(const study_window::StudyWindow& window) : text(window.page()->toPlainText())
+    {
+        browser.resize(window.page()->size());
+        browser.setFont(window.page()->document()->defaultFont());
+        browser.show();
     }
-}
-BENCHMARK(BM_StudyViewShown)
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
-    ->ArgNames({"hexagram", "english", "traditional"})
-    ->Unit(benchmark::kMillisecond);
-
-// The first study of the run: the window made, 乾 shown with English, painted.
-void BM_StudyViewOpened(benchmark::State& state)
-{
-    Study study(true, false);
-    for (auto _ : state) {
-        auto window = std::make_unique<study_window::StudyWindow>(study.library, study.database,
-                                                                  study.settings);
-        window->show();
-        window->showHexagram("111111");
-        window->repaint();
-        state.PauseTiming();
-        window.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_StudyViewOpened)->Unit(benchmark::kMillisecond);
-
-// A link of the page followed (乾's 错, then 坤's 错 back), English shown.
-void BM_StudyViewFollowLink(benchmark::State& state)
-{
-    Study study(true, false);
-    study.window->showHexagram("111111");
-    study.window->repaint();
-    const QUrl links[] = {QUrl(u"study:000000"_s), QUrl(u"study:111111"_s)};
-    int i = 0;
-    for (auto _ : state) {
-        emit study.window->page()->anchorClicked(links[i]);
-        study.window->repaint();
-        i ^= 1;
-    }
-}
-BENCHMARK(BM_StudyViewFollowLink)->Unit(benchmark::kMillisecond);
-
-// 乾 with 王弼注 and 本义 under its passages, and the longest book, 系辞上传,
-// with Legge's English: each shown anew after the other, built and painted.
-// Argument: 0 the hexagram, 1 the book.
-void BM_StudyViewClassics(benchmark::State& state)
-{
-    Study study(state.range(0) != 0, false);
-    study.settings.setWangBiNotesShown(true);
-    study.settings.setZhuXiNotesShown(true);
-    auto show = [&](bool book) {
-        if (book)
-            study.window->showBook(1);
-        else
-            study.window->showHexagram("111111");
-        study.window->repaint();
-    };
-    for (auto _ : state) {
-        state.PauseTiming();
-        show(state.range(0) == 0);
-        state.ResumeTiming();
-        show(state.range(0) != 0);
-    }
-}
-BENCHMARK(BM_StudyViewClassics)->Arg(0)->Arg(1)->ArgName("book")->Unit(benchmark::kMillisecond);
-
-// Anchor: one designed hexagram window filled and painted.
-void BM_AnchorFillHexagramWindow(benchmark::State& state)
-{
-    database::HexagramDatabase database;
-    database.open(kShipped);
-    hexagram_windows::HexagramSession session;
-    hexagram_windows::HexagramWindowController controller(session, database);
-    using hexagram_windows::WindowKind;
-    int i = 0;
-    for (auto _ : state) {
-        controller.fillHexagramPanel(WindowKind::Primary, kCodes[i], u"本卦："_s);
-        controller.window(WindowKind::Primary)->repaint();
-        i ^= 1;
-    }
-}
-BENCHMARK(BM_AnchorFillHexagramWindow)->Unit(benchmark::kMillisecond);
-
-// Anchor: the same page's text (乾, English shown) as plain text in a
-// browser of the same size, set and painted.
-void BM_AnchorPlainTextPage(benchmark::State& state)
-{
-    Study study(true, false);
-    study.window->showHexagram("111111");
-    const QString text = study.window->page()->toPlainText();
-    QTextBrowser browser;
-    browser.resize(study.window->page()->size());
-    browser.setFont(study.window->page()->document()->defaultFont());
-    browser.show();
-    for (auto _ : state) {
+    void show()
+    {
         browser.setPlainText(text);
         browser.repaint();
     }
-}
-BENCHMARK(BM_AnchorPlainTextPage)->Unit(benchmark::kMillisecond);
+
+    QString text;
+    QTextBrowser browser;
+};
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::quietPlatformNotices();
+    if (!std::filesystem::exists(kShipped)) {
+        std::fprintf(stderr, "no shipped database at %s\n", kShipped);
+        return 1;
+    }
+    std::vector<bench::Figure> figures;
+    for (int english = 1; english >= 0; --english) {
+        for (int traditional = 0; traditional <= 1; ++traditional) {
+            for (int hexagram = 0; hexagram <= 1; ++hexagram) {
+                Study study(english != 0, traditional != 0);
+                study.window->showHexagram(kCodes[hexagram]);
+                PlainPage plain(*study.window);
+                const std::string label = std::string(kNames[hexagram]) +
+                                          (english ? ", English" : "") +
+                                          (traditional ? ", 繁體" : "") + ": shown";
+                const bool goalRow = hexagram == 0 && english && !traditional;
+                figures.push_back(bench::sideBySide(
+                    label, kRounds,
+                    [&] {
+                        study.window->showHexagram(kCodes[hexagram]);
+                        study.window->repaint();
+                    },
+                    [&] { plain.show(); }, goalRow ? 2.0 : 0,
+                    // Shown anew each time, after another hexagram.
+                    [&] {
+                        study.window->showHexagram(kCodes[1 - hexagram]);
+                        study.window->repaint();
+                        QApplication::processEvents();
+                    }));
+            }
+        }
+    }
+
+    // 乾 with both commentaries, and 系辞上传 with English.
+    for (const bool book : {false, true}) {
+        Study classics(book, false);
+        classics.settings.setWangBiNotesShown(true);
+        classics.settings.setZhuXiNotesShown(true);
+        const auto show = [&](bool theBook) {
+            if (theBook)
+                classics.window->showBook(1);
+            else
+                classics.window->showHexagram(kCodes[0]);
+            classics.window->repaint();
+        };
+        show(book);
+        PlainPage page(*classics.window);
+        figures.push_back(bench::sideBySide(
+            book ? "系辞上传, English: shown" : "乾, 王弼注 and 本义: shown", kRounds,
+            [&] { show(book); }, [&] { page.show(); }, 0,
+            [&] {
+                show(!book);
+                QApplication::processEvents();
+            }));
+    }
+
+    Study study(true, false);
+    study.window->showHexagram(kCodes[0]);
+    PlainPage plain(*study.window);
+    // The whole page laid out before it is painted.
+    figures.push_back(bench::sideBySide(
+        "乾, English: shown, all laid out", kRounds,
+        [&] {
+            study.window->showHexagram(kCodes[0]);
+            study.window->page()->document()->size();
+            study.window->repaint();
+        },
+        [&] { plain.show(); }, 0,
+        [&] {
+            study.window->showHexagram(kCodes[1]);
+            QApplication::processEvents();
+        }));
+    // The first study of the run: the window made, 乾 shown with English.
+    std::unique_ptr<study_window::StudyWindow> opened;
+    figures.push_back(bench::sideBySide(
+        "乾, English: window opened", kRounds,
+        [&] {
+            opened = std::make_unique<study_window::StudyWindow>(study.library, study.database,
+                                                                 study.settings);
+            opened->show();
+            opened->showHexagram(kCodes[0]);
+            opened->repaint();
+        },
+        [&] { plain.show(); }, 0, [&] { opened.reset(); }));
+    opened.reset();
+    // A link of the page followed (乾's 错, then 坤's 错 back).
+    const QUrl links[] = {QUrl(u"study:000000"_s), QUrl(u"study:111111"_s)};
+    int link = 0;
+    figures.push_back(bench::sideBySide(
+        "乾 ⇄ 坤, English: link followed", kRounds,
+        [&] {
+            emit study.window->page()->anchorClicked(links[link]);
+            study.window->repaint();
+            link ^= 1;
+        },
+        [&] { plain.show(); }, 0, [] { QApplication::processEvents(); }));
+    // A hexagram window of the design filled and painted.
+    hexagram_windows::HexagramSession session;
+    hexagram_windows::HexagramWindowController controller(session, study.database);
+    using hexagram_windows::WindowKind;
+    int fill = 0;
+    figures.push_back(bench::sideBySide(
+        "a hexagram window filled", kRounds,
+        [&] {
+            controller.fillHexagramPanel(WindowKind::Primary, kCodes[fill], u"本卦："_s);
+            controller.window(WindowKind::Primary)->repaint();
+            fill ^= 1;
+        },
+        [&] { plain.show(); }));
+
+    std::printf("medians of %d interleaved rounds; every figure's goal: under 30 ms", kRounds);
+    bench::printFigures("研读 beside a QTextBrowser painting the same page's text:", "plain",
+                        figures, "ms");
+    return 0;
+}

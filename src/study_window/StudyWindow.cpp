@@ -353,12 +353,24 @@ void StudyWindow::render()
     const StudyOptions options = currentOptions();
     QScrollBar* bar = m_page->verticalScrollBar();
     const bool toPlace = std::exchange(m_toPlace, false) || !place.samePage(m_shownPlace);
-    // The same page in another script, language or size keeps its place.
+    // The same page in another script, language or size keeps its place: its
+    // share of the whole page, laid out to its end.
+    if (!toPlace)
+        m_page->document()->size();
     const double fraction =
         !toPlace && bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
     if (!place.empty()) {
         const StudyPage page = buildPage(place, options);
-        QTextDocument* document = m_page->document();
+        // The page is made in a document of its own, then shown in place of
+        // the last: the last is neither laid out again in the new font nor
+        // emptied in view (which hides the scroll bar and shows it again, each
+        // time laying out anew at another width), and the view lays the new
+        // page out once, at its width, from the top as far as it shows it; the
+        // rest follows in the background. Until the view gives it its width
+        // the document has an empty page, on which nothing is laid out. The
+        // browser is its parent and draws its pictures.
+        auto* document = new QTextDocument(m_page);
+        document->setPageSize(QSizeF(0, 0));
         document->setDefaultFont(ui::songFont(16 * options.zoomPercent / 100));
         // The palette's colours: a dark desktop gets a dark page that reads.
         const QPalette& palette = m_page->palette();
@@ -366,13 +378,27 @@ void StudyWindow::render()
                                    palette.color(QPalette::Link)};
         document->setDefaultStyleSheet(studyStyleSheet(options.zoomPercent, colours) +
                                        classicStyleSheet(options.zoomPercent, colours));
-        m_page->setHtml(page.html);
+        document->setHtml(page.html);
+        // The browser's first document is its own and goes with the swap; the
+        // pages made here are the window's to delete.
+        QTextDocument* last = m_page->document();
+        const bool madeHere = last->parent() == m_page;
+        m_page->setDocument(document);
+        if (madeHere)
+            delete last;
         setWindowTitle(page.title);
-        document->size(); // lays the page out, so that the scroll bar knows its range
-        if (toPlace)
-            scrollToPlace(place);
-        else
-            bar->setValue(qRound(fraction * bar->maximum()));
+        if (toPlace && place.anchor.isEmpty() && place.mark.empty()) {
+            scrollToPlace(place); // the top
+        } else {
+            // A place further down, or the same share of the page in another
+            // script or size: the whole page laid out gives the scroll bar its
+            // range.
+            document->size();
+            if (toPlace)
+                scrollToPlace(place);
+            else
+                bar->setValue(qRound(fraction * bar->maximum()));
+        }
     }
     m_shown = options;
     m_shownPlace = place;

@@ -4,6 +4,7 @@
 #include "database/HexagramLibrary.h"
 #include "settings/UserSettings.h"
 #include "study_window/StudyBrowser.h"
+#include "study_window/StudyPage.h"
 #include "study_window/StudyPlace.h"
 #include "support/HexagramTexts.h"
 #include "support/QtText.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -123,6 +126,34 @@ TEST_F(StudyWindowTest, ScriptAndEnglishFollowTheSettings)
     m_settings.setTraditionalScript(false);
     EXPECT_FALSE(m_window->action(u"traditional"_s)->isChecked());
     EXPECT_TRUE(shown().contains(q("潜龙勿用")));
+}
+
+// A page is laid out at once as far as it is shown and the rest on the way,
+// in a document of its own that the next page replaces; the scroll bar comes
+// to span the whole page, and the line pictures are drawn on every page.
+TEST_F(StudyWindowTest, EachPageIsLaidOutFromTheTopAndReplacesTheLast)
+{
+    StudyBrowser* page = m_window->page();
+    QScrollBar* bar = page->verticalScrollBar();
+    for (const char* code : {"111111", "000000", "111111"}) {
+        m_window->showHexagram(code);
+        EXPECT_EQ(bar->value(), 0);
+    }
+    EXPECT_EQ(page->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(), 1);
+    for (int unchanged = 0, last = -1, waited = 0; unchanged < 5 && waited < 3000; waited += 20) {
+        QTest::qWait(20);
+        unchanged = bar->maximum() == last ? unchanged + 1 : 0;
+        last = bar->maximum();
+    }
+    const int spanned = bar->maximum();
+    page->document()->size(); // the whole page laid out: nothing more to span
+    EXPECT_EQ(bar->maximum(), spanned);
+    EXPECT_GT(spanned, page->viewport()->height());
+    for (const QString& picture : {kYangPicture, kYinPicture}) {
+        const QVariant image =
+            page->document()->resource(QTextDocument::ImageResource, QUrl(picture));
+        EXPECT_FALSE(image.value<QImage>().isNull()) << picture.toStdString();
+    }
 }
 
 TEST_F(StudyWindowTest, ZoomIsRememberedAndBounded)
