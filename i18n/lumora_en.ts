@@ -1409,6 +1409,18 @@ See &quot;%1 --help&quot; for the usage.
         <source>杂卦</source>
         <translation>Hexagrams Taken Together</translation>
     </message>
+    <message>
+        <source>在卦窗中打开%1</source>
+        <translation>Open %1 in the hexagram windows</translation>
+    </message>
+    <message>
+        <source>阳爻</source>
+        <translation>Yang line</translation>
+    </message>
+    <message>
+        <source>阴爻</source>
+        <translation>Yin line</translation>
+    </message>
 </context>
 <context>
     <name>StudyWindow</name>

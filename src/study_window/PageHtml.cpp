@@ -36,14 +36,18 @@ QString heading(int level, const QString& text, const QString& english, const QS
     return html + u"</"_s + tag + u">"_s;
 }
 
-QString link(const QString& href, const QString& text)
+QString link(const QString& href, const QString& text, const QString& title)
 {
-    return u"<a href=\""_s + href.toHtmlEscaped() + u"\">"_s + text.toHtmlEscaped() + u"</a>"_s;
+    QString html = u"<a href=\""_s + href.toHtmlEscaped() + u"\""_s;
+    if (!title.isEmpty())
+        html += u" title=\""_s + title.toHtmlEscaped() + u"\""_s;
+    return html + u">"_s + text.toHtmlEscaped() + u"</a>"_s;
 }
 
-QString link(const QString& scheme, const model::HexagramCode& code, const QString& text)
+QString link(const QString& scheme, const model::HexagramCode& code, const QString& text,
+             const QString& title)
 {
-    return link(scheme + u":"_s + QString::fromStdString(code.text()), text);
+    return link(scheme + u":"_s + QString::fromStdString(code.text()), text, title);
 }
 
 DecoratedText::DecoratedText(std::string_view text)

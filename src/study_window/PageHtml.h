@@ -19,8 +19,11 @@ QString paragraphs(const std::string& text, const QString& cssClass);
 // A heading, with English after it when given, and a name to scroll to.
 QString heading(int level, const QString& text, const QString& english = {},
                 const QString& anchor = {});
-QString link(const QString& href, const QString& text);
-QString link(const QString& scheme, const model::HexagramCode& code, const QString& text);
+// A link; its title is shown when the pointer rests on it, and is its name
+// to screen readers.
+QString link(const QString& href, const QString& text, const QString& title = {});
+QString link(const QString& scheme, const model::HexagramCode& code, const QString& text,
+             const QString& title = {});
 
 // The anchor of the first place marked on a page.
 inline const QString kMarkAnchor = QStringLiteral("mark");

@@ -18,6 +18,9 @@ StudyLabels labelsOf(QString (*words)(const char*))
     l.windowTitle = words(QT_TRANSLATE_NOOP("StudyText", "研读"));
     l.number = words(QT_TRANSLATE_NOOP("StudyText", "第%1卦"));
     l.openInWindows = words(QT_TRANSLATE_NOOP("StudyText", "在卦窗中打开"));
+    l.openLink = words(QT_TRANSLATE_NOOP("StudyText", "在卦窗中打开%1"));
+    l.yangLine = words(QT_TRANSLATE_NOOP("StudyText", "阳爻"));
+    l.yinLine = words(QT_TRANSLATE_NOOP("StudyText", "阴爻"));
     l.missing = words(QT_TRANSLATE_NOOP("StudyText", "此数据库较旧，缺少%1，下面只有已有的内容。"));
     l.noTexts = words(QT_TRANSLATE_NOOP("StudyText", "数据库中没有此卦的经文。"));
     l.allProper = words(QT_TRANSLATE_NOOP("StudyText", "六爻皆当位"));
@@ -92,6 +95,9 @@ StudyLabels traditionalLabels()
     l.traditional = true;
     l.windowTitle = u"研讀"_s;
     l.openInWindows = u"在卦窗中打開"_s;
+    l.openLink = u"在卦窗中打開%1"_s;
+    l.yangLine = u"陽爻"_s;
+    l.yinLine = u"陰爻"_s;
     l.missing = u"此數據庫較舊，缺少%1，下面只有已有的內容。"_s;
     l.noTexts = u"數據庫中沒有此卦的經文。"_s;
     l.allProper = u"六爻皆當位"_s;

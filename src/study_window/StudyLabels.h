@@ -12,6 +12,8 @@ struct StudyLabels
     QString windowTitle; // "研读"
     QString number;      // "第%1卦"
     QString openInWindows;
+    QString openLink;                          // the title of ↗: "在卦窗中打开%1"
+    QString yangLine, yinLine;                 // the line pictures' titles
     QString missing;                           // "此数据库缺少%1…"
     QString noTexts;                           // the hexagram has no texts at all
     QString allProper, noneProper, someProper; // someProper: "六爻当位者%1：%2"

@@ -181,9 +181,12 @@ private:
         const int size = 60 * m_options.zoomPercent / 100;
         QString figure = u"<table class=\"figure\" cellspacing=\"0\" cellpadding=\"2\">"_s;
         for (int line = 6; line >= 1; --line) {
-            figure += u"<tr><td><img src=\"%1\" width=\"%2\" height=\"%3\"></td>"_s.arg(
-                m_code.isYang(line) ? kYangPicture : kYinPicture, QString::number(size),
-                QString::number(size / 6));
+            const bool yang = m_code.isYang(line);
+            figure +=
+                u"<tr><td><img src=\"%1\" width=\"%2\" height=\"%3\" title=\"%4\"></td>"_s.arg(
+                    yang ? kYangPicture : kYinPicture, QString::number(size),
+                    QString::number(size / 6),
+                    (yang ? m_labels.yangLine : m_labels.yinLine).toHtmlEscaped());
             figure += u"<td class=\"linename\">"_s + lineName(line) + u"</td></tr>"_s;
         }
         figure += u"</table>"_s;
@@ -283,7 +286,7 @@ private:
         if (m_options.printed)
             return text.toHtmlEscaped();
         return link(kStudyScheme, code, text) + u" <span class=\"small\">"_s +
-               link(kOpenScheme, code, u"↗"_s) + u"</span>"_s;
+               link(kOpenScheme, code, u"↗"_s, m_labels.openLink.arg(text)) + u"</span>"_s;
     }
 
     QString related() const

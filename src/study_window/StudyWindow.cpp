@@ -371,6 +371,7 @@ void StudyWindow::render()
         // browser is its parent and draws its pictures.
         auto* document = new QTextDocument(m_page);
         document->setPageSize(QSizeF(0, 0));
+        document->setUndoRedoEnabled(false);
         document->setDefaultFont(ui::songFont(16 * options.zoomPercent / 100));
         // The palette's colours: a dark desktop gets a dark page that reads.
         const QPalette& palette = m_page->palette();
@@ -379,13 +380,7 @@ void StudyWindow::render()
         document->setDefaultStyleSheet(studyStyleSheet(options.zoomPercent, colours) +
                                        classicStyleSheet(options.zoomPercent, colours));
         document->setHtml(page.html);
-        // The browser's first document is its own and goes with the swap; the
-        // pages made here are the window's to delete.
-        QTextDocument* last = m_page->document();
-        const bool madeHere = last->parent() == m_page;
-        m_page->setDocument(document);
-        if (madeHere)
-            delete last;
+        m_page->showDocument(document);
         setWindowTitle(page.title);
         if (toPlace && place.anchor.isEmpty() && place.mark.empty()) {
             scrollToPlace(place); // the top

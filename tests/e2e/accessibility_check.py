@@ -10,6 +10,8 @@ usage: accessibility_check.py windows      # after `Lumora 讼`
        accessibility_check.py moving TITLE # 动爻's name follows its caption
        accessibility_check.py press WINDOW ROLE NAME      # the control's first action
        accessibility_check.py cells WINDOW TABLE NAME…    # the table holds cells so named
+       accessibility_check.py study TITLE  # 研读's text without marks, its
+                                           # links found and pressed
 Each check waits for its condition for a few seconds and exits 1 when it
 never holds.
 """
@@ -20,7 +22,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 # Debian 12's AT-SPI calls its action names deprecated but has no other.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -142,7 +144,7 @@ def check_unmatched(text):
 
 # Controls a screen reader announces by their name: one without a name is a
 # control the reader cannot tell from its neighbours.
-CONTROLS = {"push button", "toggle button", "check box", "radio button", "combo box", "text",
+CONTROLS = {"link", "push button", "toggle button", "check box", "radio button", "combo box", "text",
             "entry", "password text", "list", "table", "tree", "tree table", "page tab",
             "page tab list", "spin button", "slider"}
 # Roles that say nothing of what a focusable object is.
@@ -233,6 +235,57 @@ def check_cells(title, table_name, names):
 
     found = wait_for(f"table {table_name!r} with the cells {names}", cells)
     expect(found, f"table {table_name!r}")
+# What the document keeps in its text and a reader must never hear: the
+# object replacement character and the noncharacters of frames and cells.
+def marks_in(text):
+    return sorted({f"U+{ord(c):04X}" for c in text
+                   if c == "\ufffc" or 0xFDD0 <= ord(c) <= 0xFDEF or ord(c) & 0xFFFE == 0xFFFE})
+
+
+def check_study(title):
+    """研读's page reads without marks; its links are children that a press follows."""
+    window = wait_for(title, lambda: frame(title))
+    page = wait_for("the page", lambda: named(window, "text", "研读"))
+    text = page.get_text_iface()
+    expect(text is not None, "the page has no text")
+    content = Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
+    expect(content and not marks_in(content), f"the page's text holds {marks_in(content)}")
+    expect("阳爻 上九" in content, "the line pictures are not read by their titles")
+    links = [c for c in children(page) if c.get_role_name() == "link"]
+    names = [link.get_name() for link in links]
+    expect(len(links) > 10, f"links of the page: {names}")
+    expect(all(name.strip() for name in names), f"a link without a name: {names}")
+    target = next((link for link in links if link.get_name() == "䷄ 需"), None)
+    expect(target is not None, f"no link ䷄ 需 among {names}")
+    actions = [target.get_action_name(i) for i in range(target.get_n_actions())]
+    expect("Press" in actions, f"the link's actions {actions}")
+
+    # What the page says of its change of text holds no marks either.
+    heard = []
+    listener = Atspi.EventListener.new(lambda event: heard.append(event.any_data))
+    listener.register("object:text-changed")
+    Atspi.Action.do_action(target, actions.index("Press"))
+
+    def followed():
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return frame("研读：需")
+
+    wait_for("研读：需 after the link's press", followed)
+    for _ in range(20):
+        followed()
+        time.sleep(0.05)
+    listener.deregister("object:text-changed")
+    changed = [t for t in heard if isinstance(t, str)]
+    expect(changed, "no change of text was heard")
+    for said in changed:
+        expect(not marks_in(said), f"a change of text holds {marks_in(said)}")
+    page = wait_for("the page of 需", lambda: named(frame("研读：需"), "text", "研读"))
+    text = page.get_text_iface()
+    content = Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
+    expect("需于郊" in content and not marks_in(content), "the page of 需 after the press")
+    print(f"{title}: {len(content)} characters, {len(links)} links; "
+          f"{len(changed)} changes of text heard after a press")
 
 
 if __name__ == "__main__":
@@ -253,5 +306,7 @@ if __name__ == "__main__":
         check_press(*sys.argv[2:5])
     elif command == "cells":
         check_cells(sys.argv[2], sys.argv[3], sys.argv[4:])
+    elif command == "study":
+        check_study(sys.argv[2])
     else:
         sys.exit(__doc__)

@@ -5,7 +5,8 @@
 # 研读, 经文检索, 六十四卦, 起卦 and 占卜记录 are frames whose controls all
 # have a name and a role that says what they are; 六十四卦's cells are
 # buttons named "1 乾 乾为天" that a press opens; 动爻's name follows its
-# caption.
+# caption; 研读's page reads without the document's marks and its links are
+# found and pressed.
 # usage: dbus-run-session -- accessibility_e2e.sh <Lumora> <六十四.db> <output directory>
 set -euo pipefail
 lumora=$1
@@ -58,4 +59,5 @@ import -window root "$out/windows.png"
 check walk "Lumora工具" "本卦：丰" "研读：讼" "经文检索" "六十四卦" "起卦" "占卜记录" ||
     fail "the accessible tree"
 check table || fail "the cells of 六十四卦"
+check study "研读：讼" || fail "the page of 研读"
 echo "PASS"

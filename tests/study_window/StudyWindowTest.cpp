@@ -11,6 +11,7 @@
 #include "support/RecordingMessageBoxes.h"
 #include "support/TestFiles.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -22,9 +23,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 using namespace lumora;
@@ -355,6 +358,73 @@ TEST_F(StudyWindowTest, MarkedHitInViewWithTheCursorBeforeIt)
     EXPECT_EQ(m_window->windowTitle(), q("研读：坤"));
     EXPECT_TRUE(page->document()->toHtml().contains(u"mark"_s));
     EXPECT_TRUE(page->viewport()->rect().contains(page->cursorRect().center()));
+}
+
+// A screen reader reads the page without the document's marks, with the caret
+// and the selection where the page has them, and finds its links as children
+// named by their text or title, whose press follows them.
+TEST_F(StudyWindowTest, ScreenReadersReadThePageAndPressItsLinks)
+{
+    QSignalSpy open(m_window.data(), &StudyWindow::openInWindowsRequested);
+    m_window->showHexagram("010111"); // 讼
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(m_window->page());
+    ASSERT_NE(page, nullptr);
+    QAccessibleTextInterface* text = page->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    EXPECT_EQ(page->text(QAccessible::Value), all);
+    EXPECT_EQ(page->text(QAccessible::Name), q("研读"));
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](QChar c) {
+        return c == QChar::ObjectReplacementCharacter || c.isNonCharacter();
+    }));
+    EXPECT_TRUE(all.contains(q("阳爻 上九\n阳爻 九五\n阳爻 九四\n阴爻 六三")));
+    EXPECT_TRUE(all.contains(q("上卦 ☰ 乾 天 健 父 西北\n")));
+
+    const int at = int(all.indexOf(q("不永所事")));
+    text->setCursorPosition(at);
+    EXPECT_TRUE(m_window->page()->textCursor().block().text().startsWith(q("不永所事")));
+    EXPECT_EQ(text->cursorPosition(), at);
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(at + 2, QAccessible::LineBoundary, &start, &end),
+              q("不永所事，小有言，终吉。"));
+    EXPECT_EQ(text->textAfterOffset(at + 2, QAccessible::LineBoundary, &start, &end),
+              q("象曰：不永所事，讼不可长也。虽小有言，其辩明也。"));
+    EXPECT_EQ(text->textBeforeOffset(at + 2, QAccessible::LineBoundary, &start, &end), q("初六"));
+    ASSERT_TRUE(m_window->findText(q("终朝三褫之")));
+    text->selection(0, &start, &end);
+    EXPECT_EQ(all.mid(start, end - start), q("终朝三褫之"));
+    text->setSelection(0, at, at + 4);
+    EXPECT_EQ(m_window->page()->textCursor().selectedText(), q("不永所事"));
+
+    std::map<QString, QAccessibleInterface*> links;
+    for (int i = 0; i < page->childCount(); ++i) {
+        QAccessibleInterface* child = page->child(i);
+        if (child->role() != QAccessible::Link)
+            continue;
+        EXPECT_EQ(page->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), page);
+        EXPECT_FALSE(child->text(QAccessible::Name).isEmpty());
+        ASSERT_NE(child->actionInterface(), nullptr);
+        EXPECT_TRUE(child->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        links[child->text(QAccessible::Name)] = child;
+    }
+    for (const char* name : {"在卦窗中打开", "䷄ 需", "在卦窗中打开䷄ 需", "䷆ 师"})
+        EXPECT_TRUE(links.count(q(name))) << name;
+
+    links[q("在卦窗中打开䷄ 需")]->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(open.count(), 1);
+    EXPECT_EQ(open.at(0).at(0).value<model::HexagramCode>(), "111010");
+
+    const QAccessible::Id pressed = QAccessible::uniqueId(links[q("䷄ 需")]);
+    links[q("䷄ 需")]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window->windowTitle(), q("研读：需"));
+    // The old page's links are gone with it.
+    EXPECT_EQ(QAccessible::accessibleInterface(pressed), nullptr);
+    EXPECT_TRUE(page->textInterface()->text(0, -1).contains(q("需于郊")));
 }
 
 } // namespace
