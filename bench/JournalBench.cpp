@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal window on journals of 10,000 and 100,000 readings, each beside
 // its anchor in interleaved rounds of the same run, with the ratio:
 // - opening: the journal read, the window made, shown and painted, beside

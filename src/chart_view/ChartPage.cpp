@@ -8,6 +8,7 @@
 #include "chart_view/ChartDelegate.h"
 #include "chart_view/ChartTableModel.h"
 #include "chart_view/MomentEdit.h"
+#include "journal/ExportFile.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -343,12 +343,23 @@ bool ChartPage::print(QPrinter& printer)
 
 bool ChartPage::savePdf(const QString& file)
 {
+    // Printed into a part beside the name and renamed into place, as the
+    // exports are: never onto a FIFO, a device or a read-only file, never half.
+    Result<journal::ReplacedFile> replaced = journal::ReplacedFile::begin(file.toStdString());
+    if (!replaced) {
+        report(QString::fromStdString(replaced.error()), true);
+        return false;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    printer.setOutputFileName(QString::fromStdString(replaced->part().string()));
     printer.setDocName(tr("排盘"));
-    if (!print(printer) || !QFileInfo(file).isFile()) {
+    if (!print(printer)) {
         report(tr("无法写入 %1").arg(QDir::toNativeSeparators(file)), true);
+        return false;
+    }
+    if (const Result<void> committed = replaced->commit(); !committed) {
+        report(QString::fromStdString(committed.error()), true);
         return false;
     }
     report(tr("已存为 %1").arg(QDir::toNativeSeparators(file)), false);

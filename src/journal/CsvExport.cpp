@@ -8,6 +8,9 @@
 #include "calendar/TimeZones.h"
 #include "journal/ReadingChart.h"
 
+#include <sstream>
+#include <utility>
+
 namespace lumora::journal {
 
 namespace {
@@ -36,29 +39,28 @@ std::string csvField(const std::string& field)
     return quoted + "\"";
 }
 
-std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNames& names)
+Result<void> writeJournalCsv(std::ostream& out, const EntrySource& entries, const EntryNames& names)
 {
     // The byte order mark lets spreadsheet programs read the file as UTF-8.
     // The moment and the chart come after the columns of older exports.
     // The columns' names follow the interface's language.
-    std::string csv =
-        "\xEF\xBB\xBF" +
-        csvRow({translate("JournalText", "时间"), translate("JournalText", "时区"),
-                translate("JournalText", "所问"), translate("JournalText", "起卦法"),
-                translate("JournalText", "爻值（初至上）"),
-                translate("JournalText", "所得（初至上）"), translate("JournalText", "本卦"),
-                translate("JournalText", "之卦"), translate("JournalText", "动爻"),
-                translate("JournalText", "农历"), translate("JournalText", "笔记"), "uid",
-                translate("JournalText", "占时"), translate("JournalText", "占时时区"),
-                translate("JournalText", "排盘")});
-    for (const JournalEntry& entry : entries) {
+    out << "\xEF\xBB\xBF" +
+               csvRow({translate("JournalText", "时间"), translate("JournalText", "时区"),
+                       translate("JournalText", "所问"), translate("JournalText", "起卦法"),
+                       translate("JournalText", "爻值（初至上）"),
+                       translate("JournalText", "所得（初至上）"), translate("JournalText", "本卦"),
+                       translate("JournalText", "之卦"), translate("JournalText", "动爻"),
+                       translate("JournalText", "农历"), translate("JournalText", "笔记"), "uid",
+                       translate("JournalText", "占时"), translate("JournalText", "占时时区"),
+                       translate("JournalText", "排盘")});
+    return entries([&](const JournalEntry& entry) {
         std::string tosses;
         for (std::size_t i = 0; i < entry.lines.size(); ++i)
             tosses += (i > 0 ? "; " : "") + tossesOf(entry.lines[i]);
         std::string values;
         for (const model::CastLine& line : entry.lines)
             values += std::to_string(line.value);
-        csv += csvRow({entry.castAt, entry.timeZone, entry.question, methodNameOf(entry.method),
+        out << csvRow({entry.castAt, entry.timeZone, entry.question, methodNameOf(entry.method),
                        values, tosses, hexagramTitle(names, entry.primaryCode),
                        isStill(entry) ? std::string() : hexagramTitle(names, entry.changedCode),
                        movingLinesText(entry), entry.lunarDate, entry.notes, entry.uid,
@@ -67,8 +69,15 @@ std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNa
                            : std::string(),
                        entry.momentMs ? entry.momentZone : std::string(),
                        entry.momentMs ? chartTextOf(entry, names) : std::string()});
-    }
-    return csv;
+        return Result<void>();
+    });
+}
+
+std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNames& names)
+{
+    std::ostringstream out;
+    static_cast<void>(writeJournalCsv(out, entriesOf(entries), names)); // a string takes all
+    return std::move(out).str();
 }
 
 } // namespace lumora::journal

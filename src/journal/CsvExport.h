@@ -4,13 +4,16 @@
 #include "journal/JournalEntry.h"
 #include "journal/ReadableEntry.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace lumora::journal {
 
 // One reading a row, every field, for spreadsheets: UTF-8 with a byte order
-// mark, rows ended by CRLF.
+// mark, rows ended by CRLF; written row by row as the source hands them.
+Result<void> writeJournalCsv(std::ostream& out, const EntrySource& entries,
+                             const EntryNames& names);
 std::string journalToCsv(const std::vector<JournalEntry>& entries, const EntryNames& names);
 
 // A field as CSV writes it: its control characters shown (visibleText), then

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/ExportFile.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <streambuf>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,16 +18,6 @@ namespace lumora::journal {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Descriptor
-{
-    int fd = -1;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 bool writeAll(int fd, std::string_view content)
 {
@@ -39,9 +32,51 @@ bool writeAll(int fd, std::string_view content)
     return true;
 }
 
+// A stream's buffer over a descriptor: what is written goes out in pieces of
+// the buffer's size; the first failed write fails the stream.
+class DescriptorBuffer : public std::streambuf
+{
+public:
+    explicit DescriptorBuffer(int fd) : m_fd(fd)
+    {
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+    }
+
+    bool failed() const { return m_failed; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!drain())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return drain() ? 0 : -1; }
+
+private:
+    bool drain()
+    {
+        const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+        if (m_failed || !writeAll(m_fd, pending)) {
+            m_failed = true;
+            return false;
+        }
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+        return true;
+    }
+
+    int m_fd;
+    bool m_failed = false;
+    std::array<char, 64 * 1024> m_buffer;
+};
+
 } // namespace
 
-Result<void> replaceFile(const fs::path& file, std::string_view content)
+Result<ReplacedFile> ReplacedFile::begin(const fs::path& file)
 {
     // A link is followed to the file it names, which is the one replaced.
     std::error_code error;
@@ -61,35 +96,84 @@ Result<void> replaceFile(const fs::path& file, std::string_view content)
     if (!replacing && errno != ENOENT)
         return fail("无法写入文件 " + file.string() + "：" + std::strerror(errno));
 
+    ReplacedFile made;
+    made.m_file = file;
+    made.m_target = target;
+    made.m_replacing = replacing;
+    made.m_mode = existing.st_mode & 07777;
     // A name of its own, made here and nowhere else, so that nothing already
     // there (a FIFO, a link) is written through.
-    fs::path part;
-    Descriptor out;
-    for (int attempt = 0; out.fd < 0 && attempt < 100; ++attempt) {
-        part = target;
-        part += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        out.fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (out.fd < 0 && errno != EEXIST)
+    for (int attempt = 0; made.m_fd < 0 && attempt < 100; ++attempt) {
+        made.m_part = target;
+        made.m_part += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        made.m_fd =
+            ::open(made.m_part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (made.m_fd < 0 && errno != EEXIST) {
+            made.m_part.clear();
             return fail("无法写入文件 " + file.string() + "：" + std::strerror(errno));
+        }
     }
-    if (out.fd < 0)
-        return fail("无法写入文件 " + file.string());
-    const bool written = writeAll(out.fd, content) &&
-                         (!replacing || ::fchmod(out.fd, existing.st_mode & 07777) == 0);
-    const int closed = ::close(out.fd);
-    out.fd = -1;
-    if (!written || closed != 0) {
-        std::error_code ignored; // nothing more can be done for a half-written part
-        fs::remove(part, ignored);
+    if (made.m_fd < 0) {
+        made.m_part.clear();
         return fail("无法写入文件 " + file.string());
     }
-    fs::rename(part, target, error);
-    if (error) {
-        std::error_code ignored; // the rename's failure is what is reported
-        fs::remove(part, ignored);
-        return fail("无法写入文件 " + file.string() + "：" + error.message());
+    return made;
+}
+
+ReplacedFile::ReplacedFile(ReplacedFile&& other) noexcept
+    : m_file(std::move(other.m_file)), m_target(std::move(other.m_target)),
+      m_part(std::exchange(other.m_part, {})), m_fd(std::exchange(other.m_fd, -1)),
+      m_replacing(other.m_replacing), m_mode(other.m_mode)
+{
+}
+
+ReplacedFile::~ReplacedFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_part.empty()) {
+        std::error_code ignored; // nothing more can be done for a part left unfinished
+        fs::remove(m_part, ignored);
     }
+}
+
+Result<void> ReplacedFile::commit()
+{
+    const bool kept = !m_replacing || ::fchmod(m_fd, m_mode) == 0;
+    const int closed = ::close(m_fd);
+    m_fd = -1;
+    if (!kept || closed != 0)
+        return fail("无法写入文件 " + m_file.string());
+    std::error_code error;
+    fs::rename(m_part, m_target, error);
+    if (error) // the destructor removes the part
+        return fail("无法写入文件 " + m_file.string() + "：" + error.message());
+    m_part.clear();
     return {};
+}
+
+Result<void> replaceFile(const fs::path& file, std::string_view content)
+{
+    return replaceFile(file, [content](std::ostream& out) {
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        return Result<void>();
+    });
+}
+
+Result<void> replaceFile(const fs::path& file,
+                         const std::function<Result<void>(std::ostream& out)>& write)
+{
+    Result<ReplacedFile> replaced = ReplacedFile::begin(file);
+    if (!replaced)
+        return fail(replaced.error());
+    DescriptorBuffer buffer(replaced->descriptor());
+    std::ostream out(&buffer);
+    if (Result<void> written = write(out); !written)
+        return written;
+    out.flush();
+    if (!out || buffer.failed())
+        return fail("无法写入文件 " + file.string());
+    return replaced->commit();
 }
 
 } // namespace lumora::journal

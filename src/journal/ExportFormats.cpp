@@ -10,21 +10,58 @@
 
 #include <algorithm>
 #include <cctype>
+#include <streambuf>
 
 namespace lumora::journal {
 
 namespace {
 
-std::string json(const std::vector<JournalEntry>& entries, const EntryNames& names)
+Result<void> json(std::ostream& out, const EntrySource& entries, const EntryNames& names)
 {
-    return journalToJson(entries, names.chartSettings);
+    return writeJournalJson(out, entries, names.chartSettings);
 }
 
 // A new format: its writer in a file of its own, and its row here.
 constexpr ExportFormat kFormats[] = {
     {".json", "JSON", false, json, kMaxImportBytes},
-    {".csv", "CSV", false, journalToCsv},
-    {".md", "Markdown", true, journalToMarkdown},
+    {".csv", "CSV", false, writeJournalCsv},
+    {".md", "Markdown", true, writeJournalMarkdown},
+};
+
+// Passes what is written on to another stream's buffer up to a number of
+// bytes, and fails the stream past it.
+class LimitedBuffer : public std::streambuf
+{
+public:
+    LimitedBuffer(std::streambuf& next, std::uintmax_t limit) : m_next(next), m_limit(limit) {}
+
+    bool exceeded() const { return m_exceeded; }
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        if (m_limit != 0 && m_written + std::uintmax_t(count) > m_limit) {
+            m_exceeded = true;
+            return 0;
+        }
+        const std::streamsize passed = m_next.sputn(text, count);
+        m_written += std::uintmax_t(passed);
+        return passed;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char one = traits_type::to_char_type(c);
+        return xsputn(&one, 1) == 1 ? c : traits_type::eof();
+    }
+    int sync() override { return m_next.pubsync(); }
+
+private:
+    std::streambuf& m_next;
+    std::uintmax_t m_limit;
+    std::uintmax_t m_written = 0;
+    bool m_exceeded = false;
 };
 
 std::string lowerCase(std::string text)
@@ -72,15 +109,44 @@ std::string extensionList(std::string_view lastJoin)
     return list;
 }
 
-Result<void> writeExport(const std::filesystem::path& file, const ExportFormat& format,
-                         const std::vector<JournalEntry>& entries, const EntryNames& names)
+Result<std::size_t> writeExport(const std::filesystem::path& file, const ExportFormat& format,
+                                const EntrySource& entries, const EntryNames& names)
 {
-    const std::string content = format.write(entries, names);
-    if (format.maxBytes != 0 && content.size() > format.maxBytes)
-        return fail("占卜记录过大（" + std::to_string(content.size() / (1024 * 1024)) +
-                    " MB），无法导出为 " + std::string(format.label) + " 文件；上限为 " +
+    std::size_t count = 0;
+    bool tooLarge = false;
+    const Result<void> written = replaceFile(file, [&](std::ostream& out) -> Result<void> {
+        LimitedBuffer limited(*out.rdbuf(), format.maxBytes);
+        std::ostream bounded(&limited);
+        // The reading stops at the first write that fails (a full disk, the limit).
+        const Result<void> wrote = format.write(
+            bounded,
+            [&](const EntrySink& each) {
+                return entries([&](const JournalEntry& entry) -> Result<void> {
+                    if (!bounded)
+                        return fail("无法写入文件 " + file.string());
+                    ++count;
+                    return each(entry);
+                });
+            },
+            names);
+        bounded.flush();
+        tooLarge = limited.exceeded();
+        if (!wrote || tooLarge || !bounded)
+            return fail(wrote ? "无法写入文件 " + file.string() : wrote.error());
+        return {};
+    });
+    if (tooLarge)
+        return fail("占卜记录过大，无法导出为 " + std::string(format.label) + " 文件；上限为 " +
                     std::to_string(format.maxBytes / (1024 * 1024)) + " MB");
-    return replaceFile(file, content);
+    if (!written)
+        return fail(written.error());
+    return count;
+}
+
+Result<std::size_t> writeExport(const std::filesystem::path& file, const ExportFormat& format,
+                                const std::vector<JournalEntry>& entries, const EntryNames& names)
+{
+    return writeExport(file, format, entriesOf(entries), names);
 }
 
 } // namespace lumora::journal

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ struct ExportFormat
     std::string_view label;     // the file dialog's name of it: "Markdown"
     // The file dialog's first choice, whose extension the proposed name has.
     bool offeredFirst = false;
-    std::string (*write)(const std::vector<JournalEntry>& entries, const EntryNames& names);
+    // Writes the readings as the source hands them, one at a time.
+    Result<void> (*write)(std::ostream& out, const EntrySource& entries, const EntryNames& names);
     // The largest export written; 0: any size. The JSON export stays within
     // what the import reads.
     std::uintmax_t maxBytes = 0;
@@ -38,10 +40,13 @@ const ExportFormat& firstOfferedFormat();
 // by lastJoin: ".json、.csv 或 .md".
 std::string extensionList(std::string_view lastJoin);
 
-// Writes the export beside the file and renames it into place (replaceFile),
-// so that a failed export never leaves half a file, and refuses a name that is
-// not a regular file or a new one.
-Result<void> writeExport(const std::filesystem::path& file, const ExportFormat& format,
-                         const std::vector<JournalEntry>& entries, const EntryNames& names);
+// Writes the export beside the file as the readings come and renames it into
+// place (replaceFile), so that a failed export never leaves half a file and
+// its memory stays that of one reading, and refuses a name that is not a
+// regular file or a new one. The number of readings written.
+Result<std::size_t> writeExport(const std::filesystem::path& file, const ExportFormat& format,
+                                const EntrySource& entries, const EntryNames& names);
+Result<std::size_t> writeExport(const std::filesystem::path& file, const ExportFormat& format,
+                                const std::vector<JournalEntry>& entries, const EntryNames& names);
 
 } // namespace lumora::journal

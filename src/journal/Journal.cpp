@@ -468,6 +468,29 @@ std::vector<JournalEntry> Journal::entries()
     return all;
 }
 
+Result<void> Journal::readEntries(const EntrySink& each)
+{
+    if (!open())
+        return fail(m_problem);
+    const char* columns = m_schemaVersion >= 2 ? kColumns : kFirstSchemaColumns;
+    // Through the index of times: the order entries() sorts into.
+    Statement select = prepare(m_db, std::string("SELECT ") + columns +
+                                         " FROM reading ORDER BY cast_at_ms DESC, id DESC");
+    if (!select)
+        return failure("读取");
+    JournalEntry entry;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        entry = JournalEntry();
+        readEntry(select.get(), entry);
+        if (Result<void> taken = each(entry); !taken)
+            return taken;
+    }
+    if (step != SQLITE_DONE)
+        return failure("读取");
+    return {};
+}
+
 Result<void> Journal::updateNotes(std::int64_t id, const std::string& notes)
 {
     if (Result<void> fits = fitsReading("笔记", notes); !fits)
@@ -532,8 +555,7 @@ Result<ImportCounts> Journal::importEntries(const std::vector<JournalEntry>& ent
     });
 }
 
-Result<ImportCounts>
-Journal::importEntries(const std::function<Result<void>(const EntrySink&)>& readAll)
+Result<ImportCounts> Journal::importEntries(const EntrySource& readAll)
 {
     if (Result<void> ready = writable(); !ready)
         return fail(ready.error());

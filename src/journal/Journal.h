@@ -55,6 +55,9 @@ public:
     Result<void> save(JournalEntry& entry);
     // Newest first.
     std::vector<JournalEntry> entries();
+    // The same readings in the same order, one at a time: an export of the
+    // whole journal holds no more than one in memory.
+    Result<void> readEntries(const EntrySink& each);
     Result<void> updateNotes(std::int64_t id, const std::string& notes);
     // The moment a reading is read at, given later (a cast by hand, or a
     // reading of an older journal that has none).
@@ -65,8 +68,7 @@ public:
     Result<ImportCounts> importEntries(const std::vector<JournalEntry>& entries);
     // The same for readings as they come: readAll hands each to the sink it is
     // given; when it fails, or a reading cannot be written, nothing is added.
-    Result<ImportCounts>
-    importEntries(const std::function<Result<void>(const EntrySink&)>& readAll);
+    Result<ImportCounts> importEntries(const EntrySource& readAll);
 
 private:
     bool openFile();

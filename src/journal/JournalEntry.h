@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumora::journal {
 
@@ -45,5 +46,20 @@ struct JournalEntry
 
 // Receives readings one by one (an import as it is read); a failure stops it.
 using EntrySink = std::function<Result<void>(const JournalEntry& entry)>;
+// Hands readings one by one to the sink it is given (a journal as it is read,
+// an import's file); stops at the sink's failure and returns it.
+using EntrySource = std::function<Result<void>(const EntrySink& each)>;
+
+// The readings of a list, in its order; the list outlives the source.
+inline EntrySource entriesOf(const std::vector<JournalEntry>& entries)
+{
+    return [&entries](const EntrySink& each) -> Result<void> {
+        for (const JournalEntry& entry : entries) {
+            if (Result<void> taken = each(entry); !taken)
+                return taken;
+        }
+        return {};
+    };
+}
 
 } // namespace lumora::journal

@@ -398,20 +398,29 @@ private:
 
 } // namespace
 
+Result<void> writeJournalJson(std::ostream& out, const EntrySource& entries,
+                              const chart::ChartSettings& settings)
+{
+    out << R"({"format":")" << kFormat << R"(","version":)" << kFormatVersion << R"(,"readings":[)";
+    bool first = true;
+    Result<void> written = entries([&](const JournalEntry& entry) {
+        // Text that is not UTF-8 (a journal another program wrote into) is
+        // exported with U+FFFD in place of its bad bytes rather than refused.
+        out << (first ? "\n" : ",\n")
+            << entryToJson(entry, settings).dump(-1, ' ', false, json::error_handler_t::replace);
+        first = false;
+        return Result<void>();
+    });
+    out << (first ? "]}\n" : "\n]}\n");
+    return written;
+}
+
 std::string journalToJson(const std::vector<JournalEntry>& entries,
                           const chart::ChartSettings& settings)
 {
-    // Text that is not UTF-8 (a journal another program wrote into) is
-    // exported with U+FFFD in place of its bad bytes rather than refused.
-    std::string text = R"({"format":")" + std::string(kFormat) + R"(","version":)" +
-                       std::to_string(kFormatVersion) + R"(,"readings":[)";
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        text += i == 0 ? "\n" : ",\n";
-        text +=
-            entryToJson(entries[i], settings).dump(-1, ' ', false, json::error_handler_t::replace);
-    }
-    text += entries.empty() ? "]}\n" : "\n]}\n";
-    return text;
+    std::ostringstream out;
+    static_cast<void>(writeJournalJson(out, entriesOf(entries), settings)); // a string takes all
+    return std::move(out).str();
 }
 
 Result<void> readJournalJson(std::istream& in, const EntrySink& each)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ constexpr std::uintmax_t kMaxImportBytes = std::uintmax_t{4} * 1024 * 1024 * 102
 // with all its fields, lines bottom first, its moment (momentMs, null without
 // one, and momentZone) and its chart at that moment drawn under the settings
 // (chart, null without a moment; not read back): compact, one reading to a
-// line.
+// line; written reading by reading as the source hands them.
+Result<void> writeJournalJson(std::ostream& out, const EntrySource& entries,
+                              const chart::ChartSettings& settings = {});
 std::string journalToJson(const std::vector<JournalEntry>& entries,
                           const chart::ChartSettings& settings = {});
 

@@ -4,12 +4,16 @@
 #include "journal/JournalEntry.h"
 #include "journal/ReadableEntry.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace lumora::journal {
 
-// A heading a reading, its fields as a list, the six lines top first.
+// A heading a reading, its fields as a list, the six lines top first; written
+// reading by reading as the source hands them.
+Result<void> writeJournalMarkdown(std::ostream& out, const EntrySource& entries,
+                                  const EntryNames& names);
 std::string journalToMarkdown(const std::vector<JournalEntry>& entries, const EntryNames& names);
 
 } // namespace lumora::journal

@@ -397,14 +397,23 @@ bool JournalWindow::exportTo(const QString& file, bool selectedOnly)
                          .arg(text(journal::extensionList(tr(" 或 ").toStdString()))));
         return false;
     }
-    const std::vector<journal::JournalEntry> entries =
-        selectedOnly ? selectedEntries() : m_services.journal.entries();
-    const Result<void> written = journal::writeExport(path, *format, entries, names());
+    // The whole journal is read from its file as it is written, one reading
+    // at a time.
+    const std::vector<journal::JournalEntry> selected =
+        selectedOnly ? selectedEntries() : std::vector<journal::JournalEntry>();
+    journal::Journal& journal = m_services.journal;
+    const Result<std::size_t> written =
+        selectedOnly
+            ? journal::writeExport(path, *format, selected, names())
+            : journal::writeExport(
+                  path, *format,
+                  [&journal](const journal::EntrySink& each) { return journal.readEntries(each); },
+                  names());
     if (!written) {
         ui::MessageBoxes::current().warning(title(), text(written.error()));
         return false;
     }
-    report(tr("已导出 %1 卦到 %2").arg(entries.size()).arg(file), false);
+    report(tr("已导出 %1 卦到 %2").arg(*written).arg(file), false);
     return true;
 }
 

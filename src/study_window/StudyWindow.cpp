@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study_window/StudyWindow.h"
 
+#include "journal/ExportFile.h"
+
 #include "settings/UserSettings.h"
 #include "study_window/BookPage.h"
 #include "study_window/DocumentPrinting.h"
@@ -540,15 +542,32 @@ bool StudyWindow::printPage(QPrinter& printer)
 
 bool StudyWindow::exportPdf(const QString& fileName)
 {
+    const StudyLabels& labels = studyLabels(m_shown.traditional);
+    // Written as the journal's exports are: printed into a part beside the
+    // name and renamed into place, never onto a FIFO (where the printer would
+    // wait for a reader), a device or a read-only file, never half.
+    Result<journal::ReplacedFile> replaced = journal::ReplacedFile::begin(fileName.toStdString());
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    if (!replaced) {
+        ui::MessageBoxes::current().warning(labels.pdfTitle,
+                                            labels.pdfFailed.arg(shownName) + u'\n' +
+                                                QString::fromStdString(replaced.error()));
+        return false;
+    }
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
+    printer.setOutputFileName(QString::fromStdString(replaced->part().string()));
     printer.setDocName(printedName());
-    if (printDocument(*printedPage(), printer))
-        return true;
-    const StudyLabels& labels = studyLabels(m_shown.traditional);
-    ui::MessageBoxes::current().warning(labels.pdfTitle,
-                                        labels.pdfFailed.arg(QDir::toNativeSeparators(fileName)));
+    if (printDocument(*printedPage(), printer)) {
+        const Result<void> committed = replaced->commit();
+        if (committed)
+            return true;
+        ui::MessageBoxes::current().warning(labels.pdfTitle,
+                                            labels.pdfFailed.arg(shownName) + u'\n' +
+                                                QString::fromStdString(committed.error()));
+        return false;
+    }
+    ui::MessageBoxes::current().warning(labels.pdfTitle, labels.pdfFailed.arg(shownName));
     return false;
 }
 

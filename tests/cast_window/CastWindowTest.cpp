@@ -32,6 +32,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace lumora;
 using namespace lumora::cast_window;
 using namespace Qt::Literals::StringLiterals;
@@ -391,6 +393,12 @@ TEST_F(CastWindowTest, TheWorkedExampleShowsOnTheChartPageLineForLine)
     EXPECT_FALSE(
         window->chartPage()->savePdf(QString::fromStdString((m_dir / "no" / "x.pdf").string())));
     EXPECT_TRUE(page.statusLabel()->text().contains(u"无法写入"_s));
+    // Never onto a FIFO, where the printer would wait for a reader.
+    const fs::path fifo = m_dir / "fifo.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(window->chartPage()->savePdf(QString::fromStdString(fifo.string())));
+    EXPECT_TRUE(page.statusLabel()->text().contains(u"不是一个普通文件"_s));
+    EXPECT_TRUE(fs::is_fifo(fifo));
 
     // The journal keeps the moment; another convention redraws the chart.
     const std::vector<journal::JournalEntry> kept = m_journal->entries();

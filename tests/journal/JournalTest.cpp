@@ -197,6 +197,66 @@ TEST(JournalExport, TheJsonExportImportsIntoAnotherJournalAndOnlyOnce)
     }
 }
 
+// The whole journal is exported as it is read, one reading at a time: the
+// same bytes as the export of its list, in its order (readings cast at the
+// same moment newest row first), in every format.
+TEST(JournalExport, TheJournalExportedAsItIsReadIsTheExportOfItsList)
+{
+    const auto dir = test::freshDirectory(LUMORA_TEST_TMP, "as_read");
+    Journal journal(dir / "journal.db");
+    std::vector<JournalEntry> saved = threeReadings();
+    saved.push_back(sampleEntry("coins", "789968", saved[1].castAtMs, "同一时刻"));
+    saved.push_back(sampleEntry("yarrow", "666999", saved[1].castAtMs, "同一时刻又一卦"));
+    for (JournalEntry& entry : saved)
+        ASSERT_TRUE(journal.save(entry).ok());
+    const std::vector<JournalEntry> listed = journal.entries();
+    for (const ExportFormat& format : exportFormats()) {
+        const auto fromList = dir / ("list" + std::string(format.extension));
+        const auto asRead = dir / ("read" + std::string(format.extension));
+        ASSERT_TRUE(writeExport(fromList, format, listed, test::sampleNames()).ok());
+        const Result<std::size_t> written = writeExport(
+            asRead, format, [&journal](const EntrySink& each) { return journal.readEntries(each); },
+            test::sampleNames());
+        ASSERT_TRUE(written.ok()) << written.error();
+        EXPECT_EQ(*written, saved.size());
+        EXPECT_EQ(test::readFile(asRead), test::readFile(fromList)) << format.label;
+    }
+}
+
+// An export that cannot be written whole leaves the file as it was and nothing
+// beside it: a format's limit passed half-way, a journal that fails as it is read.
+TEST(JournalExport, AnExportStoppedHalfWayLeavesTheFileAsItWas)
+{
+    const auto dir = test::freshDirectory(LUMORA_TEST_TMP, "stopped");
+    const auto file = dir / "all.json";
+    test::writeFile(file, "earlier export");
+    const std::vector<JournalEntry> entries = threeReadings();
+    ExportFormat limited = *exportFormatOf(file);
+    limited.maxBytes = journalToJson({entries[0]}).size() + 10;
+    const Result<std::size_t> tooLarge = writeExport(file, limited, entries, test::sampleNames());
+    ASSERT_FALSE(tooLarge.ok());
+    EXPECT_NE(tooLarge.error().find("过大"), std::string::npos) << tooLarge.error();
+
+    int handed = 0;
+    const Result<std::size_t> failing = writeExport(
+        file, *exportFormatOf(file),
+        [&](const EntrySink& each) -> Result<void> {
+            for (const JournalEntry& entry : entries) {
+                if (handed++ == 2)
+                    return fail("磁盘读取出错");
+                if (Result<void> taken = each(entry); !taken)
+                    return taken;
+            }
+            return {};
+        },
+        test::sampleNames());
+    ASSERT_FALSE(failing.ok());
+    EXPECT_EQ(failing.error(), "磁盘读取出错");
+    EXPECT_EQ(test::readFile(file), "earlier export");
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path(), file);
+}
+
 // Every journal Lumora exports imports again, however many readings it holds.
 TEST(JournalExport, AHundredThousandReadingsExportAndImportAgain)
 {

@@ -29,6 +29,9 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+
+#include <sys/stat.h>
 
 using namespace lumora;
 using namespace lumora::study_window;
@@ -254,6 +257,43 @@ TEST_F(StudyWindowTest, PdfIsWrittenOrAFailureIsSaid)
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].title, q("打印"));
     EXPECT_TRUE(boxes.shown[1].text.startsWith(q("打印失败")));
+}
+
+// The PDF is written as the exports are: only onto a new name or a regular
+// file that may be written, never onto a FIFO (where the printer would wait
+// for a reader for ever), never half.
+TEST_F(StudyWindowTest, PdfOnlyReplacesARegularFileThatMayBeWritten)
+{
+    test::RecordingMessageBoxes boxes;
+    m_window->showHexagram("111111");
+    const std::filesystem::path fifo = m_dir / "fifo.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path readOnly = m_dir / "read-only.pdf";
+    test::writeFile(readOnly, "kept");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    for (const auto& [target, reason] :
+         {std::pair{fifo, "不是一个普通文件"}, std::pair{readOnly, "只读"}}) {
+        boxes.shown.clear();
+        EXPECT_FALSE(m_window->exportPdf(QString::fromStdString(target.string())));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.contains(q("无法写入 PDF 文件")));
+        EXPECT_TRUE(boxes.shown[0].text.contains(q(reason))) << boxes.shown[0].text.toStdString();
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(test::readFile(readOnly), "kept");
+
+    // A file that may be written is replaced and keeps its permissions;
+    // nothing is left beside it.
+    const std::filesystem::path earlier = m_dir / "earlier.pdf";
+    test::writeFile(earlier, "old");
+    std::filesystem::permissions(earlier, std::filesystem::perms::owner_read |
+                                              std::filesystem::perms::owner_write);
+    ASSERT_TRUE(m_window->exportPdf(QString::fromStdString(earlier.string())));
+    EXPECT_EQ(test::readFile(earlier).substr(0, 5), "%PDF-");
+    EXPECT_EQ(std::filesystem::status(earlier).permissions() & std::filesystem::perms::mask,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
 }
 
 // The books of the wings in the same view: from the contents to a book, from

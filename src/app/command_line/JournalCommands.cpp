@@ -37,20 +37,22 @@ int exportJournal(journal::Journal& journal, const std::filesystem::path& file,
     }
     const database::HexagramLibrary library =
         database::loadHexagramLibrary(update::RunDirectory(runDir).database());
-    const std::vector<journal::JournalEntry> entries = journal.entries();
     // The export in the reader's language and script.
     const ReaderChoices choices = ui::interfaceChoices();
     journal::EntryNames names = journal::entryNamesOf(library, choices);
     names.readingText = [&library, choices](const journal::JournalEntry& entry) {
         return reading::presentationText(reading::presentReading(entry.lines, library, choices));
     };
-    const Result<void> written = journal::writeExport(file, *format, entries, names);
+    // Read from the file as it is written: one reading in memory at a time.
+    const Result<std::size_t> written = journal::writeExport(
+        file, *format,
+        [&journal](const journal::EntrySink& each) { return journal.readEntries(each); }, names);
     if (!written) {
         std::cerr << "Lumora: " << shown(written.error()) << "\n";
         return kExitFailed;
     }
     std::cout << fillIn(translate("JournalCommands", "已导出 %1 卦到 %2"),
-                        {std::to_string(entries.size()), file.string()})
+                        {std::to_string(*written), file.string()})
               << "\n";
     return kExitDone;
 }
