@@ -585,6 +585,89 @@ See &quot;%1 --help&quot; for the usage.
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>所问过长（%1 字节），占卜记录至多存 %2 字节（约 35 万字），未存入</source>
+        <translation>The question is too long (%1 bytes): the journal keeps at most %2 bytes (some 350,000 characters); it was not saved</translation>
+    </message>
+    <message>
+        <source>笔记过长（%1 字节），占卜记录至多存 %2 字节（约 35 万字），未存入</source>
+        <translation>The notes are too long (%1 bytes): the journal keeps at most %2 bytes (some 350,000 characters); they were not saved</translation>
+    </message>
+    <message>
+        <source>占卜记录打开失败：%1（%2）</source>
+        <translation>The journal could not be opened: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>占卜记录检查失败：%1（%2）</source>
+        <translation>The journal could not be checked: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>占卜记录读取失败：%1（%2）</source>
+        <translation>The journal could not be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>占卜记录升级失败：%1（%2）</source>
+        <translation>The journal could not be brought up to date: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>占卜记录保存失败：%1（%2）</source>
+        <translation>The journal could not be saved: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>占卜记录删除失败：%1（%2）</source>
+        <translation>Nothing could be deleted from the journal: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>占卜记录导入失败：%1（%2）</source>
+        <translation>Nothing could be imported into the journal: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法建立占卜记录的文件夹 %1：%2</source>
+        <translation>The journal&apos;s folder %1 could not be made: %2</translation>
+    </message>
+    <message>
+        <source>占卜记录文件已损坏或不是占卜记录，已原样保留，未作任何改动：%1</source>
+        <translation>The journal file is damaged or not a journal; it was left exactly as it is: %1</translation>
+    </message>
+    <message>
+        <source>这个文件不是 Lumora 的占卜记录，已原样保留：%1</source>
+        <translation>This file is not a Lumora journal; it was left as it is: %1</translation>
+    </message>
+    <message>
+        <source>占卜记录由较新版本的 Lumora 写成，这一版只能查看，不能写入：%1</source>
+        <translation>The journal was written by a newer Lumora: this version can only view it, not write it: %1</translation>
+    </message>
+    <message>
+        <source>占卜记录文件不可写入，只能查看：%1</source>
+        <translation>The journal file may not be written; it can only be viewed: %1</translation>
+    </message>
+    <message>
+        <source>占卜记录所在的文件夹不可写入：%1</source>
+        <translation>The journal&apos;s folder may not be written: %1</translation>
+    </message>
+    <message>
+        <source>占卜记录正被另一个 Lumora 使用，请稍后再试：%1</source>
+        <translation>Another Lumora is using the journal; please try again shortly: %1</translation>
+    </message>
+    <message>
+        <source>占卜记录文件不可写入：%1（%2）</source>
+        <translation>The journal file may not be written: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>磁盘已满，占卜记录无法写入：%1</source>
+        <translation>The disk is full; the journal cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>占卜记录文件已损坏，已原样保留，未作任何改动：%1</source>
+        <translation>The journal file is damaged; it was left exactly as it is: %1</translation>
+    </message>
+    <message>
+        <source>这一卦已不在占卜记录中</source>
+        <translation>This reading is no longer in the journal</translation>
+    </message>
+</context>
+<context>
     <name>JournalCommands</name>
     <message>
         <source>已导出 %1 卦到 %2</source>
@@ -597,6 +680,129 @@ See &quot;%1 --help&quot; for the usage.
     <message>
         <source>已导入 %1 卦，已有的 %2 卦略过</source>
         <translation>Imported %1 readings; %2 already there were skipped</translation>
+    </message>
+</context>
+<context>
+    <name>JournalImport</name>
+    <message>
+        <source>找不到文件 %1</source>
+        <translation>There is no file %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件 %1：不是一个普通文件</source>
+        <translation>The file %1 cannot be read: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>无法读取文件 %1：%2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>文件过大（%1 MB），不是 Lumora 导出的占卜记录；上限为 %2 MB</source>
+        <translation>The file is too large (%1 MB) to be a journal Lumora exported; the limit is %2 MB</translation>
+    </message>
+    <message>
+        <source>无法读取文件 %1</source>
+        <translation>The file %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>不是一个对象</source>
+        <translation>it is not an object</translation>
+    </message>
+    <message>
+        <source>castAtMs 须为整数</source>
+        <translation>castAtMs must be a whole number</translation>
+    </message>
+    <message>
+        <source>uid 须为 32 位小写十六进制数</source>
+        <translation>uid must be 32 lower-case hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>未知的起卦法 %1</source>
+        <translation>unknown casting method %1</translation>
+    </message>
+    <message>
+        <source>时间起卦缺少农历日期</source>
+        <translation>a cast by the time lacks its lunar date</translation>
+    </message>
+    <message>
+        <source>卦码 %1 不是六十四卦之一</source>
+        <translation>the code %1 is not one of the 64 hexagrams</translation>
+    </message>
+    <message>
+        <source>本卦、之卦与各爻之值不符</source>
+        <translation>the primary and changed hexagrams do not match the lines&apos; values</translation>
+    </message>
+    <message>
+        <source>%1 须为文字</source>
+        <translation>%1 must be a text</translation>
+    </message>
+    <message>
+        <source>%1 过长</source>
+        <translation>%1 is too long</translation>
+    </message>
+    <message>
+        <source>momentMs 须为公元 1 至 9999 年间的毫秒数</source>
+        <translation>momentMs must be a number of milliseconds within the years 1 to 9999</translation>
+    </message>
+    <message>
+        <source>lines 须为六爻</source>
+        <translation>lines must hold six lines</translation>
+    </message>
+    <message>
+        <source>第%1爻缺少其值</source>
+        <translation>line %1 lacks its value</translation>
+    </message>
+    <message>
+        <source>第%1爻之值 %2 不在 6 至 9 之内</source>
+        <translation>line %1&apos;s value %2 is not between 6 and 9</translation>
+    </message>
+    <message>
+        <source>第%1爻的 tosses 须为数组</source>
+        <translation>line %1&apos;s tosses must be an array</translation>
+    </message>
+    <message>
+        <source>第%1爻的 tosses 有误</source>
+        <translation>line %1&apos;s tosses are wrong</translation>
+    </message>
+    <message>
+        <source>第%1爻的 tosses 与起卦法或其值不符</source>
+        <translation>line %1&apos;s tosses do not fit the casting method or the line&apos;s value</translation>
+    </message>
+    <message>
+        <source>文件嵌套过深，不是 Lumora 导出的占卜记录</source>
+        <translation>The file nests too deeply to be a journal Lumora exported</translation>
+    </message>
+    <message>
+        <source>文件不是 Lumora 导出的占卜记录</source>
+        <translation>The file is not a journal Lumora exported</translation>
+    </message>
+    <message>
+        <source>占卜记录导出的版本不受支持</source>
+        <translation>This version of the journal export is not supported</translation>
+    </message>
+    <message>
+        <source>文件中没有 readings 列表</source>
+        <translation>The file has no list of readings</translation>
+    </message>
+    <message>
+        <source>文件中有超出范围的数，不是 Lumora 导出的占卜记录</source>
+        <translation>The file holds a number out of range; it is not a journal Lumora exported</translation>
+    </message>
+    <message>
+        <source>文件不是有效的 JSON（第 %1 字节处有误）</source>
+        <translation>The file is not valid JSON (a fault at byte %1)</translation>
+    </message>
+    <message>
+        <source>记录过大</source>
+        <translation>the reading is too large</translation>
+    </message>
+    <message>
+        <source>第 %1 条记录有误：%2</source>
+        <translation>Reading %1 is wrong: %2</translation>
+    </message>
+    <message>
+        <source>文件无法读取为占卜记录（%1）</source>
+        <translation>The file cannot be read as a journal (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/Journal.h"
 
+#include "base/Translation.h"
 #include "journal/JournalLines.h"
 
 #include <sqlite3.h>
@@ -232,13 +233,38 @@ constexpr const char* kInsert =
     "?10, ?11, ?12, ?13, ?14)";
 
 // A question or notes longer than a reading keeps is refused whole, never cut.
-Result<void> fitsReading(const char* what, const std::string& text)
+Result<void> fitsReading(std::string_view what, const std::string& text)
 {
     if (text.size() <= kMaxReadingText)
         return {};
-    return fail(std::string(what) + "过长（" + std::to_string(text.size()) +
-                " 字节），占卜记录至多存 " + std::to_string(kMaxReadingText) +
-                " 字节（约 35 万字），未存入");
+    const char* message =
+        what == "所问"
+            ? QT_TRANSLATE_NOOP("Journal",
+                                "所问过长（%1 字节），占卜记录至多存 %2 字节（约 35 万字），未存入")
+            : QT_TRANSLATE_NOOP(
+                  "Journal", "笔记过长（%1 字节），占卜记录至多存 %2 字节（约 35 万字），未存入");
+    return fail(fillIn(translate("Journal", message),
+                       {std::to_string(text.size()), std::to_string(kMaxReadingText)}));
+}
+
+// "占卜记录保存失败：…" for what failed (打开, 检查, 读取, 升级, 保存, 删除, 导入).
+std::string actionFailed(std::string_view what, const std::string& file, const std::string& detail)
+{
+    static constexpr std::pair<std::string_view, const char*> kMessages[] = {
+        {"打开", QT_TRANSLATE_NOOP("Journal", "占卜记录打开失败：%1（%2）")},
+        {"检查", QT_TRANSLATE_NOOP("Journal", "占卜记录检查失败：%1（%2）")},
+        {"读取", QT_TRANSLATE_NOOP("Journal", "占卜记录读取失败：%1（%2）")},
+        {"升级", QT_TRANSLATE_NOOP("Journal", "占卜记录升级失败：%1（%2）")},
+        {"保存", QT_TRANSLATE_NOOP("Journal", "占卜记录保存失败：%1（%2）")},
+        {"删除", QT_TRANSLATE_NOOP("Journal", "占卜记录删除失败：%1（%2）")},
+        {"导入", QT_TRANSLATE_NOOP("Journal", "占卜记录导入失败：%1（%2）")},
+    };
+    for (const auto& [action, message] : kMessages) {
+        if (action == what)
+            return fillIn(translate("Journal", message), {file, detail});
+    }
+    // Not reached: every operation is named above.
+    return "占卜记录" + std::string(what) + "失败：" + file + "（" + detail + "）";
 }
 
 } // namespace
@@ -284,15 +310,16 @@ bool Journal::openFile()
     std::error_code error;
     std::filesystem::create_directories(m_file.parent_path(), error);
     if (error) {
-        m_problem =
-            "无法建立占卜记录的文件夹 " + m_file.parent_path().string() + "：" + error.message();
+        m_problem = fillIn(translate("Journal", "无法建立占卜记录的文件夹 %1：%2"),
+                           {m_file.parent_path().string(), error.message()});
         return false;
     }
     const bool existed = std::filesystem::file_size(m_file, error) > 0 && !error;
     // Checked before SQLite sees the file: whatever it is, it stays as it is.
     if (existed && !startsLikeSqlite(m_file)) {
-        m_problem =
-            "占卜记录文件已损坏或不是占卜记录，已原样保留，未作任何改动：" + m_file.string();
+        m_problem = fillIn(
+            translate("Journal", "占卜记录文件已损坏或不是占卜记录，已原样保留，未作任何改动：%1"),
+            {m_file.string()});
         return false;
     }
     // A file made read-only is only read, also for root, whom SQLite would let
@@ -318,9 +345,7 @@ bool Journal::openFile()
         Statement check = prepare(m_db, "PRAGMA quick_check");
         const int rc = check ? sqlite3_step(check.get()) : sqlite3_errcode(m_db);
         if (rc != SQLITE_ROW || columnText(check.get(), 0) != "ok") {
-            m_problem = rc == SQLITE_ROW
-                            ? "占卜记录文件已损坏，已原样保留，未作任何改动：" + m_file.string()
-                            : failure("检查").error;
+            m_problem = rc == SQLITE_ROW ? damagedMessage() : failure("检查").error;
             return false;
         }
     }
@@ -337,19 +362,22 @@ bool Journal::checkAndMigrate()
         return false;
     }
     if (applicationId != kApplicationId && (applicationId != 0 || tables > 0)) {
-        m_problem = "这个文件不是 Lumora 的占卜记录，已原样保留：" + m_file.string();
+        m_problem = fillIn(translate("Journal", "这个文件不是 Lumora 的占卜记录，已原样保留：%1"),
+                           {m_file.string()});
         return false;
     }
     m_schemaVersion = std::max<std::int64_t>(version, kSchemaVersion);
     if (version > kSchemaVersion) {
         m_readOnly = true;
-        m_problem =
-            "占卜记录由较新版本的 Lumora 写成，这一版只能查看，不能写入：" + m_file.string();
+        m_problem = fillIn(
+            translate("Journal", "占卜记录由较新版本的 Lumora 写成，这一版只能查看，不能写入：%1"),
+            {m_file.string()});
         return true;
     }
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         m_readOnly = true;
-        m_problem = "占卜记录文件不可写入，只能查看：" + m_file.string();
+        m_problem =
+            fillIn(translate("Journal", "占卜记录文件不可写入，只能查看：%1"), {m_file.string()});
         m_schemaVersion = version;
         return version >= 1;
     }
@@ -363,7 +391,8 @@ bool Journal::checkAndMigrate()
     }
     // WAL needs its two files beside the journal; without them it stays off.
     if (columnText(mode.get(), 0) != "wal") {
-        m_problem = "占卜记录所在的文件夹不可写入：" + m_file.parent_path().string();
+        m_problem = fillIn(translate("Journal", "占卜记录所在的文件夹不可写入：%1"),
+                           {m_file.parent_path().string()});
         return false;
     }
     mode.reset();
@@ -399,19 +428,28 @@ Failure<std::string> Journal::failure(const std::string& what)
     switch (code) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return fail("占卜记录正被另一个 Lumora 使用，请稍后再试：" + m_file.string());
+        return fail(fillIn(translate("Journal", "占卜记录正被另一个 Lumora 使用，请稍后再试：%1"),
+                           {m_file.string()}));
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return fail("占卜记录文件已损坏，已原样保留，未作任何改动：" + m_file.string());
+        return fail(damagedMessage());
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-        return fail("占卜记录文件不可写入：" + m_file.string() + "（" + detail + "）");
+        return fail(fillIn(translate("Journal", "占卜记录文件不可写入：%1（%2）"),
+                           {m_file.string(), detail}));
     case SQLITE_FULL:
-        return fail("磁盘已满，占卜记录无法写入：" + m_file.string());
+        return fail(
+            fillIn(translate("Journal", "磁盘已满，占卜记录无法写入：%1"), {m_file.string()}));
     default:
-        return fail("占卜记录" + what + "失败：" + m_file.string() + "（" + detail + "）");
+        return fail(actionFailed(what, m_file.string(), detail));
     }
+}
+
+std::string Journal::damagedMessage() const
+{
+    return fillIn(translate("Journal", "占卜记录文件已损坏，已原样保留，未作任何改动：%1"),
+                  {m_file.string()});
 }
 
 Result<void> Journal::writable()
@@ -521,7 +559,7 @@ Result<void> Journal::setMoment(std::int64_t id, std::int64_t momentMs, const st
     if (sqlite3_step(update.get()) != SQLITE_DONE)
         return failure("保存");
     if (sqlite3_changes(m_db) != 1)
-        return fail("这一卦已不在占卜记录中");
+        return fail(translate("Journal", "这一卦已不在占卜记录中"));
     return {};
 }
 

@@ -77,6 +77,8 @@ private:
     // The last SQLite error of the file, said for the user; what names the
     // operation that met it.
     Failure<std::string> failure(const std::string& what);
+    // The file is damaged and left as it is.
+    std::string damagedMessage() const;
     void closeConnection();
 
     std::filesystem::path m_file;

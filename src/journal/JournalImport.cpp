@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/JournalImport.h"
 
+#include "base/Translation.h"
 #include "journal/JournalJson.h"
 
 #include <array>
@@ -51,25 +52,28 @@ Result<ImportCounts> importJournalFile(Journal& journal, const std::filesystem::
 {
     std::error_code error;
     if (!std::filesystem::exists(file, error))
-        return fail("找不到文件 " + file.string());
+        return fail(fillIn(translate("JournalImport", "找不到文件 %1"), {file.string()}));
     if (!std::filesystem::is_regular_file(file, error))
-        return fail("无法读取文件 " + file.string() + "：不是一个普通文件");
+        return fail(fillIn(translate("JournalImport", "无法读取文件 %1：不是一个普通文件"),
+                           {file.string()}));
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error)
-        return fail("无法读取文件 " + file.string() + "：" + error.message());
+        return fail(fillIn(translate("JournalImport", "无法读取文件 %1：%2"),
+                           {file.string(), error.message()}));
     if (size > kMaxImportBytes)
-        return fail("文件过大（" + std::to_string(size / (1024 * 1024)) +
-                    " MB），不是 Lumora 导出的占卜记录；上限为 " +
-                    std::to_string(kMaxImportBytes / (1024 * 1024)) + " MB");
+        return fail(fillIn(translate("JournalImport",
+                                     "文件过大（%1 MB），不是 Lumora 导出的占卜记录；上限为 %2 MB"),
+                           {std::to_string(size / (1024 * 1024)),
+                            std::to_string(kMaxImportBytes / (1024 * 1024))}));
     const std::unique_ptr<std::FILE, FileCloser> opened(std::fopen(file.c_str(), "rb"));
     if (!opened)
-        return fail("无法读取文件 " + file.string());
+        return fail(fillIn(translate("JournalImport", "无法读取文件 %1"), {file.string()}));
     LimitedFileBuffer buffer(opened.get(), size);
     std::istream in(&buffer);
     return journal.importEntries([&](const EntrySink& sink) -> Result<void> {
         const Result<void> read = readJournalJson(in, sink);
         if (buffer.failed())
-            return fail("无法读取文件 " + file.string());
+            return fail(fillIn(translate("JournalImport", "无法读取文件 %1"), {file.string()}));
         return read;
     });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/JournalJson.h"
 
+#include "base/Translation.h"
 #include "base/VisibleText.h"
 #include "casting/CastingMethod.h"
 #include "journal/ReadingChart.h"
@@ -85,33 +86,34 @@ public:
     std::optional<std::string> read()
     {
         if (!m_value.is_object())
-            return "不是一个对象";
+            return translate("JournalImport", "不是一个对象");
         if (auto fault = readTexts())
             return fault;
         const json* castAtMs = field("castAtMs");
         if (!castAtMs || !castAtMs->is_number_integer())
-            return "castAtMs 须为整数";
+            return translate("JournalImport", "castAtMs 须为整数");
         m_entry.castAtMs = castAtMs->get<std::int64_t>();
         if (!isHexUid(m_entry.uid))
-            return "uid 须为 32 位小写十六进制数";
+            return translate("JournalImport", "uid 须为 32 位小写十六进制数");
         m_method = casting::castingMethod(m_entry.method);
         if (!m_method)
-            return "未知的起卦法 " + echoed(m_entry.method);
+            return fillIn(translate("JournalImport", "未知的起卦法 %1"), {echoed(m_entry.method)});
         if (auto fault = readLines())
             return fault;
         if (auto fault = readMoment())
             return fault;
         if (m_method->form == casting::CastForm::Moment && m_entry.lunarDate.empty())
-            return "时间起卦缺少农历日期";
+            return translate("JournalImport", "时间起卦缺少农历日期");
         for (const std::string& code : {m_primary, m_changed}) {
             if (!model::HexagramCode(code).isWellFormed())
-                return "卦码 " + echoed(code) + " 不是六十四卦之一";
+                return fillIn(translate("JournalImport", "卦码 %1 不是六十四卦之一"),
+                              {echoed(code)});
         }
         m_entry.primaryCode = model::HexagramCode(m_primary);
         m_entry.changedCode = model::HexagramCode(m_changed);
         if (m_entry.primaryCode != model::primaryCodeOf(m_entry.lines) ||
             m_entry.changedCode != model::changedCodeOf(m_entry.lines))
-            return "本卦、之卦与各爻之值不符";
+            return translate("JournalImport", "本卦、之卦与各爻之值不符");
         return std::nullopt;
     }
 
@@ -126,10 +128,10 @@ private:
     {
         const json* value = field(name);
         if (!value || !value->is_string())
-            return std::string(name) + " 须为文字";
+            return fillIn(translate("JournalImport", "%1 须为文字"), {name});
         into = value->get<std::string>();
         if (into.size() > limit)
-            return std::string(name) + " 过长";
+            return fillIn(translate("JournalImport", "%1 过长"), {name});
         return std::nullopt;
     }
 
@@ -170,7 +172,7 @@ private:
                 ? moment->get<std::uint64_t>() <= std::uint64_t{kLatestMomentMs}
                 : moment->is_number_integer() && moment->get<std::int64_t>() >= kEarliestMomentMs;
         if (!inRange)
-            return "momentMs 须为公元 1 至 9999 年间的毫秒数";
+            return translate("JournalImport", "momentMs 须为公元 1 至 9999 年间的毫秒数");
         m_entry.momentMs = moment->get<std::int64_t>();
         if (field("momentZone"))
             return readText("momentZone", m_entry.momentZone, kMaxShortText);
@@ -181,26 +183,31 @@ private:
     {
         const json* lines = field("lines");
         if (!lines || !lines->is_array() || lines->size() != 6)
-            return "lines 须为六爻";
+            return translate("JournalImport", "lines 须为六爻");
         for (std::size_t i = 0; i < 6; ++i) {
             const json& line = (*lines)[i];
-            const std::string where = "第" + std::to_string(i + 1) + "爻";
+            const std::string lineNumber = std::to_string(i + 1);
+            const auto where = [&](const char* fault) {
+                return fillIn(translate("JournalImport", fault), {lineNumber});
+            };
             if (!line.is_object() || !line.contains("value") || !line["value"].is_number_integer())
-                return where + "缺少其值";
+                return where(QT_TRANSLATE_NOOP("JournalImport", "第%1爻缺少其值"));
             const auto value = line["value"].get<std::int64_t>();
             if (value < 6 || value > 9)
-                return where + "之值 " + std::to_string(value) + " 不在 6 至 9 之内";
+                return fillIn(translate("JournalImport", "第%1爻之值 %2 不在 6 至 9 之内"),
+                              {lineNumber, std::to_string(value)});
             m_entry.lines[i].value = static_cast<int>(value);
             if (!line.contains("tosses") || !line["tosses"].is_array() || line["tosses"].size() > 3)
-                return where + "的 tosses 须为数组";
+                return where(QT_TRANSLATE_NOOP("JournalImport", "第%1爻的 tosses 须为数组"));
             for (const json& toss : line["tosses"]) {
                 if (!toss.is_number_integer() || toss.get<std::int64_t>() < 0 ||
                     toss.get<std::int64_t>() > 9)
-                    return where + "的 tosses 有误";
+                    return where(QT_TRANSLATE_NOOP("JournalImport", "第%1爻的 tosses 有误"));
                 m_entry.lines[i].tosses.push_back(toss.get<int>());
             }
             if (!casting::tossesFit(*m_method, m_entry.lines[i]))
-                return where + "的 tosses 与起卦法或其值不符";
+                return where(
+                    QT_TRANSLATE_NOOP("JournalImport", "第%1爻的 tosses 与起卦法或其值不符"));
         }
         return std::nullopt;
     }
@@ -227,13 +234,13 @@ public:
         if (m_jsonError)
             return fail(*m_jsonError);
         if (m_tooDeep)
-            return fail("文件嵌套过深，不是 Lumora 导出的占卜记录");
+            return fail(translate("JournalImport", "文件嵌套过深，不是 Lumora 导出的占卜记录"));
         if (!m_topIsObject || m_format != kFormat)
-            return fail("文件不是 Lumora 导出的占卜记录");
+            return fail(translate("JournalImport", "文件不是 Lumora 导出的占卜记录"));
         if (m_version != kFormatVersion)
-            return fail("占卜记录导出的版本不受支持");
+            return fail(translate("JournalImport", "占卜记录导出的版本不受支持"));
         if (!m_readingsSeen)
-            return fail("文件中没有 readings 列表");
+            return fail(translate("JournalImport", "文件中没有 readings 列表"));
         if (m_fault)
             return fail(*m_fault);
         return {};
@@ -267,9 +274,11 @@ public:
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& error) override
     {
-        m_jsonError = dynamic_cast<const json::out_of_range*>(&error)
-                          ? "文件中有超出范围的数，不是 Lumora 导出的占卜记录"
-                          : "文件不是有效的 JSON（第 " + std::to_string(position) + " 字节处有误）";
+        m_jsonError =
+            dynamic_cast<const json::out_of_range*>(&error)
+                ? translate("JournalImport", "文件中有超出范围的数，不是 Lumora 导出的占卜记录")
+                : fillIn(translate("JournalImport", "文件不是有效的 JSON（第 %1 字节处有误）"),
+                         {std::to_string(position)});
         return false;
     }
 
@@ -281,7 +290,7 @@ private:
     bool addToReading(json value)
     {
         if (++m_readingValues > kMaxReadingValues || m_readingBytes > kMaxReadingBytes)
-            return refuseReading("记录过大");
+            return refuseReading(translate("JournalImport", "记录过大"));
         json& into = *m_open.back();
         json* added = nullptr;
         if (into.is_object()) {
@@ -371,8 +380,8 @@ private:
     bool refuseReading(const std::string& fault)
     {
         if (!m_fault)
-            m_fault = "第 " + std::to_string(m_count + (m_open.empty() ? 0 : 1)) + " 条记录有误：" +
-                      fault;
+            m_fault = fillIn(translate("JournalImport", "第 %1 条记录有误：%2"),
+                             {std::to_string(m_count + (m_open.empty() ? 0 : 1)), fault});
         m_open.clear();
         return !confirmed();
     }
@@ -430,7 +439,8 @@ Result<void> readJournalJson(std::istream& in, const EntrySink& each)
         json::sax_parse(in, &reader);
     } catch (const json::exception& error) {
         // The parser reports its faults to the reader; nothing else is meant to throw.
-        return fail(std::string("文件无法读取为占卜记录（") + error.what() + "）");
+        return fail(
+            fillIn(translate("JournalImport", "文件无法读取为占卜记录（%1）"), {error.what()}));
     }
     return reader.result();
 }

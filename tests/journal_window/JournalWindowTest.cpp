@@ -11,6 +11,7 @@
 #include "support/JournalSamples.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/TestFiles.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -356,6 +357,34 @@ TEST_F(JournalWindowTest, AnUnavailableJournalSaysWhy)
     type(shown.findChild<QPlainTextEdit*>(u"notesEdit"_s), u"新笔记"_s);
     EXPECT_TRUE(shown.statusLabel()->text().startsWith(u"笔记未能保存"_s));
     EXPECT_TRUE(test::readFile(file) == before);
+}
+
+// In English the journal's own faults are said in English, the file's name
+// beside them.
+TEST_F(JournalWindowTest, InEnglishTheJournalSaysWhyInEnglish)
+{
+    const auto hasChinese = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) {
+            return (c.unicode() >= 0x3000 && c.unicode() < 0xA000) || c.unicode() >= 0xFF00;
+        });
+    };
+    ui::useInterface({Script::Simplified, InterfaceLanguage::English, false});
+    test::writeFile(m_dir / "broken" / "journal.db", std::string(4096, 'x'));
+    journal::Journal broken(m_dir / "broken" / "journal.db");
+    JournalWindow window(services(broken));
+    const QString damaged = window.statusLabel()->text();
+    EXPECT_TRUE(damaged.contains(u"damaged"_s) && damaged.contains(u"journal.db"_s))
+        << damaged.toStdString();
+
+    test::writeFile(m_dir / "bad.json", "{\"format\": \"lumora-journal\", \"version\": 1, "
+                                        "\"readings\": [{\"uid\": 7}]}");
+    EXPECT_FALSE(m_window->importFrom(QString::fromStdString((m_dir / "bad.json").string())));
+    const QString refused = m_boxes.shown.back().text;
+    ui::useInterface({});
+    EXPECT_TRUE(refused.contains(u"Reading 1 is wrong: uid must be a text"_s))
+        << refused.toStdString();
+    for (const QString& text : {damaged, refused})
+        EXPECT_FALSE(hasChinese(text)) << text.toStdString();
 }
 
 } // namespace
