@@ -6,6 +6,7 @@ usage: accessibility_check.py windows      # after `Lumora 讼`
        accessibility_check.py about        # the logo's press opens the about box
        accessibility_check.py unmatched TEXT
        accessibility_check.py walk TITLE…  # every control of those windows named
+       accessibility_check.py dialogs TITLE… # the same of dialogs and message boxes
        accessibility_check.py table        # 六十四卦's cells are named buttons
        accessibility_check.py moving TITLE # 动爻's name follows its caption
        accessibility_check.py press WINDOW ROLE NAME      # the control's first action
@@ -13,8 +14,9 @@ usage: accessibility_check.py windows      # after `Lumora 讼`
        accessibility_check.py study TITLE  # 研读's text without marks, its
                                            # links found and pressed
 Each check waits for its condition for a few seconds and exits 1 when it
-never holds.
+never holds. The program is Lumora, or the one ACCESSIBLE_APPLICATION names.
 """
+import os
 import sys
 import time
 import warnings
@@ -39,11 +41,14 @@ def wait_for(what, find, seconds=10):
         time.sleep(0.05)
 
 
+APPLICATION = os.environ.get("ACCESSIBLE_APPLICATION", "Lumora")
+
+
 def lumora():
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "Lumora":
+        if app is not None and app.get_name() == APPLICATION:
             return app
     return None
 
@@ -166,11 +171,11 @@ def problems_of(window):
     return found
 
 
-def check_walk(titles):
+def check_walk(titles, roles=("frame",)):
     failed = False
     for title in titles:
         window = wait_for(f"window {title!r}", lambda: frame(title))
-        expect(window.get_role_name() == "frame", f"{title} is a {window.get_role_name()}")
+        expect(window.get_role_name() in roles, f"{title} is a {window.get_role_name()}")
         found = problems_of(window)
         for problem in found:
             print(f"{title}: {problem}", file=sys.stderr)
@@ -298,6 +303,8 @@ if __name__ == "__main__":
         check_unmatched(sys.argv[2])
     elif command == "walk":
         check_walk(sys.argv[2:])
+    elif command == "dialogs":
+        check_walk(sys.argv[2:], ("dialog", "alert"))
     elif command == "table":
         check_table()
     elif command == "moving":
