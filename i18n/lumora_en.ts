@@ -411,10 +411,33 @@ See &quot;%1 --help&quot; for the usage.
     </message>
 </context>
 <context>
+    <name>ExportFile</name>
+    <message>
+        <source>无法写入文件 %1</source>
+        <translation>Could not write the file %1</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：它不是一个普通文件，未作改动</source>
+        <translation>Could not write %1: it is not a regular file; it was left as it is</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：文件是只读的，未作改动</source>
+        <translation>Could not write %1: the file is read-only; it was left as it is</translation>
+    </message>
+</context>
+<context>
     <name>ExportFormat</name>
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>占卜记录过大，无法导出为 %1 文件；上限为 %2 MB</source>
+        <translation>The journal is too large to export as a %1 file; the limit is %2 MB</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/ExportFile.h"
 
+#include "base/Translation.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -76,6 +78,13 @@ private:
 
 } // namespace
 
+std::string cannotWriteFile(const fs::path& file, std::string_view reason)
+{
+    if (reason.empty())
+        return fillIn(translate("ExportFile", "无法写入文件 %1"), {file.string()});
+    return fillIn(translate("ExportFile", "无法写入文件 %1：%2"), {file.string(), reason});
+}
+
 Result<ReplacedFile> ReplacedFile::begin(const fs::path& file)
 {
     // A link is followed to the file it names, which is the one replaced.
@@ -84,17 +93,19 @@ Result<ReplacedFile> ReplacedFile::begin(const fs::path& file)
     if (fs::is_symlink(fs::symlink_status(file, error))) {
         target = fs::weakly_canonical(file, error);
         if (error)
-            return fail("无法写入文件 " + file.string() + "：" + error.message());
+            return fail(cannotWriteFile(file, error.message()));
     }
     struct stat existing = {};
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
     if (replacing && !S_ISREG(existing.st_mode))
-        return fail("无法写入 " + file.string() + "：它不是一个普通文件，未作改动");
+        return fail(fillIn(translate("ExportFile", "无法写入 %1：它不是一个普通文件，未作改动"),
+                           {file.string()}));
     // Even where the user may write anyway (root), a file made read-only stays as it is.
     if (replacing && (existing.st_mode & 0222) == 0)
-        return fail("无法写入 " + file.string() + "：文件是只读的，未作改动");
+        return fail(fillIn(translate("ExportFile", "无法写入 %1：文件是只读的，未作改动"),
+                           {file.string()}));
     if (!replacing && errno != ENOENT)
-        return fail("无法写入文件 " + file.string() + "：" + std::strerror(errno));
+        return fail(cannotWriteFile(file, std::strerror(errno)));
 
     ReplacedFile made;
     made.m_file = file;
@@ -110,12 +121,12 @@ Result<ReplacedFile> ReplacedFile::begin(const fs::path& file)
             ::open(made.m_part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (made.m_fd < 0 && errno != EEXIST) {
             made.m_part.clear();
-            return fail("无法写入文件 " + file.string() + "：" + std::strerror(errno));
+            return fail(cannotWriteFile(file, std::strerror(errno)));
         }
     }
     if (made.m_fd < 0) {
         made.m_part.clear();
-        return fail("无法写入文件 " + file.string());
+        return fail(cannotWriteFile(file));
     }
     return made;
 }
@@ -143,11 +154,11 @@ Result<void> ReplacedFile::commit()
     const int closed = ::close(m_fd);
     m_fd = -1;
     if (!kept || closed != 0)
-        return fail("无法写入文件 " + m_file.string());
+        return fail(cannotWriteFile(m_file));
     std::error_code error;
     fs::rename(m_part, m_target, error);
     if (error) // the destructor removes the part
-        return fail("无法写入文件 " + m_file.string() + "：" + error.message());
+        return fail(cannotWriteFile(m_file, error.message()));
     m_part.clear();
     return {};
 }
@@ -172,7 +183,7 @@ Result<void> replaceFile(const fs::path& file,
         return written;
     out.flush();
     if (!out || buffer.failed())
-        return fail("无法写入文件 " + file.string());
+        return fail(cannotWriteFile(file));
     return replaced->commit();
 }
 

@@ -6,9 +6,14 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace lumora::journal {
+
+// "无法写入文件 …", with the reason when there is one, in the interface's
+// language.
+std::string cannotWriteFile(const std::filesystem::path& file, std::string_view reason = {});
 
 // A file written whole or not at all: its content goes into a file of its own
 // beside it, made anew, and commit() renames that into place; until then the

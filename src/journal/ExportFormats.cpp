@@ -123,7 +123,7 @@ Result<std::size_t> writeExport(const std::filesystem::path& file, const ExportF
             [&](const EntrySink& each) {
                 return entries([&](const JournalEntry& entry) -> Result<void> {
                     if (!bounded)
-                        return fail("无法写入文件 " + file.string());
+                        return fail(cannotWriteFile(file));
                     ++count;
                     return each(entry);
                 });
@@ -132,12 +132,13 @@ Result<std::size_t> writeExport(const std::filesystem::path& file, const ExportF
         bounded.flush();
         tooLarge = limited.exceeded();
         if (!wrote || tooLarge || !bounded)
-            return fail(wrote ? "无法写入文件 " + file.string() : wrote.error());
+            return fail(wrote ? cannotWriteFile(file) : wrote.error());
         return {};
     });
     if (tooLarge)
-        return fail("占卜记录过大，无法导出为 " + std::string(format.label) + " 文件；上限为 " +
-                    std::to_string(format.maxBytes / (1024 * 1024)) + " MB");
+        return fail(
+            fillIn(translate("ExportFormat", "占卜记录过大，无法导出为 %1 文件；上限为 %2 MB"),
+                   {format.label, std::to_string(format.maxBytes / (1024 * 1024))}));
     if (!written)
         return fail(written.error());
     return count;

@@ -380,10 +380,15 @@ TEST_F(JournalWindowTest, InEnglishTheJournalSaysWhyInEnglish)
                                         "\"readings\": [{\"uid\": 7}]}");
     EXPECT_FALSE(m_window->importFrom(QString::fromStdString((m_dir / "bad.json").string())));
     const QString refused = m_boxes.shown.back().text;
+    const fs::path fifo = m_dir / "pipe.md";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(m_window->exportTo(QString::fromStdString(fifo.string()), false));
+    const QString notWritten = m_boxes.shown.back().text;
     ui::useInterface({});
     EXPECT_TRUE(refused.contains(u"Reading 1 is wrong: uid must be a text"_s))
         << refused.toStdString();
-    for (const QString& text : {damaged, refused})
+    EXPECT_TRUE(notWritten.contains(u"not a regular file"_s)) << notWritten.toStdString();
+    for (const QString& text : {damaged, refused, notWritten})
         EXPECT_FALSE(hasChinese(text)) << text.toStdString();
 }
 
