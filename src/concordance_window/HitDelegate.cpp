@@ -1,45 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "concordance_window/HitDelegate.h"
 
+#include "concordance_window/ElidedLine.h"
 #include "concordance_window/HitListModel.h"
 #include "ui/ReadableColours.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 namespace lumora::concordance_window {
-
-namespace {
-
-// A line too long for its row ends in "…" at a character's boundary, never in
-// half a character cut by the row's edge.
-void elide(QTextDocument& document, qreal width)
-{
-    if (document.idealWidth() <= width)
-        return;
-    const QTextBlock block = document.firstBlock();
-    const QTextLayout* layout = block.layout();
-    if (!layout || layout->lineCount() == 0)
-        return;
-    const QTextLine line = layout->lineAt(0);
-    const QString ellipsis = QStringLiteral("…");
-    const qreal room = width - 2 * document.documentMargin() -
-                       QFontMetricsF(document.defaultFont()).horizontalAdvance(ellipsis);
-    int cut = line.xToCursor(room, QTextLine::CursorBetweenCharacters);
-    while (cut > 0 && line.cursorToX(cut) > room)
-        --cut;
-    QTextCursor cursor(&document);
-    cursor.setPosition(block.position() + cut);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.insertText(ellipsis);
-}
-
-} // namespace
 
 void HitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const
@@ -73,7 +43,7 @@ void HitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                      ui::readableOn(QColor(0xc0, 0x00, 0x00), base).name()));
     }
     document.setHtml(html);
-    elide(document, option.rect.width());
+    elideLine(document, option.rect.width());
     painter->save();
     painter->translate(option.rect.topLeft());
     const QRect area(0, 0, option.rect.width(), option.rect.height());

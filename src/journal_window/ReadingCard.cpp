@@ -143,6 +143,8 @@ QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts,
         drawHexagram(painter, (kWidth - kLineWidth) / 2, top, entry.primaryCode, &entry);
         painter.setPen(kInk);
         painter.drawText(QRect(0, namesTop, kWidth, 34), Qt::AlignHCenter, texts.primaryTitle);
+        if (chart)
+            drawChart(painter, chart->chart);
         return card;
     }
     drawHexagram(painter, 110, top, entry.primaryCode, &entry);
