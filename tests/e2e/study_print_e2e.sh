@@ -3,7 +3,8 @@
 # Lumora under Xvfb with openbox: 讼's study view saved as PDF with
 # Ctrl+Shift+S through the file dialog. The first page, rendered by pdftoppm,
 # shows the six lines as yang bars and broken yin bars (no placeholder
-# pictures), and the file's text has none of the links of the screen.
+# pictures), and the file's text has none of the links of the screen and
+# copies as the ideographs, never as the Kangxi radicals drawn alike (⽔ for 水).
 #   study_print_e2e.sh <Lumora> <六十四.db> <output directory>
 set -euo pipefail
 
@@ -14,6 +15,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$out"
 mkdir -p "$out/run" "$out/config"
 cp "$lumora" "$database" "$out/run/"
+# The run directory as it is shipped: the design font beside the program.
+cp -r "$(dirname "$lumora")/fonts" "$out/run/"
 export XDG_CONFIG_HOME=$out/config LUMORA_BANNER_ADDRESS=
 
 source "$here/x_session.sh"
@@ -61,6 +64,10 @@ text=$(pdftotext "$pdf" -)
 grep -q "讼" <<<"$text" || fail "the PDF's text lacks the name"
 grep -q "讼元吉" <<<"$text" || fail "the PDF's text lacks the texts"
 if grep -q -e "在卦窗中打开" -e "↗" <<<"$text"; then fail "the PDF carries the links of the screen"; fi
+grep -q "天水讼" <<<"$text" && grep -q "象曰" <<<"$text" || fail "the PDF's text: $text"
+radicals=$(/usr/bin/python3 -c 'import sys; print("".join(sorted({c for c in sys.stdin.read()
+    if 0x2E80 <= ord(c) <= 0x2FDF})))' <<<"$text")
+[ -z "$radicals" ] || fail "the PDF's text copies as radicals: $radicals"
 
 focus "$main"
 xdotool key --clearmodifiers Escape

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The character set of Lumora's Song face: what the font tool takes from the
-C++ sources and from the database. usage: make_design_font_test.py TOOLS_FONTS_DIR"""
+C++ sources and from the database, and the character map of a face it cuts
+from the source collection that LUMORA_SONG_REGULAR names.
+usage: make_design_font_test.py TOOLS_FONTS_DIR"""
 import os
 import pathlib
 import sqlite3
@@ -11,6 +13,7 @@ import unittest
 
 sys.path.insert(0, sys.argv.pop(1))
 import make_design_font  # noqa: E402
+from fontTools.ttLib import TTFont  # noqa: E402
 
 
 class StringLiterals(unittest.TestCase):
@@ -62,6 +65,25 @@ class WantedCharacters(unittest.TestCase):
         self.assertEqual("".join(c for c in split if ord(c) > 0x7E),
                          "".join(sorted("师比「繁體」标题")))
         self.assertEqual(only, ["曰"])
+
+
+class CutFace(unittest.TestCase):
+    def test_maps_only_the_characters_asked_for(self):
+        """The source face draws 水 and the Kangxi radical ⽔ (U+2F54), 曰 and ⽈
+        (U+2F48) with one glyph each. A PDF names each glyph by the lowest code
+        point that maps to it, so text copied out of a printed page would read
+        ⽔ and ⽈ if the cut kept the radicals: it maps only what the texts use."""
+        source = os.environ["LUMORA_SONG_REGULAR"]
+        face = make_design_font.face_of(source, "Noto Serif CJK SC").getBestCmap()
+        self.assertEqual(face[0x6C34], face[0x2F54])
+        self.assertEqual(face[0x66F0], face[0x2F48])
+        with tempfile.TemporaryDirectory() as work:
+            target = pathlib.Path(work) / "cut.otf"
+            make_design_font.make_font(source, "Noto Serif CJK SC", "Regular", ["A", "水", "曰"],
+                                       target, make_design_font.FAMILY)
+            cut = TTFont(str(target))
+            self.assertEqual(sorted(cut.getBestCmap()), [0x41, 0x66F0, 0x6C34])
+            self.assertEqual(cut["name"].getDebugName(1), "Lumora Song")
 
 
 if __name__ == "__main__":
