@@ -6,10 +6,13 @@ page-cache limit (five dd segments), served by nginx on 127.0.0.1.
     bench/download_bench.py --tool build/tools/download/lumora-download [--target /dev/shm]
                             [--before other/lumora-download]
 
-Three kinds of run: unthrottled; 4 MB/s per connection (nginx's limit_rate); and
-cut, from a server of this script's own on 127.0.0.1 that cuts every second GET
-(the first, the third, ...) at half of what it asked for by closing the
-connection. The programs of one size run interleaved, round after round, and
+Three kinds of run: unthrottled (nginx); 4 MiB/s per connection; and cut. The
+last two come from a server of this script's own on 127.0.0.1: throttled, it
+paces every byte of each connection from its first, as a line of that speed
+would (nginx's limit_rate lets every request start with a second's worth at
+once, up to 2 MiB, which favours a client that makes many short requests);
+cut, it cuts every second GET (the first, the third, ...) at half of what it
+asked for by closing the connection. The programs of one size run interleaved, round after round, and
 each figure is the median of its rounds; every output is hashed against its
 source. The summary puts Lumora's figures beside the anchors of the same run:
 its throughput as a share of the dd limit (also without either program's start,
@@ -36,6 +39,8 @@ DD = "dd x5 from page cache"
 # aria2c on five connections at any size: its 20 MiB least split would leave
 # a 64 MiB file on three.
 ARIA = "aria2c -x5 -s5 -k1M"
+# The throttled runs: bytes a second per connection.
+RATE = 4 * MIB
 
 
 def free_port():
@@ -122,7 +127,6 @@ http {{
     server {{
         listen 127.0.0.1:{port};
         root {root}/www;
-        location /slow/ {{ alias {root}/www/; limit_rate 4m; }}
     }}
 }}
 """)
@@ -139,13 +143,21 @@ http {{
     raise RuntimeError("nginx did not start")
 
 
-class CutServer:
-    """HTTP/1.1 file server that cuts every second GET at half: the first, the
-    third, ... send half of the bytes asked for and close the connection; the
-    others are whole and keep it open."""
+class FileServer:
+    """HTTP/1.1 file server of the script's own on 127.0.0.1, with byte ranges
+    and keep-alive. `cut`: every second GET (the first, the third, ...) sends
+    half of the bytes asked for and closes the connection; the others are whole
+    and keep it open. `rate`: each connection sends at most that many bytes a
+    second, every byte of every answer paced from its first, in slices of 16
+    KiB, as a line of that speed would carry them; time a connection spends
+    idle is not saved up for later."""
 
-    def __init__(self, root, port):
+    SLICE = 16 * 1024
+
+    def __init__(self, root, port, cut=False, rate=0):
         self.root = root
+        self.cut = cut
+        self.rate = rate
         self.count = 0
         self.lock = threading.Lock()
         self.listener = socket.socket()
@@ -162,8 +174,28 @@ class CutServer:
                 return
             threading.Thread(target=self.serve, args=(conn,), daemon=True).start()
 
+    def send(self, conn, f, offset, count, due):
+        """Sends `count` bytes of the file from `offset`; returns when the
+        connection may send its next byte."""
+        if not self.rate:
+            if count > 0:
+                conn.sendfile(f, offset, count)
+            return due
+        due = max(due, time.monotonic())
+        while count > 0:
+            wait = due - time.monotonic()
+            if wait > 0:
+                time.sleep(wait)
+            n = min(self.SLICE, count)
+            conn.sendfile(f, offset, n)
+            offset += n
+            count -= n
+            due += n / self.rate
+        return due
+
     def serve(self, conn):
         pending = b""
+        due = 0.0
         try:
             while True:
                 while b"\r\n\r\n" not in pending:
@@ -195,12 +227,10 @@ class CutServer:
                           f"\r\nAccept-Ranges: bytes\r\n\r\n")
                 with self.lock:
                     self.count += 1
-                    cut = self.count % 2 == 1
+                    cut = self.cut and self.count % 2 == 1
                 conn.sendall(reply.encode())
-                send = length // 2 if cut else length
                 with open(file, "rb") as f:
-                    if send > 0:
-                        conn.sendfile(f, first, send)
+                    due = self.send(conn, f, first, length // 2 if cut else length, due)
                 if cut:
                     return
         except OSError:
@@ -225,7 +255,7 @@ def main():
     parser.add_argument("--tool", required=True, help="path of lumora-download")
     parser.add_argument("--target", default="/dev/shm", help="folder the files are written to")
     parser.add_argument("--sizes", default="64,512", help="file sizes in MiB")
-    parser.add_argument("--limited-sizes", default="64,512", help="sizes for the 4 MB/s runs")
+    parser.add_argument("--limited-sizes", default="64,512", help="sizes for the 4 MiB/s runs")
     parser.add_argument("--cut-sizes", default="64", help="sizes for the cut runs")
     parser.add_argument("--repeat", type=int, default=7, help="rounds unthrottled")
     parser.add_argument("--limited-repeat", type=int, default=3, help="rounds throttled")
@@ -243,8 +273,10 @@ def main():
     os.chmod(www, 0o755)
     port = free_port()
     cut_port = free_port()
+    slow_port = free_port()
     nginx = None
     cutter = None
+    pacer = None
     try:
         unlimited = sorted(int(s) for s in args.sizes.split(",") if s)
         limited = sorted(int(s) for s in args.limited_sizes.split(",") if s)
@@ -259,12 +291,15 @@ def main():
             os.chmod(path, 0o644)
             sources[size] = (path, sha256(path))
         nginx = start_nginx(root, port)
-        cutter = CutServer(www, cut_port)
+        cutter = FileServer(www, cut_port, cut=True)
+        pacer = FileServer(www, slow_port, rate=RATE)
 
         def cases(size, location):
             url = f"http://127.0.0.1:{port}/{location}f{size}.bin"
             if location == "cut/":
                 url = f"http://127.0.0.1:{cut_port}/f{size}.bin"
+            elif location == "slow/":
+                url = f"http://127.0.0.1:{slow_port}/f{size}.bin"
             out = os.path.join(target, "out.bin")
             parts = [os.path.join(target, f"part{i}") for i in range(SEGMENTS)]
             src = sources[size][0]
@@ -352,7 +387,7 @@ def main():
             rows = run(size, "slow/", args.limited_repeat)
             show(size, "4m/conn", rows)
             ours, aria = rows["lumora-download -c5"], rows[ARIA]
-            summary.append(f"{size:>5}MiB at 4 MB/s per connection: lumora-download -c5 "
+            summary.append(f"{size:>5}MiB at 4 MiB/s per connection: lumora-download -c5 "
                            f"{ours[0]:.2f} s, aria2c {aria[0]:.2f} s = {ours[0] / aria[0]:.2f}"
                            f" (goal <= 1); CPU {ours[2]:.3f} s against {aria[2]:.3f} s = "
                            f"{ours[2] / aria[2]:.2f} (goal <= 1)")
@@ -368,8 +403,9 @@ def main():
         for line in summary:
             print(line)
     finally:
-        if cutter is not None:
-            cutter.close()
+        for server in (cutter, pacer):
+            if server is not None:
+                server.close()
         if nginx is not None:
             nginx.send_signal(signal.SIGQUIT)
             try:

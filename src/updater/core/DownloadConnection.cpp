@@ -21,6 +21,8 @@ constexpr long kFastBlockSize = 512 * 1024;
 // What a connection gathers before it writes: curl hands over 16 KiB at a
 // time, and the writes to one file go one at a time.
 constexpr std::size_t kWriteBlock = std::size_t(1) << 20;
+// A block gathered in less time is a fast connection's.
+constexpr auto kFastBlock = std::chrono::milliseconds(50);
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 
@@ -46,7 +48,6 @@ void DownloadConnection::run(bool probe)
         m_multi = curl_multi_init();
     }
     if (m_easy != nullptr && m_multi != nullptr) {
-        m_pending.reserve(kWriteBlock + CURL_MAX_WRITE_SIZE);
         // Its own piece first, then the work its piece leaves it for.
         m_piece = m_index;
         // Each piece done is told, also one that another took over during
@@ -59,7 +60,10 @@ void DownloadConnection::run(bool probe)
     } else {
         m_task.fail({DownloadError::ConnectFailed, 0, 0, 0, {}});
     }
-    // The sockets go as soon as the connection is done.
+    // The sockets and the buffers go as soon as the connection is done, on
+    // its own thread.
+    m_window.close();
+    std::vector<char>().swap(m_pending);
     {
         std::lock_guard lock(m_multiMutex);
         if (m_multi != nullptr)
@@ -294,8 +298,10 @@ bool DownloadConnection::storeBody(const char* data, std::size_t length)
         else if (claim.position != m_pendingStart + static_cast<std::int64_t>(m_pending.size()) &&
                  !flush())
             return storeFailed();
-        if (m_pending.empty())
+        if (m_pending.empty()) {
+            m_pending.reserve(kWriteBlock + CURL_MAX_WRITE_SIZE);
             m_pendingStart = claim.position;
+        }
         m_pending.insert(m_pending.end(), data, data + claim.length);
         if ((m_pending.size() >= kWriteBlock || now - m_pendingSince >= kProgressInterval) &&
             !flush())
@@ -322,7 +328,11 @@ bool DownloadConnection::flush()
 {
     if (m_pending.empty())
         return true;
-    if (!m_task.commit(m_piece, m_pending.data(), m_pending.size(), m_pendingStart))
+    // A connection that gathers its blocks faster than the file takes them
+    // would lose time waiting for its turn; a slower one loses nothing.
+    const bool fast = m_pending.size() >= kWriteBlock && Clock::now() - m_pendingSince < kFastBlock;
+    if (!m_task.commit(m_piece, m_pending.data(), m_pending.size(), m_pendingStart,
+                       fast ? &m_window : nullptr))
         return false;
     m_stored += static_cast<std::int64_t>(m_pending.size());
     m_pending.clear();

@@ -3,6 +3,7 @@
 
 #include "updater/core/DownloadError.h"
 #include "updater/core/ResponseCheck.h"
+#include "updater/core/SaveFile.h"
 
 #include <chrono>
 #include <cstddef>
@@ -85,6 +86,8 @@ private:
     std::vector<char> m_pending;
     std::int64_t m_pendingStart = 0;
     Clock::time_point m_pendingSince;
+    // The part of the file it copies its blocks into while another writes.
+    SaveFile::Window m_window;
     Clock::time_point m_lastActivity;
     Clock::time_point m_lastProgress;
 };

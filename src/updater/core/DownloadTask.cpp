@@ -198,9 +198,10 @@ Result<void, DownloadFailure> DownloadTask::acceptLength(const ResponseVerdict& 
     return {};
 }
 
-bool DownloadTask::commit(int piece, const char* data, std::size_t length, std::int64_t position)
+bool DownloadTask::commit(int piece, const char* data, std::size_t length, std::int64_t position,
+                          SaveFile::Window* window)
 {
-    if (!m_file.write(data, length, position))
+    if (!m_file.write(window, data, length, position))
         return false;
     if (m_pieces.stored(piece, length) == m_total.load())
         halt(); // the file is whole: a connection still pausing or receiving is of no use

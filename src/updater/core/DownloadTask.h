@@ -72,9 +72,11 @@ public:
     // or why it cannot be stored.
     Result<void, DownloadFailure> acceptLength(const ResponseVerdict& verdict);
     // Writes bytes that a connection claimed of `piece` (PieceTable::claim)
-    // at their place; false with errno set when the file cannot take them.
-    // The last byte of the file ends the task.
-    bool commit(int piece, const char* data, std::size_t length, std::int64_t position);
+    // at their place, or copies them through the connection's window when it
+    // passes one (SaveFile::write); false with errno set when the file cannot
+    // take them. The last byte of the file ends the task.
+    bool commit(int piece, const char* data, std::size_t length, std::int64_t position,
+                SaveFile::Window* window);
     // Counts bytes received for the speed query.
     void received(std::int64_t bytes) { m_speedBytes.fetch_add(bytes, std::memory_order_relaxed); }
     // A piece for a connection whose own is done (see PieceTable::takeOver);

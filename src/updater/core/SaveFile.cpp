@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "updater/core/SaveFile.h"
 
+#include "updater/core/MappedFileCopy.h"
+
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +19,9 @@
 namespace lumora::update {
 
 namespace {
+
+// The part of the file one connection has mapped at a time.
+constexpr std::int64_t kWindowSize = std::int64_t(2) << 20;
 
 std::string numberedName(const std::filesystem::path& path, int number)
 {
@@ -49,9 +57,11 @@ Result<void, DownloadFailure> SaveFile::create(const std::string& path, std::int
             existing.st_size = 0; // gone meanwhile: its length is of no matter
         if (!onExists(existing.st_size))
             return refused(EEXIST, path);
-        for (int number = 1; number <= 99 && fd < 0 && errno == EEXIST; ++number) {
+        // The handler may have left errno anything.
+        for (int number = 1; number <= 99; ++number) {
             name = numberedName(path, number);
-            fd = createNew(name);
+            if ((fd = createNew(name)) >= 0 || errno != EEXIST)
+                break;
         }
     }
     if (fd < 0)
@@ -62,14 +72,26 @@ Result<void, DownloadFailure> SaveFile::create(const std::string& path, std::int
         ::unlink(name.c_str()); // ours, made just now
         return refused(error, name);
     }
+    struct statfs kind = {};
+    m_mapped = ::fstatfs(fd, &kind) == 0 && kind.f_type == TMPFS_MAGIC;
     m_fd = fd;
+    m_length = length;
     m_path = name;
     return {};
 }
 
-bool SaveFile::write(const char* data, std::size_t length, std::int64_t position)
+bool SaveFile::write(Window* window, const char* data, std::size_t length, std::int64_t position)
 {
-    const std::lock_guard turn(m_writeTurn);
+    std::unique_lock turn(m_writeTurn, std::defer_lock);
+    if (window == nullptr || !m_mapped)
+        turn.lock();
+    else if (!turn.try_lock())
+        return copy(*window, data, length, position);
+    return writeAt(data, length, position);
+}
+
+bool SaveFile::writeAt(const char* data, std::size_t length, std::int64_t position) const
+{
     while (length > 0) {
         const ssize_t n = ::pwrite(m_fd, data, length, position);
         if (n < 0 && errno == EINTR)
@@ -82,6 +104,44 @@ bool SaveFile::write(const char* data, std::size_t length, std::int64_t position
         data += n;
         length -= static_cast<std::size_t>(n);
         position += n;
+    }
+    return true;
+}
+
+void SaveFile::Window::close()
+{
+    if (m_map != nullptr)
+        ::munmap(m_map, static_cast<std::size_t>(m_end - m_start));
+    m_map = nullptr;
+    m_start = m_end = 0;
+}
+
+bool SaveFile::copy(Window& window, const char* data, std::size_t length,
+                    std::int64_t position) const
+{
+    while (length > 0) {
+        if (position < window.m_start || position >= window.m_end) {
+            window.close();
+            const std::int64_t start = position / kWindowSize * kWindowSize;
+            const std::int64_t end = std::min(start + kWindowSize, m_length);
+            void* map = ::mmap(nullptr, static_cast<std::size_t>(end - start), PROT_WRITE,
+                               MAP_SHARED, m_fd, start);
+            if (map == MAP_FAILED)
+                return false;
+            window.m_map = static_cast<char*>(map);
+            window.m_start = start;
+            window.m_end = end;
+        }
+        const auto piece = std::min(length, static_cast<std::size_t>(window.m_end - position));
+        if (!copyToMappedFile(window.m_map + (position - window.m_start), data, piece)) {
+            // The page could not be had: no room, unless someone cut the file.
+            struct stat info = {};
+            errno = ::fstat(m_fd, &info) == 0 && info.st_size < m_length ? EIO : ENOSPC;
+            return false;
+        }
+        data += piece;
+        length -= piece;
+        position += static_cast<std::int64_t>(piece);
     }
     return true;
 }

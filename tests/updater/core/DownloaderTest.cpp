@@ -553,6 +553,37 @@ TEST(Downloader, DiskFillingUpEndsTheTaskWithItsCause)
     EXPECT_NE(outcome.message.find("temp.zip"), std::string::npos) << outcome.message;
 }
 
+// The disk fills up as the file is made, and the connections, as fast as
+// loopback, find it full at once, whether they write their blocks or copy
+// them into the file's pages while another writes: the task ends with the
+// cause, never with a signal.
+TEST(Downloader, DiskFullUnderFastConnectionsEndsTheTaskWithItsCause)
+{
+    const lumora::test::SmallFileSystem disk(freshDir("full-fast") / "disk", 96 << 20);
+    if (!disk.ok())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    PackageServer server(served(1 << 20, [](auto& o) { o.announcedLength = 24 << 20; }));
+    std::ofstream(disk.path() / "temp.zip") << "left over";
+    Recorder recorder;
+    TaskParam param = packageTask(server.url(), disk.path() / "temp.zip", recorder);
+    // Asked about the file left over, right before the new one is made.
+    param.eventCallback = [&disk, record = param.eventCallback](const DownloadEvent& event,
+                                                                Downloader& owner) {
+        if (event.type == DownloadEventType::SaveFileExists)
+            disk.fill(12 << 20);
+        return record(event, owner);
+    };
+    Downloader downloader;
+    ASSERT_TRUE(downloader.addTask(param));
+    ASSERT_TRUE(recorder.waitEnded());
+    downloader.release();
+
+    const DownloadOutcome outcome = downloader.outcome();
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.error, DownloadError::WriteFailed) << outcome.message;
+    EXPECT_NE(outcome.message.find("磁盘空间不足"), std::string::npos) << outcome.message;
+}
+
 TEST(Downloader, ExistingFileIsKeptAndTheNewOneNumbered)
 {
     PackageServer server(served(50000));
