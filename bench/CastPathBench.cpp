@@ -41,6 +41,7 @@ struct Program
             QString::fromStdString((data / "Lumora.ini").string()));
         mainWindow = std::make_unique<main_window::MainWindow>(LUMORA_RUN_DIR, database);
         mainWindow->create();
+        mainWindow->runFirstSearch(); // as start-up does once the window is painted
         controller =
             std::make_unique<hexagram_windows::HexagramWindowController>(session, database);
         context = std::make_unique<app::AppContext>(app::AppContext{

@@ -261,6 +261,10 @@ def run_once(watcher, command, env, probe, loaded=None):
             watcher.poll(deadline - time.perf_counter())
         result["memory"] = memory_kib(process.pid)
         result.update(read_probe(probe))
+        # The probe gives the monotonic clock of the first paint, the clock of
+        # perf_counter.
+        if result.get("first-paint-monotonic-ms"):
+            result["first-paint-ms"] = result["first-paint-monotonic-ms"] - start * 1000
         result["windows_mapped"] = len(watcher.maps)
         result["first_still_mapped"] = watcher.viewable(first[1])
         return result
@@ -297,6 +301,8 @@ def main():
                    DBUS_SESSION_BUS_ADDRESS=bus_address, XDG_CONFIG_HOME=scratch)
         env.pop("WAYLAND_DISPLAY", None)
         cases = [("bare Qt Widgets window", [bare], env, None),
+                 ("bare window, Chinese label", [bare, "--label", os.path.join(scratch, "fonts")],
+                  env, None),
                  ("Lumora, banner off", [lumora], dict(env, LUMORA_BANNER_ADDRESS=""), None),
                  ("Lumora, banner on", [lumora], dict(env, LUMORA_BANNER_ADDRESS=pages.url("/gg")),
                   loaded)]
@@ -316,14 +322,24 @@ def main():
 
 def report(results, runs):
     bare = results["bare Qt Widgets window"]
+    label = results["bare window, Chinese label"]
     print("exec to main window mapped (X MapNotify), %d interleaved rounds, median [min-max], "
-          "ratio to the bare window:" % runs)
+          "ratio to the bare window and to the window with a Chinese label:" % runs)
     for name, rounds in results.items():
         times = [r["mapped_ms"] for r in rounds]
         ratio = statistics.median(r["mapped_ms"] / b["mapped_ms"] for r, b in zip(rounds, bare))
-        goal = "" if rounds is bare else "  (goal <= %.1f)" % START_GOAL
-        print("  %-24s %6.1f ms [%.1f-%.1f]  %.2f x%s"
-              % (name, statistics.median(times), min(times), max(times), ratio, goal))
+        to_label = statistics.median(r["mapped_ms"] / b["mapped_ms"] for r, b in zip(rounds, label))
+        goal = "" if rounds is bare or rounds is label else "  (goal <= %.1f)" % START_GOAL
+        print("  %-28s %6.1f ms [%.1f-%.1f]  %.2f x  %.2f x%s"
+              % (name, statistics.median(times), min(times), max(times), ratio, to_label, goal))
+    print("exec to the window's first paint on the screen (LUMORA_STALL_LOG), median:")
+    for name, rounds in results.items():
+        painted = [r["first-paint-ms"] for r in rounds if "first-paint-ms" in r]
+        if painted:
+            ratio = statistics.median(r["first-paint-ms"] / b["first-paint-ms"]
+                                      for r, b in zip(rounds, bare)
+                                      if "first-paint-ms" in r and "first-paint-ms" in b)
+            print("  %-28s %6.1f ms  %.2f x" % (name, statistics.median(painted), ratio))
     print("longest user-interface thread block after the first paint, median [max] "
           "(goal: none over %.0f ms with the banner on):" % BLOCK_GOAL_MS)
     for name, rounds in results.items():

@@ -7,9 +7,9 @@
 #include "app/start_up/FontConfigWarmUp.h"
 #include "app/start_up/MainWindowStart.h"
 #include "app/start_up/PlatformChoice.h"
-#include "app/start_up/ProgramIcon.h"
 #include "app/start_up/SessionBusWarmUp.h"
 #include "app/start_up/StallProbe.h"
+#include "app/start_up/StartPictures.h"
 #include "app/start_up/TerminationSignal.h"
 #include "app/start_up/UpdateSource.h"
 #include "app/wiring/AppContext.h"
@@ -88,8 +88,10 @@ int main(int argc, char** argv)
 
     // The application: the display, the fonts, the session bus, Qt's own texts.
     app::preferX11OnWayland();
+    // Once it is loaded, the helper also asks it what the design font's
+    // loading asks (ui::lookUpDesignFaces).
     app::FontConfigWarmUp fontConfig(
-        lumora::update::RunDirectory(app::executableDirectory()).fonts());
+        lumora::update::RunDirectory(app::executableDirectory()).fonts(), ui::lookUpDesignFaces);
     const std::unique_ptr<QApplication> application =
         program::makeApplication(argc, argv, "Lumora");
     if (const std::string note =
@@ -100,7 +102,7 @@ int main(int argc, char** argv)
     // Before Qt's first font lookup, which would otherwise load the system's
     // configuration without Lumora's fonts folder.
     fontConfig.wait();
-    std::future<std::vector<QImage>> iconPictures = app::loadProgramIconPictures();
+    std::future<app::StartPictures> startPictures = app::loadStartPictures();
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     // The catalogues, now in the application: every tr() follows them.
     ui::useInterface(settings.readerChoices());
@@ -114,7 +116,6 @@ int main(int argc, char** argv)
     std::future<lumora::database::HexagramLibrary> libraryLoad =
         std::async(std::launch::async, lumora::database::loadHexagramLibrary, files.database());
     ui::loadDesignFonts(files.fonts());
-    QApplication::setWindowIcon(app::programIcon(iconPictures.get()));
 
     // The program's state from entry to end: the hexagram windows' session and
     // the database connection the windows share.
@@ -166,13 +167,20 @@ int main(int argc, char** argv)
     QObject::connect(window.get(), &MainWindow::openChosenHexagramRequested, &hexagramWindows,
                      [&context] { context.openChosen(); });
 
-    // Shown; then what the command line asked for, and the run.
+    // The icon and the logo, decoded meanwhile; shown; then what the command
+    // line asked for, and the run.
+    const app::StartPictures pictures = startPictures.get();
+    QApplication::setWindowIcon(app::programIcon(pictures.icon));
+    window->setLogo(pictures.logo);
     app::StallProbe::watchIfAsked(*window);
     window->show();
     if (!commandLine.searchText.isEmpty())
         app::openSearchText(context, commandLine.searchText);
-    if (commandLine.cast)
+    if (commandLine.cast) {
+        // The cast's windows read the database that the first search opens.
+        window->runFirstSearch();
         casting->castNow(*commandLine.cast, commandLine.question, commandLine.castMoment);
+    }
     QApplication::exec();
     return 0;
 }

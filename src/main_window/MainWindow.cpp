@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -117,8 +118,8 @@ void MainWindow::create()
 
 void MainWindow::createControls()
 {
+    // The logo's picture is set before the window is first shown (setLogo).
     图片框1 = place(new ui::PictureButton(this), "图片框1", 55, 16, 90, 90);
-    图片框1->setPixmap(QPixmap(QStringLiteral(":/logo.jpg")));
     图片框1->setScaledContents(true);
     图片框1->setAutoFillBackground(true);
     QPalette face = 图片框1->palette();
@@ -133,16 +134,21 @@ void MainWindow::createControls()
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     透明标签1->setPalette(red);
 
-    // The box keeps its designed height: with the fallback fonts the grown
-    // height would overlap the list below it.
-    编辑框1 = place(new ui::TextBox(this), "编辑框1", 37, 111, 341, 20);
     // Laid out without shaping where the script needs none (Chinese, Latin):
     // the whole line is laid out again at every keystroke, and for a long
     // paste shaping is most of that.
     QFont searchFont = ui::songFont(14, QFont::Normal);
     searchFont.setStyleStrategy(
         QFont::StyleStrategy(searchFont.styleStrategy() | QFont::PreferNoShaping));
+    // Made while the window's face is the box's own, so that the box lays its
+    // empty line out in that face alone: made in the default face, it would
+    // load that face for Latin script, which nothing the window shows at start
+    // needs. The box keeps its designed height: with the fallback fonts the
+    // grown height would overlap the list below it.
+    setFont(searchFont);
+    编辑框1 = place(new ui::TextBox(this), "编辑框1", 37, 111, 341, 20);
     编辑框1->setFont(searchFont);
+    setFont(QFont());
     编辑框1->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7a7a7a; padding: 0px; "
                                           "background: #ffffff; color: #000000; }"));
     编辑框1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -191,9 +197,26 @@ void MainWindow::prepareSearchBox()
 {
     列表框1->hide();
     m_shownPrompt = startPrompt();
-    编辑框1->writeText(m_shownPrompt);
+    // Written without its search, which runFirstSearch() runs.
+    编辑框1->setText(m_shownPrompt);
     编辑框1->setFocus();
     编辑框1->setSelection(0, int(编辑框1->text().size()));
+}
+
+void MainWindow::runFirstSearch()
+{
+    if (!m_searched)
+        runSearch();
+}
+
+QImage MainWindow::decodeLogo()
+{
+    return QImage(QStringLiteral(":/logo.jpg"));
+}
+
+void MainWindow::setLogo(const QImage& logo)
+{
+    图片框1->setPixmap(QPixmap::fromImage(logo));
 }
 
 int MainWindow::selectedItemValue() const
@@ -203,6 +226,7 @@ int MainWindow::selectedItemValue() const
 
 void MainWindow::runSearch()
 {
+    m_searched = true;
     QString text = 编辑框1->text();
     列表框1->setVisible(!text.isEmpty() && text != startPrompt());
     if (text != m_shownPrompt)
@@ -302,6 +326,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::Polish && 图片框1->pixmap().isNull())
+        setLogo(decodeLogo());
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Move:

@@ -4,6 +4,7 @@
 #include "banner/Banner.h"
 #include "database/HexagramDatabase.h"
 
+#include <QImage>
 #include <QMargins>
 #include <QWidget>
 
@@ -50,9 +51,18 @@ public:
     ~MainWindow() override;
 
     // The window's creation handler: says creating, prepares the search box
-    // (hidden list, the start prompt written, which runs the first search and
-    // opens the database, focused and selected), then says made.
+    // (hidden list, the start prompt written, focused and selected), then says
+    // made. The first search, which opens the database, is runFirstSearch():
+    // start-up runs it once the window is painted.
     void create();
+    // Runs the search of what the box holds, unless a search has run.
+    void runFirstSearch();
+
+    // The logo's picture from the window's resources; on any thread.
+    static QImage decodeLogo();
+    // Shows this logo, decoded elsewhere; a window shown without one decodes
+    // its own.
+    void setLogo(const QImage& logo);
 
     // The value of the selected suggestion (its code read as a number); -1
     // when nothing is selected.
@@ -86,7 +96,7 @@ signals:
     // The creation handler begins: the search box is still empty and the
     // database closed.
     void creating();
-    // The creation handler is done: the first search has run.
+    // The creation handler is done: the search box holds the start prompt.
     void made();
     // The window's own closing steps are done (the database closed, the
     // leftover file deleted): the program ends now.
@@ -115,6 +125,7 @@ private:
     QString m_aboutText;
     std::function<QString()> m_aboutNotes;
     QString m_shownPrompt;
+    bool m_searched = false;
 
     ui::PictureButton* 图片框1 = nullptr;
     EngravedLabel* 透明标签1 = nullptr;

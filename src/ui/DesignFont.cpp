@@ -70,7 +70,56 @@ bool installedFace(const QString& family)
     return installed;
 }
 
+// The answers lookUpDesignFaces() found ahead; written by the thread that
+// asks them and read by the user-interface thread after it has joined it.
+struct FacesAhead
+{
+    bool asked = false;
+    bool lumoraSong = false, songTi = false, simSun = false;
+    QString sansSerif;
+};
+
+FacesAhead& facesAhead()
+{
+    static FacesAhead faces;
+    return faces;
+}
+
+const QString kSansSerif = u"Sans Serif"_s;
+
+bool installedFaceAhead(const QString& family)
+{
+    const FacesAhead& ahead = facesAhead();
+    if (ahead.asked) {
+        if (family == QString::fromUtf16(kLumoraSongFamily))
+            return ahead.lumoraSong;
+        if (family == u"宋体"_s)
+            return ahead.songTi;
+        if (family == u"SimSun"_s)
+            return ahead.simSun;
+    }
+    return installedFace(family);
+}
+
+QString resolvedFaceAhead(const QString& family)
+{
+    const FacesAhead& ahead = facesAhead();
+    if (ahead.asked && family == kSansSerif)
+        return ahead.sansSerif;
+    return resolvedFace(family);
+}
+
 } // namespace
+
+void lookUpDesignFaces()
+{
+    FacesAhead& ahead = facesAhead();
+    ahead.lumoraSong = installedFace(QString::fromUtf16(kLumoraSongFamily));
+    ahead.songTi = installedFace(u"宋体"_s);
+    ahead.simSun = installedFace(u"SimSun"_s);
+    ahead.sansSerif = resolvedFace(kSansSerif);
+    ahead.asked = true;
+}
 
 QFont songFont(int pixelHeight, QFont::Weight weight)
 {
@@ -109,7 +158,7 @@ bool loadDesignFonts(const std::filesystem::path& fontsDir)
 {
     // Already one of the font configuration's folders: fontconfig knows the
     // faces from its cache, and Qt lists them with the system's.
-    bool loaded = installedFace(QString::fromUtf16(kLumoraSongFamily));
+    bool loaded = installedFaceAhead(QString::fromUtf16(kLumoraSongFamily));
     if (!loaded) {
         loaded = true;
         for (const char* file : {"LumoraSong-Regular.otf", "LumoraSong-Bold.otf"}) {
@@ -117,12 +166,12 @@ bool loadDesignFonts(const std::filesystem::path& fontsDir)
             loaded = QFontDatabase::addApplicationFont(path) >= 0 && loaded;
         }
     }
-    designFamilies() = songFamiliesFor(installedFace, loaded);
+    designFamilies() = songFamiliesFor(installedFaceAhead, loaded);
     state() = {fontsDir, loaded, false};
     if (loaded) {
         // The system's face stays first, so Latin text keeps its look.
         QFont base = QGuiApplication::font();
-        base.setFamilies({resolvedFace(base.family()), QString::fromUtf16(kLumoraSongFamily)});
+        base.setFamilies({resolvedFaceAhead(base.family()), QString::fromUtf16(kLumoraSongFamily)});
         QGuiApplication::setFont(base);
     }
     return loaded;

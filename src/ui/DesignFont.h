@@ -41,6 +41,13 @@ QStringList songFamiliesFor(const std::function<bool(const QString&)>& installed
 // False when the face could not be loaded; the system's fonts then serve.
 bool loadDesignFonts(const std::filesystem::path& fontsDir);
 
+// Asks fontconfig ahead what loadDesignFonts() asks it (which of the design's
+// faces are installed, the face that "Sans Serif" resolves to), on the thread
+// that has just made the font configuration current, while the application
+// object is being made; loadDesignFonts() then takes the answers. The thread
+// must have ended (been joined) before loadDesignFonts() runs.
+void lookUpDesignFaces();
+
 // Loads the second face from the folder loadDesignFonts() was given, the first
 // time it is called, and puts it in songFamilies() after Lumora's first face:
 // for a window that shows the other wings or the commentaries, before it

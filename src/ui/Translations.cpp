@@ -86,9 +86,15 @@ void useInterface(const ReaderChoices& choices)
                 QCoreApplication::removeTranslator(old->get());
         }
     }
+    // The catalogues read before the application existed serve it unread
+    // again when the choices are the same (start-up asks twice).
+    const bool sameCatalogues =
+        application && !state.inApplication && state.choices == choices && installedTranslator();
     state.choices = choices;
-    state.lumora = lumoraCatalogue(choices);
-    state.qt = qtCatalogue(choices);
+    if (!sameCatalogues) {
+        state.lumora = lumoraCatalogue(choices);
+        state.qt = qtCatalogue(choices);
+    }
     state.inApplication = application;
     if (application) {
         for (const std::unique_ptr<QTranslator>* fresh : {&state.qt, &state.lumora}) {

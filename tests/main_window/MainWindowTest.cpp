@@ -46,8 +46,9 @@ protected:
 
     void shipDatabase() { fs::copy_file(kShippedDb, m_runDir / "六十四.db"); }
 
-    // Made and created as start-up does; before() runs once the window is
-    // made, before its creation handler, to watch what the handler says.
+    // Made and created as start-up does, the first search run as once the
+    // window is painted; before() runs once the window is made, before its
+    // creation handler, to watch what the handler says.
     std::unique_ptr<MainWindow> createWindow(const std::function<void(MainWindow&)>& before = {})
     {
         auto window = std::make_unique<MainWindow>(m_runDir, m_database);
@@ -56,6 +57,7 @@ protected:
         if (before)
             before(*window);
         window->create();
+        window->runFirstSearch();
         return window;
     }
 
@@ -156,10 +158,16 @@ TEST_F(MainWindowTest, ControlsFollowTheDesign)
 
     const auto* button = control<QPushButton>(*window, "按钮_确定");
     EXPECT_EQ(button->text(), QStringLiteral("确定"));
+    // The window and the button in the default face.
+    EXPECT_FALSE(window->testAttribute(Qt::WA_SetFont));
+    EXPECT_EQ(button->font(), QApplication::font(button));
     EXPECT_FALSE(button->isDefault() || button->autoDefault());
 
+    // Its picture, unless start-up gave it one, from when it is first shown.
     const auto* logo = control<QLabel>(*window, "图片框1");
     EXPECT_TRUE(logo->hasScaledContents());
+    EXPECT_TRUE(logo->pixmap().isNull());
+    window->ensurePolished();
     EXPECT_EQ(logo->pixmap().size(), QSize(360, 360));
 
     const QImage frame = control<QFrame>(*window, "外形框1")->grab().toImage();
@@ -189,10 +197,12 @@ TEST_F(MainWindowTest, CreationRunsItsStepsInOrderAroundTheFirstSearch)
         QObject::connect(&w, &MainWindow::made, &w, [&] {
             order.push_back("made");
             EXPECT_EQ(w.searchBox()->text(), MainWindow::startPrompt());
-            EXPECT_TRUE(w.database().isOpen());
+            // The first search comes after, once the window is painted.
+            EXPECT_FALSE(w.database().isOpen());
         });
     });
     EXPECT_EQ(order, (std::vector<std::string>{"creating", "made"}));
+    EXPECT_TRUE(window->database().isOpen());
 
     EXPECT_EQ(MainWindow::startPrompt(), QStringLiteral("请输入卦名，例：\"乾\"或是\"乾卦\""));
     EXPECT_EQ(window->searchBox()->text(), MainWindow::startPrompt());
@@ -451,19 +461,22 @@ class UnusableDatabaseTest : public MainWindowTest,
 {
 };
 
-TEST_P(UnusableDatabaseTest, WarnsAtCreationAndOnEveryChange)
+// The first search, once the window is painted, says so; so does every
+// change after it.
+TEST_P(UnusableDatabaseTest, WarnsAtTheFirstSearchAndOnEveryChange)
 {
     const std::string kind = GetParam();
     if (kind == "damaged")
         std::ofstream(m_runDir / "六十四.db") << "SQLite format 2, not really a database file";
     else if (kind == "no_table")
         test::writeSqliteFile(m_runDir / "六十四.db", "CREATE TABLE 其他 (id INTEGER);");
-    bool warnedBeforeMade = false;
+    bool warnedBeforeMade = true;
     auto window = createWindow([&](MainWindow& w) {
         QObject::connect(&w, &MainWindow::made, &w,
-                         [&] { warnedBeforeMade = m_boxes.shown.size() == 1; });
+                         [&] { warnedBeforeMade = !m_boxes.shown.empty(); });
     });
-    EXPECT_TRUE(warnedBeforeMade);
+    EXPECT_FALSE(warnedBeforeMade);
+    EXPECT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_TRUE(window->suggestionList()->isHidden());
     EXPECT_EQ(window->suggestionList()->count(), 0);
 

@@ -24,6 +24,9 @@ void connectCreationSteps(main_window::MainWindow& window, const CreationParts& 
             banner->awaitDecision();
         if (banner && !parts.bannerAddress.isEmpty() && parts.settings.bannerEnabled())
             startBannerTask(banner->navigateRoutine(parts.bannerAddress));
+        // The first search, which opens the database, once the window is on
+        // the screen: the list it fills stays hidden behind the prompt.
+        new AfterFirstPaint(window, [&window] { window.runFirstSearch(); });
         // Its fork waits for the first frame: the window's pages would be
         // copied while it is being made.
         if (parts.selfUpdating && parts.settings.updateCheckEnabled()) {

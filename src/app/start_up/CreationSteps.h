@@ -31,13 +31,14 @@ struct CreationParts
 };
 
 // The creation handler of the main window in the order its design fixes,
-// around the window's own step (its search box, with the first search):
+// around the window's own step (its search box):
 //   1. update.ini's two settings written,
 //   2. the companion windows' open flags cleared,
-//   3. (the window) the search box prepared,
+//   3. (the window) the search box prepared, the start prompt in it,
 //   4. the banner awaiting its one decision,
-//   5. the banner task started, then the updater task once the window has
-//      been painted.
+//   5. the banner task started; once the window has been painted, the first
+//      search (which opens the database; the list stays hidden behind the
+//      prompt) and then the updater task.
 // Steps 1 and 2 run when the window says it is creating, 4 and 5 when it says
 // it is made; call window.create() after this.
 void connectCreationSteps(main_window::MainWindow& window, const CreationParts& parts);

@@ -65,7 +65,8 @@ bool loadFontConfiguration(const std::filesystem::path& fontsDir)
     return loaded;
 }
 
-FontConfigWarmUp::FontConfigWarmUp(std::filesystem::path fontsDir) : m_fontsDir(std::move(fontsDir))
+FontConfigWarmUp::FontConfigWarmUp(std::filesystem::path fontsDir, std::function<void()> then)
+    : m_fontsDir(std::move(fontsDir)), m_then(std::move(then))
 {
     if (environmentChangesDuringStart())
         return;
@@ -82,7 +83,7 @@ FontConfigWarmUp::FontConfigWarmUp(std::filesystem::path fontsDir) : m_fontsDir(
     try {
         // A failure is not ours to report: Qt loads the system's configuration
         // on its first lookup.
-        m_thread = std::thread([this] { loadFontConfiguration(m_fontsDir); });
+        m_thread = std::thread([this] { load(); });
         m_started = true;
     } catch (const std::system_error&) {
         // No thread: wait() loads it.
@@ -101,8 +102,14 @@ void FontConfigWarmUp::wait()
     if (m_thread.joinable())
         m_thread.join();
     else if (!m_started && !m_loaded)
-        loadFontConfiguration(m_fontsDir);
+        load();
     m_loaded = true;
+}
+
+void FontConfigWarmUp::load()
+{
+    if (loadFontConfiguration(m_fontsDir) && m_then)
+        m_then();
 }
 
 } // namespace lumora::app

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace lumora::app {
@@ -17,7 +18,10 @@ namespace lumora::app {
 class FontConfigWarmUp
 {
 public:
-    explicit FontConfigWarmUp(std::filesystem::path fontsDir);
+    // then runs once the configuration is current, on the helper thread when
+    // there is one: lookups that the user-interface thread would otherwise
+    // make after the application object.
+    explicit FontConfigWarmUp(std::filesystem::path fontsDir, std::function<void()> then = {});
     ~FontConfigWarmUp();
     FontConfigWarmUp(const FontConfigWarmUp&) = delete;
     FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
@@ -29,7 +33,10 @@ public:
     bool started() const { return m_started; }
 
 private:
+    void load();
+
     std::filesystem::path m_fontsDir;
+    std::function<void()> m_then;
     std::thread m_thread;
     bool m_started = false;
     bool m_loaded = false;

@@ -32,6 +32,8 @@ bool StallProbe::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && !m_timer.isActive()) {
         m_clock.start();
+        m_firstPaintMs = m_clock.msecsSinceReference();
+        write();
         m_lastTickNs = 0;
         m_timer.start();
     } else if (event->type() == QEvent::WinIdChange && m_timer.isActive() &&
@@ -60,10 +62,12 @@ void StallProbe::write() const
     QFile file(m_log);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return; // a measuring aid: nothing to tell anyone
-    file.write(QStringLiteral("longest-block-ms %1\nlongest-block-end-ms %2\nwindow-changes %3\n")
+    file.write(QStringLiteral("longest-block-ms %1\nlongest-block-end-ms %2\nwindow-changes %3\n"
+                              "first-paint-monotonic-ms %4\n")
                    .arg(double(m_longestNs) / 1e6, 0, 'f', 2)
                    .arg(double(m_longestEndNs) / 1e6, 0, 'f', 1)
                    .arg(m_windowChanges)
+                   .arg(m_firstPaintMs)
                    .toUtf8());
 }
 

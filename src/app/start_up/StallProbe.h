@@ -17,6 +17,7 @@ namespace lumora::app {
 //     longest-block-ms <ms>
 //     longest-block-end-ms <ms after the first paint>
 //     window-changes <count>
+//     first-paint-monotonic-ms <the monotonic clock at the first paint, in ms>
 // rewritten whenever either grows.
 class StallProbe final : public QObject
 {
@@ -39,6 +40,7 @@ private:
     qint64 m_longestNs = 0;
     qint64 m_longestEndNs = 0;
     int m_windowChanges = 0;
+    qint64 m_firstPaintMs = 0;
 };
 
 } // namespace lumora::app

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's creation as start-up connects it: update.ini and the
-// companions' flags before the window's first search, the banner's decision
-// awaited and its task started once the window is made.
+// companions' flags before the window prepares its search box, the banner's
+// decision awaited and its task started once the window is made, and the
+// first search, which opens the database, once the window is painted.
 #include "app/start_up/CreationSteps.h"
 
 #include "banner/Banner.h"
@@ -10,9 +11,11 @@
 #include "main_window/MainWindow.h"
 #include "settings/UserSettings.h"
 #include "support/RecordingMessageBoxes.h"
+#include "ui/ListBox.h"
 #include "ui/TextBox.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,17 +118,21 @@ TEST_P(CreationStepsTest, RunInTheOrderOfTheWindowsDesign)
     // Nothing is written or cleared before the creation handler.
     EXPECT_FALSE(m_moments[0].updateIni);
     EXPECT_TRUE(m_moments[0].companionOpen);
-    // Steps 1 and 2, before the window's first search.
+    // Steps 1 and 2, before the window's search box.
     EXPECT_EQ(m_moments[1].updateIni, c.updateIniWritten);
     EXPECT_FALSE(m_moments[1].companionOpen);
     EXPECT_FALSE(m_moments[1].prompted);
-    EXPECT_FALSE(m_moments[1].databaseOpen);
-    // Steps 4 and 5, after it.
+    // Steps 4 and 5, after it; the first search waits for the first paint.
     for (std::size_t i = 2; i < m_moments.size(); ++i) {
         EXPECT_TRUE(m_moments[i].prompted) << m_moments[i].what;
-        EXPECT_TRUE(m_moments[i].databaseOpen) << m_moments[i].what;
+        EXPECT_FALSE(m_moments[i].databaseOpen) << m_moments[i].what;
     }
     EXPECT_EQ(fs::exists(runDir() / "update.ini"), c.updateIniWritten);
+    EXPECT_FALSE(m_database.isOpen());
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_database.isOpen(); }));
+    EXPECT_EQ(window.searchBox()->text(), main_window::MainWindow::startPrompt());
+    EXPECT_TRUE(window.suggestionList()->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(

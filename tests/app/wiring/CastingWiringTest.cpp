@@ -49,6 +49,7 @@ protected:
             QString::fromStdString((m_data / "Lumora.ini").string()));
         m_mainWindow = std::make_unique<main_window::MainWindow>(LUMORA_RUN_DIR, m_database);
         m_mainWindow->create();
+        m_mainWindow->runFirstSearch(); // as start-up does once the window is painted
         m_controller =
             std::make_unique<hexagram_windows::HexagramWindowController>(m_session, m_database);
         m_context = std::make_unique<app::AppContext>(app::AppContext{

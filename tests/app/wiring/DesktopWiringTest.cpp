@@ -94,6 +94,7 @@ TEST_F(DesktopWiringTest, BannerSwitchStartsAndStopsTheBannerAtOnce)
         return std::make_unique<RecordingBanner>(stops);
     });
     m_window->create();
+    m_window->runFirstSearch(); // as start-up does once the window is painted
     // A distribution's build: off until the reader chooses it.
     settings::UserSettings settings(m_dir.filePath(u"off-by-default.ini"_s), {.banner = false});
     m_context.emplace(

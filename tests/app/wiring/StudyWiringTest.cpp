@@ -231,6 +231,7 @@ TEST_F(StudyWiringTest, TheLanguageSwitchesTheOpenWindowsInPlace)
 {
     wire();
     m_window->create();
+    m_window->runFirstSearch(); // as start-up does once the window is painted
     hexagram_windows::PrimaryWindow* primary = openPrimary("010111"); // 讼
     const QString chinese = primary->编辑框7->toPlainText();
     QAction* english = nullptr;

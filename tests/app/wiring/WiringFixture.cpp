@@ -15,6 +15,7 @@ void WiringFixture::SetUp()
     fs::copy_file(fs::path(LUMORA_RUN_DIR) / "六十四.db", runDir() / "六十四.db");
     m_window = std::make_unique<main_window::MainWindow>(runDir(), m_database);
     m_window->create();
+    m_window->runFirstSearch(); // as start-up does once the window is painted
     m_library = database::loadHexagramLibrary(runDir() / "六十四.db");
 }
 

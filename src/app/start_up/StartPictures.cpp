@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/start_up/ProgramIcon.h"
+#include "app/start_up/StartPictures.h"
+
+#include "main_window/MainWindow.h"
 
 #include <QPixmap>
 
 namespace lumora::app {
 
-std::future<std::vector<QImage>> loadProgramIconPictures()
+std::future<StartPictures> loadStartPictures()
 {
-    return std::async(std::launch::async | std::launch::deferred, [] {
-        std::vector<QImage> pictures;
+    return std::async(std::launch::async, [] {
+        StartPictures pictures;
         for (int size : {16, 32, 48})
-            pictures.emplace_back(QStringLiteral(":/icons/lumora-%1.png").arg(size));
+            pictures.icon.emplace_back(QStringLiteral(":/icons/lumora-%1.png").arg(size));
+        pictures.logo = main_window::MainWindow::decodeLogo();
         return pictures;
     });
 }
