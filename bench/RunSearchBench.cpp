@@ -10,9 +10,10 @@
 // the keystroke; the last rows give them too (without a goal), and SQLite
 // opening, querying and closing the file.
 //
-// Then a paste of 100,000 characters and one more typed after it, with layout
-// and paint, beside a one-character query with layout and paint from the same
-// rounds. Goal: under one frame (16 ms) each.
+// Then 100,000 characters of every kind of text, pasted (written whole, and
+// again with one more), a key typed at their end and taken back, and Home and
+// End, with layout and paint, beside a one-character query with layout and
+// paint from the same rounds. Goal: under one frame (16 ms) each.
 #include "main_window/MainWindow.h"
 #include "search/HexagramFinder.h"
 #include "search/SearchSources.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -123,32 +125,70 @@ int main(int argc, char** argv)
         window.searchBox()->writeText(oneCharacter[typed ^= 1]);
         QCoreApplication::processEvents();
     };
-    QString chinese;
-    while (chinese.size() < 100'000)
-        chinese += u"乾元亨利贞。初九，潜龙勿用。"_s;
-    chinese.truncate(100'000);
-    const QString letters(100'000, u'q');
-    const QString mixed = QString(u"a乾"_s).repeated(50'000);
+    // Every kind of text the box takes: the scripts that need no shaping,
+    // one that joins its letters, runs of both directions in turn, letters
+    // outside the basic plane and a letter under a long run of marks.
+    const auto filled = [](const QString& unit) {
+        QString text;
+        while (text.size() < 100'000)
+            text += unit;
+        text.truncate(100'000);
+        return text;
+    };
+    const QString marks = u"a"_s + QString(99'999, QChar(0x0301));
+    const std::pair<const char*, QString> kinds[] = {
+        {"Chinese", filled(u"乾元亨利贞。初九，潜龙勿用。"_s)},
+        {"Latin", QString(100'000, u'q')},
+        {"Latin and Chinese in turn", filled(u"a乾"_s)},
+        {"Arabic", filled(u"مرحبا بالعالم "_s)},
+        {"Arabic and Latin in turn", filled(u"سa"_s)},
+        {"emoji", filled(u"😀🀄"_s)},
+        {"one letter under marks", marks},
+    };
+    ui::TextBox* box = window.searchBox();
+    box->setFocus();
     std::vector<bench::Figure> pastes;
-    for (const auto& [label, text] : {std::pair{"100,000 Chinese characters, one more", chinese},
-                                      std::pair{"100,000 Latin letters, one more", letters},
-                                      std::pair{"100,000 of Latin and Chinese in turn", mixed}}) {
+    for (const auto& [kind, text] : kinds) {
+        // The paste, written by the program, and the same text with one more.
         const QString texts[] = {text, text + u'乾'};
         int i = 0;
         pastes.push_back(bench::sideBySide(
-            label, 40,
+            std::string(kind) + ": pasted", 40,
             [&] {
-                window.searchBox()->writeText(texts[i ^= 1]);
+                box->writeText(texts[i ^= 1]);
                 QCoreApplication::processEvents();
             },
             oneKeystroke));
+        // A key typed at its end, and the cursor sent home and back to the
+        // end, as the keyboard does it, in the text pasted before each round.
+        const auto pasted = [&] {
+            box->writeText(text);
+            QCoreApplication::processEvents();
+        };
+        const auto press = [box](Qt::Key key, const QString& keyText = {}) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, keyText);
+            QApplication::sendEvent(box, &event);
+            QCoreApplication::processEvents();
+        };
+        pastes.push_back(bench::sideBySide(
+            std::string(kind) + ": a key typed", 40, [&] { press(Qt::Key_unknown, u"乾"_s); },
+            oneKeystroke, 0, pasted));
+        bool home = false;
+        pastes.push_back(bench::sideBySide(
+            std::string(kind) + ": Home, End", 40,
+            [&] { press(home ? Qt::Key_Home : Qt::Key_End); }, oneKeystroke, 0,
+            [&] {
+                pasted();
+                if (!(home = !home))
+                    press(Qt::Key_Home);
+            }));
     }
     std::printf("\nmedians of 40 interleaved rounds");
-    bench::printFigures("a long paste in the search box beside one character, with layout and "
-                        "paint:",
+    bench::printFigures("100,000 characters in the search box beside one character typed, with "
+                        "layout and paint:",
                         "one character", pastes, "ms");
     for (const bench::Figure& paste : pastes)
-        std::printf("  %-40s %s one frame (16 ms)\n", paste.label.c_str(),
+        std::printf("  %-48s %s one frame (16 ms)\n", paste.label.c_str(),
                     paste.lumora < 16'000 ? "within" : "past");
     sqlite3_close(db);
     return 0;

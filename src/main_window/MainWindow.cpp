@@ -29,7 +29,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 #include <charconv>
-#include <limits>
 #include <system_error>
 
 namespace lumora::main_window {
@@ -134,25 +133,14 @@ void MainWindow::createControls()
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     透明标签1->setPalette(red);
 
-    // Laid out without shaping where the script needs none (Chinese, Latin):
-    // the whole line is laid out again at every keystroke, and for a long
-    // paste shaping is most of that.
-    QFont searchFont = ui::songFont(14, QFont::Normal);
-    searchFont.setStyleStrategy(
-        QFont::StyleStrategy(searchFont.styleStrategy() | QFont::PreferNoShaping));
-    // Made while the window's face is the box's own, so that the box lays its
-    // empty line out in that face alone: made in the default face, it would
-    // load that face for Latin script, which nothing the window shows at start
-    // needs. The box keeps its designed height: with the fallback fonts the
-    // grown height would overlap the list below it.
-    setFont(searchFont);
+    // The box keeps its designed height: with the fallback fonts the grown
+    // height would overlap the list below it. It lays nothing out before it
+    // is shown, so the default face is never loaded for its empty line.
     编辑框1 = place(new ui::TextBox(this), "编辑框1", 37, 111, 341, 20);
-    编辑框1->setFont(searchFont);
-    setFont(QFont());
-    编辑框1->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7a7a7a; padding: 0px; "
-                                          "background: #ffffff; color: #000000; }"));
-    编辑框1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    编辑框1->setMaxLength(std::numeric_limits<int>::max());
+    编辑框1->setFont(ui::songFont(14, QFont::Normal));
+    编辑框1->setStyleSheet(
+        QStringLiteral("lumora--ui--TextBox { border: 1px solid #7a7a7a; padding: 0px; "
+                       "background: #ffffff; color: #000000; }"));
     connect(编辑框1, &ui::TextBox::textChangedEvent, this, &MainWindow::runSearch);
     connect(编辑框1, &ui::TextBox::leftButtonPressed, this,
             [this] { 编辑框1->writeText(QString()); });
