@@ -186,7 +186,7 @@ void MainWindow::prepareSearchBox()
     列表框1->hide();
     m_shownPrompt = startPrompt();
     // Written without its search, which runFirstSearch() runs.
-    编辑框1->setText(m_shownPrompt);
+    编辑框1->writeTextSilently(m_shownPrompt);
     编辑框1->setFocus();
     编辑框1->setSelection(0, int(编辑框1->text().size()));
 }

@@ -106,6 +106,12 @@ TextBox::~TextBox() = default;
 
 void TextBox::writeText(const QString& text)
 {
+    writeTextSilently(text);
+    emit textChangedEvent(m_text);
+}
+
+void TextBox::writeTextSilently(const QString& text)
+{
     m_keptSelection.reset();
     if (!m_composition.text.isEmpty())
         QGuiApplication::inputMethod()->reset();
@@ -119,7 +125,6 @@ void TextBox::writeText(const QString& text)
     if (QAccessible::isActive())
         announce(QAccessibleTextUpdateEvent(this, 0, old, m_text));
     changed();
-    emit textChangedEvent(m_text);
 }
 
 void TextBox::setCursorPosition(int position)

@@ -40,6 +40,9 @@ public:
     // The program's write: textChangedEvent has run when this returns. The
     // cursor goes to the end, the selection and the undo steps are dropped.
     void writeText(const QString& text);
+    // The same write without the event, for a text whose handler the
+    // program runs later itself.
+    void writeTextSilently(const QString& text);
 
     int cursorPosition() const { return m_cursor; }
     void setCursorPosition(int position);
