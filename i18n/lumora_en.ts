@@ -103,6 +103,365 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>子初换日</source>
+        <translation>at 23:00 子初换日</translation>
+    </message>
+    <message>
+        <source>子正换日</source>
+        <translation>at midnight 子正换日</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>Wood</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>%1%2%3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>六神</source>
+        <translation>Spirit 六神</translation>
+    </message>
+    <message>
+        <source>伏神</source>
+        <translation>Hidden 伏神</translation>
+    </message>
+    <message>
+        <source>%1 之 %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2宫%3（%4）&#x3000;世%5 应%6</source>
+        <translation>%1   palace %2, %3 (%4)   Self 世: line %5, Response 应: line %6</translation>
+    </message>
+    <message>
+        <source>北京时间 %1&#x3000;农历%2</source>
+        <translation>Beijing time %1   lunar date: %2</translation>
+    </message>
+    <message>
+        <source>%1年 %2月 %3日 %4时&#x3000;旬空 %5&#x3000;月建 %6&#x3000;月破 %7&#x3000;日辰 %8</source>
+        <translation>Year %1, month %2, day %3, hour %4   Void 旬空: %5   Month 月建: %6   Broken 月破: %7   Day 日辰: %8</translation>
+    </message>
+    <message>
+        <source>依 %1、%2</source>
+        <translation>Day begins %1; relatives of changed lines %2</translation>
+    </message>
+    <message>
+        <source>本卦</source>
+        <translation>Primary 本卦</translation>
+    </message>
+    <message>
+        <source>本卦 %1&#x3000;互卦 %2&#x3000;变卦 %3&#x3000;动%4爻</source>
+        <translation>Primary %1   nuclear %2   changed %3   moving line %4</translation>
+    </message>
+    <message>
+        <source>体卦 %1（%2）&#x3000;用卦 %3（%4）&#x3000;%5：%6</source>
+        <translation>Body 体 %1 (%2)   Use 用 %3 (%4)   %5: %6</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <translation>Strengths in the month %1:</translation>
+    </message>
+    <message>
+        <source>&#x3000;%1%2%3%4</source>
+        <translation>
+  %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>世</source>
+        <translation>Self</translation>
+    </message>
+    <message>
+        <source>应</source>
+        <translation>Response</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>void</translation>
+    </message>
+    <message>
+        <source>破</source>
+        <translation>broken</translation>
+    </message>
+    <message>
+        <source>%1年闰%2月%3</source>
+        <translation>%1 year, leap month %2, day %3</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3</source>
+        <translation>%1 year, month %2, day %3</translation>
+    </message>
+    <message>
+        <source>父母</source>
+        <translation>Parents 父母</translation>
+    </message>
+    <message>
+        <source>兄弟</source>
+        <translation>Brothers 兄弟</translation>
+    </message>
+    <message>
+        <source>子孙</source>
+        <translation>Offspring 子孙</translation>
+    </message>
+    <message>
+        <source>妻财</source>
+        <translation>Wealth 妻财</translation>
+    </message>
+    <message>
+        <source>官鬼</source>
+        <translation>Officer 官鬼</translation>
+    </message>
+    <message>
+        <source>青龙</source>
+        <translation>Azure Dragon 青龙</translation>
+    </message>
+    <message>
+        <source>朱雀</source>
+        <translation>Vermilion Bird 朱雀</translation>
+    </message>
+    <message>
+        <source>勾陈</source>
+        <translation>Hook Chen 勾陈</translation>
+    </message>
+    <message>
+        <source>螣蛇</source>
+        <translation>Flying Serpent 螣蛇</translation>
+    </message>
+    <message>
+        <source>白虎</source>
+        <translation>White Tiger 白虎</translation>
+    </message>
+    <message>
+        <source>玄武</source>
+        <translation>Black Tortoise 玄武</translation>
+    </message>
+    <message>
+        <source>变爻六亲依变卦宫</source>
+        <translation>by their own palace 依变卦宫</translation>
+    </message>
+    <message>
+        <source>变爻六亲依本卦宫</source>
+        <translation>by the primary&apos;s palace 依本卦宫</translation>
+    </message>
+    <message>
+        <source>卦码应为六个 0 或 1（自初爻起）：%1</source>
+        <translation>A hexagram&apos;s code is six 0s or 1s, bottom line first: %1</translation>
+    </message>
+    <message>
+        <source>本宫</source>
+        <translation>own palace 本宫</translation>
+    </message>
+    <message>
+        <source>一世</source>
+        <translation>1st generation 一世</translation>
+    </message>
+    <message>
+        <source>二世</source>
+        <translation>2nd generation 二世</translation>
+    </message>
+    <message>
+        <source>三世</source>
+        <translation>3rd generation 三世</translation>
+    </message>
+    <message>
+        <source>四世</source>
+        <translation>4th generation 四世</translation>
+    </message>
+    <message>
+        <source>五世</source>
+        <translation>5th generation 五世</translation>
+    </message>
+    <message>
+        <source>游魂</source>
+        <translation>wandering soul 游魂</translation>
+    </message>
+    <message>
+        <source>归魂</source>
+        <translation>returning soul 归魂</translation>
+    </message>
+    <message>
+        <source>用生体</source>
+        <translation>Use generates Body 用生体</translation>
+    </message>
+    <message>
+        <source>体克用</source>
+        <translation>Body overcomes Use 体克用</translation>
+    </message>
+    <message>
+        <source>比和</source>
+        <translation>Body and Use alike 比和</translation>
+    </message>
+    <message>
+        <source>体生用</source>
+        <translation>Body generates Use 体生用</translation>
+    </message>
+    <message>
+        <source>用克体</source>
+        <translation>Use overcomes Body 用克体</translation>
+    </message>
+    <message>
+        <source>用生体，有进益之喜</source>
+        <translation>the joy of gain and progress</translation>
+    </message>
+    <message>
+        <source>体克用，诸事吉</source>
+        <translation>good fortune in all things</translation>
+    </message>
+    <message>
+        <source>体用比和，百事顺遂</source>
+        <translation>all goes smoothly</translation>
+    </message>
+    <message>
+        <source>体生用，有耗失之患</source>
+        <translation>the worry of loss and waste</translation>
+    </message>
+    <message>
+        <source>用克体，诸事凶</source>
+        <translation>ill fortune in all things</translation>
+    </message>
+    <message>
+        <source>旺</source>
+        <translation>prosperous 旺</translation>
+    </message>
+    <message>
+        <source>相</source>
+        <translation>strong 相</translation>
+    </message>
+    <message>
+        <source>休</source>
+        <translation>resting 休</translation>
+    </message>
+    <message>
+        <source>囚</source>
+        <translation>confined 囚</translation>
+    </message>
+    <message>
+        <source>死</source>
+        <translation>dead 死</translation>
+    </message>
+    <message>
+        <source>梅花易数只有一个动爻，应在 1 到 6 之间</source>
+        <translation>Plum blossom moves one line, from 1 to 6</translation>
+    </message>
+    <message>
+        <source>体</source>
+        <translation>Body 体</translation>
+    </message>
+    <message>
+        <source>用</source>
+        <translation>Use 用</translation>
+    </message>
+    <message>
+        <source>互上</source>
+        <translation>upper nuclear 互上</translation>
+    </message>
+    <message>
+        <source>互下</source>
+        <translation>lower nuclear 互下</translation>
+    </message>
+    <message>
+        <source>变</source>
+        <translation>changed 变</translation>
+    </message>
+    <message>
+        <source>梅花易数</source>
+        <translation>Plum blossom numerology 梅花易数</translation>
+    </message>
+    <message>
+        <source>旬空</source>
+        <translation>void 旬空</translation>
+    </message>
+    <message>
+        <source>月破</source>
+        <translation>broken by the month 月破</translation>
+    </message>
+    <message>
+        <source>本卦 %1</source>
+        <translation>Primary %1</translation>
+    </message>
+    <message>
+        <source>卦象</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>变卦</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>变卦 %1</source>
+        <translation>Changed %1</translation>
+    </message>
+    <message>
+        <source>%1 %2：</source>
+        <translation>%1 %2: </translation>
+    </message>
+    <message>
+        <source>飞神 %1</source>
+        <translation>flying 飞神 %1</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>阳爻</source>
+        <translation>yang line</translation>
+    </message>
+    <message>
+        <source>阴爻</source>
+        <translation>yin line</translation>
+    </message>
+    <message>
+        <source>老阳动</source>
+        <translation>old yang, moving</translation>
+    </message>
+    <message>
+        <source>老阴动</source>
+        <translation>old yin, moving</translation>
+    </message>
+    <message>
+        <source>不变</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>变阴爻</source>
+        <translation>becomes yin</translation>
+    </message>
+    <message>
+        <source>变阳爻</source>
+        <translation>becomes yang</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>ChartCommand</name>
+    <message>
+        <source>这一卦未能存入占卜记录：%1</source>
+        <translation>this reading could not be kept in the journal: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--cast、--export-journal 与 --import-journal 只能用其一</source>
@@ -986,12 +1345,179 @@ See &quot;%1 --help&quot; for the usage.
         <source>这一卦未记起卦时间，给出时间即可排盘</source>
         <translation>No moment is kept with this reading; give one for its chart</translation>
     </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>LanguageName</name>
     <message>
         <source>中文</source>
         <translation>中文</translation>
+    </message>
+</context>
+<context>
+    <name>LunarDate</name>
+    <message>
+        <source>正</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>七</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>八</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>九</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>十</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>十一</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>十二</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>初一</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>初二</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>初三</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>初四</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>初五</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>初六</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>初七</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>初八</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>初九</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>初十</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>十三</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>十四</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>十五</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>十六</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>十七</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>十八</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>十九</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>二十</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>廿一</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>廿二</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>廿三</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>廿四</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>廿五</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>廿六</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>廿七</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>廿八</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>廿九</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>三十</source>
+        <translation>30</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1706,65 @@ See &quot;%1 --help&quot; for the usage.
     <message>
         <source>变卦的错卦：</source>
         <translation>Changed polar: </translation>
+    </message>
+</context>
+<context>
+    <name>PlumBlossom</name>
+    <message>
+        <source>初</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>上下数加时辰数</source>
+        <translation>the numbers&apos; sum and the hour</translation>
+    </message>
+    <message>
+        <source>上下数之和</source>
+        <translation>the numbers&apos; sum</translation>
+    </message>
+    <message>
+        <source>年支%1 + 月%2 + 日%3 = %4 → 上卦 %5；</source>
+        <translation>year branch %1 + month %2 + day %3 = %4 → upper trigram %5; </translation>
+    </message>
+    <message>
+        <source>%1 + 时支%2 = %3 → 下卦 %4；</source>
+        <translation>%1 + hour branch %2 = %3 → lower trigram %4; </translation>
+    </message>
+    <message>
+        <source>上数 %1 → 上卦 %2；下数 %3 → 下卦 %4；</source>
+        <translation>upper number %1 → upper trigram %2; lower number %3 → lower trigram %4; </translation>
+    </message>
+    <message>
+        <source> + 时支%1</source>
+        <translation> + hour branch %1</translation>
+    </message>
+    <message>
+        <source> = %1，</source>
+        <translation> = %1, </translation>
+    </message>
+    <message>
+        <source>%1 ÷ 6 余 %2 → 动%3爻</source>
+        <translation>%1 ÷ 6 leaves %2 → line %3 moves</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +2312,41 @@ See &quot;%1 --help&quot; for the usage.
     <message>
         <source>下卦</source>
         <translation>Lower trigram</translation>
+    </message>
+</context>
+<context>
+    <name>Trigram</name>
+    <message>
+        <source>乾</source>
+        <translation>乾 qián</translation>
+    </message>
+    <message>
+        <source>兑</source>
+        <translation>兑 duì</translation>
+    </message>
+    <message>
+        <source>离</source>
+        <translation>离 lí</translation>
+    </message>
+    <message>
+        <source>震</source>
+        <translation>震 zhèn</translation>
+    </message>
+    <message>
+        <source>巽</source>
+        <translation>巽 xùn</translation>
+    </message>
+    <message>
+        <source>坎</source>
+        <translation>坎 kǎn</translation>
+    </message>
+    <message>
+        <source>艮</source>
+        <translation>艮 gèn</translation>
+    </message>
+    <message>
+        <source>坤</source>
+        <translation>坤 kūn</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         return app::runJournalCommand(commandLine, app::executableDirectory());
     // So does a cast's chart on the terminal.
     if (commandLine.isChartCommand())
-        return app::runChartCommand(commandLine);
+        return app::runChartCommand(commandLine, app::executableDirectory());
 
     // The application: the display, the fonts, the session bus, Qt's own texts.
     app::preferX11OnWayland();

@@ -3,16 +3,41 @@
 
 #include "calendar/SolarTerms.h"
 
+#include "base/Translation.h"
+
 #include <array>
 
 namespace lumora::calendar {
 
 namespace {
 
-constexpr std::array<const char*, 12> kMonths = {"正", "二", "三", "四", "五",   "六",
-                                                 "七", "八", "九", "十", "十一", "十二"};
-constexpr std::array<const char*, 10> kDigits = {"",   "一", "二", "三", "四",
-                                                 "五", "六", "七", "八", "九"};
+// The names of the lunar months and days, which the interface shows in its
+// language (in English, their numbers).
+constexpr std::array<const char*, 12> kMonths = {
+    QT_TRANSLATE_NOOP("LunarDate", "正"),   QT_TRANSLATE_NOOP("LunarDate", "二"),
+    QT_TRANSLATE_NOOP("LunarDate", "三"),   QT_TRANSLATE_NOOP("LunarDate", "四"),
+    QT_TRANSLATE_NOOP("LunarDate", "五"),   QT_TRANSLATE_NOOP("LunarDate", "六"),
+    QT_TRANSLATE_NOOP("LunarDate", "七"),   QT_TRANSLATE_NOOP("LunarDate", "八"),
+    QT_TRANSLATE_NOOP("LunarDate", "九"),   QT_TRANSLATE_NOOP("LunarDate", "十"),
+    QT_TRANSLATE_NOOP("LunarDate", "十一"), QT_TRANSLATE_NOOP("LunarDate", "十二"),
+};
+constexpr std::array<const char*, 30> kDays = {
+    QT_TRANSLATE_NOOP("LunarDate", "初一"), QT_TRANSLATE_NOOP("LunarDate", "初二"),
+    QT_TRANSLATE_NOOP("LunarDate", "初三"), QT_TRANSLATE_NOOP("LunarDate", "初四"),
+    QT_TRANSLATE_NOOP("LunarDate", "初五"), QT_TRANSLATE_NOOP("LunarDate", "初六"),
+    QT_TRANSLATE_NOOP("LunarDate", "初七"), QT_TRANSLATE_NOOP("LunarDate", "初八"),
+    QT_TRANSLATE_NOOP("LunarDate", "初九"), QT_TRANSLATE_NOOP("LunarDate", "初十"),
+    QT_TRANSLATE_NOOP("LunarDate", "十一"), QT_TRANSLATE_NOOP("LunarDate", "十二"),
+    QT_TRANSLATE_NOOP("LunarDate", "十三"), QT_TRANSLATE_NOOP("LunarDate", "十四"),
+    QT_TRANSLATE_NOOP("LunarDate", "十五"), QT_TRANSLATE_NOOP("LunarDate", "十六"),
+    QT_TRANSLATE_NOOP("LunarDate", "十七"), QT_TRANSLATE_NOOP("LunarDate", "十八"),
+    QT_TRANSLATE_NOOP("LunarDate", "十九"), QT_TRANSLATE_NOOP("LunarDate", "二十"),
+    QT_TRANSLATE_NOOP("LunarDate", "廿一"), QT_TRANSLATE_NOOP("LunarDate", "廿二"),
+    QT_TRANSLATE_NOOP("LunarDate", "廿三"), QT_TRANSLATE_NOOP("LunarDate", "廿四"),
+    QT_TRANSLATE_NOOP("LunarDate", "廿五"), QT_TRANSLATE_NOOP("LunarDate", "廿六"),
+    QT_TRANSLATE_NOOP("LunarDate", "廿七"), QT_TRANSLATE_NOOP("LunarDate", "廿八"),
+    QT_TRANSLATE_NOOP("LunarDate", "廿九"), QT_TRANSLATE_NOOP("LunarDate", "三十"),
+};
 constexpr std::int64_t kHourMs = 3600 * 1000;
 
 // 1970-01-01 was a 辛巳 day, the 18th of the cycle.
@@ -52,7 +77,8 @@ std::optional<DayBoundary> dayBoundaryFromKey(std::string_view key)
 
 std::string_view dayBoundaryName(DayBoundary boundary)
 {
-    return boundary == DayBoundary::ZiHour ? "子初换日" : "子正换日";
+    return boundary == DayBoundary::ZiHour ? QT_TRANSLATE_NOOP("Chart", "子初换日")
+                                           : QT_TRANSLATE_NOOP("Chart", "子正换日");
 }
 
 std::optional<CalendarMoment> calendarMomentAt(std::int64_t epochMs, DayBoundary boundary)
@@ -102,17 +128,7 @@ std::string lunarMonthText(int month)
 
 std::string lunarDayText(int day)
 {
-    if (day < 1 || day > 30)
-        return {};
-    if (day <= 10)
-        return std::string("初") + (day == 10 ? "十" : kDigits[static_cast<std::size_t>(day)]);
-    if (day < 20)
-        return std::string("十") + kDigits[static_cast<std::size_t>(day - 10)];
-    if (day == 20)
-        return "二十";
-    if (day < 30)
-        return std::string("廿") + kDigits[static_cast<std::size_t>(day - 20)];
-    return "三十";
+    return day >= 1 && day <= 30 ? kDays[static_cast<std::size_t>(day - 1)] : "";
 }
 
 std::string lunarDateText(const LunarDate& date)

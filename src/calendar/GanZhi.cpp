@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/GanZhi.h"
 
+#include "base/Translation.h"
+
 namespace lumora::calendar {
 
 namespace {
@@ -9,7 +11,10 @@ constexpr std::array<std::string_view, 10> kStems = {"甲", "乙", "丙", "丁",
                                                      "己", "庚", "辛", "壬", "癸"};
 constexpr std::array<std::string_view, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
                                                         "午", "未", "申", "酉", "戌", "亥"};
-constexpr std::array<std::string_view, 5> kElements = {"木", "火", "土", "金", "水"};
+constexpr std::array<std::string_view, 5> kElements = {
+    QT_TRANSLATE_NOOP("Chart", "木"), QT_TRANSLATE_NOOP("Chart", "火"),
+    QT_TRANSLATE_NOOP("Chart", "土"), QT_TRANSLATE_NOOP("Chart", "金"),
+    QT_TRANSLATE_NOOP("Chart", "水")};
 constexpr std::array<Element, 12> kBranchElements = {
     Element::Water, Element::Earth, Element::Wood,  Element::Wood,  Element::Earth, Element::Fire,
     Element::Fire,  Element::Earth, Element::Metal, Element::Metal, Element::Earth, Element::Water,

@@ -6,6 +6,8 @@
 #include "casting/LunarCalendar.h"
 #include "chart_view/ChartPage.h"
 #include "chart_view/MomentEdit.h"
+#include "database/HexagramLibrary.h"
+#include "database/ShownNames.h"
 #include "journal/CastRecord.h"
 #include "journal/Journal.h"
 #include "journal/ReadingChart.h"
@@ -28,12 +30,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,11 +52,6 @@ using casting::CastForm;
 QString text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 QString escaped(const std::string& utf8)
@@ -128,9 +128,9 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
 {
     setObjectName(u"castWindow"_s);
     auto* outer = new QVBoxLayout(this);
-    auto* splitter = new QSplitter(Qt::Horizontal);
-    splitter->setChildrenCollapsible(false);
-    outer->addWidget(splitter, 1);
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->setChildrenCollapsible(false);
+    outer->addWidget(m_splitter, 1);
 
     // The cast on the left, its reading and chart on the right.
     auto* castSide = new QWidget;
@@ -197,12 +197,12 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     layout->addStretch(1);
     // Either side scrolls rather than make the window taller than the screen
     // (a large font on a small one).
-    auto* castScroll = new QScrollArea;
-    castScroll->setWidgetResizable(true);
-    castScroll->setFrameShape(QFrame::NoFrame);
-    castScroll->setFocusPolicy(Qt::NoFocus);
-    castScroll->setWidget(castSide);
-    splitter->addWidget(castScroll);
+    m_castScroll = new QScrollArea;
+    m_castScroll->setWidgetResizable(true);
+    m_castScroll->setFrameShape(QFrame::NoFrame);
+    m_castScroll->setFocusPolicy(Qt::NoFocus);
+    m_castScroll->setWidget(castSide);
+    m_splitter->addWidget(m_castScroll);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(u"resultTabs"_s);
@@ -218,9 +218,8 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     chartScroll->setFocusPolicy(Qt::NoFocus);
     chartScroll->setWidget(m_chartPage);
     m_tabs->addTab(chartScroll, QString());
-    splitter->addWidget(m_tabs);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 560});
+    m_splitter->addWidget(m_tabs);
+    m_splitter->setStretchFactor(1, 1);
 
     auto* bottom = new QHBoxLayout;
     m_status = new QLabel;
@@ -252,9 +251,33 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     });
     connect(&m_services.settings, &settings::UserSettings::changed, this,
             [this](const QString& key) { settingChanged(key); });
-    resize(860, 640);
     startOver();
     ui::followInterface(*this, [this] { showInterfaceTexts(); });
+    // English takes more room than the designs' Chinese: the chart's side as
+    // wide as its table, and the cast's as its words (once shown, below).
+    const bool english = ui::interfaceChoices().english();
+    m_splitter->setSizes({300, english ? 860 : 560});
+    resize(english ? 1180 : 860, 640);
+}
+
+void CastWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_widenedOnce)
+        return;
+    m_widenedOnce = true;
+    // Words longer than the designs' (English) would make the cast's side
+    // scroll sideways: once laid out, it takes the room they need from the
+    // reading's side.
+    QTimer::singleShot(0, this, [this] {
+        const int missing = m_castScroll->horizontalScrollBar()->maximum();
+        if (missing <= 0)
+            return;
+        QList<int> sizes = m_splitter->sizes();
+        sizes[0] += missing;
+        sizes[1] -= missing;
+        m_splitter->setSizes(sizes);
+    });
 }
 
 void CastWindow::showInterfaceTexts()
@@ -290,6 +313,13 @@ void CastWindow::showInterfaceTexts()
     m_numbersRuleLabel->setText(tr("动爻"));
     m_numbersRule->setAccessibleName(tr("动爻"));
     m_numbersRule->view()->setAccessibleName(tr("动爻"));
+    for (int i = 0; i < m_numbersRule->count(); ++i)
+        m_numbersRule->setItemText(
+            i,
+            QCoreApplication::translate(
+                "PlumBlossom", casting::numbersMovingLineName(
+                                   casting::NumbersMovingLine(m_numbersRule->itemData(i).toInt()))
+                                   .data()));
     m_tabs->setTabText(0, tr("卦辞"));
     m_tabs->setTabText(1, tr("排盘"));
     m_chartPage->showInterfaceTexts();
@@ -362,7 +392,7 @@ QWidget* CastWindow::makeNumbersPage()
     m_numbersRule->setObjectName(u"numbersRuleBox"_s);
     for (const casting::NumbersMovingLine choice :
          {casting::NumbersMovingLine::Sum, casting::NumbersMovingLine::SumAndHour})
-        m_numbersRule->addItem(text(casting::numbersMovingLineName(choice)), int(choice));
+        m_numbersRule->addItem({}, int(choice));
     m_numbersRule->setCurrentIndex(
         m_numbersRule->findData(int(m_services.settings.numbersMovingLine())));
     m_numbersRuleLabel = new QLabel;
@@ -685,7 +715,14 @@ void CastWindow::showChart()
         return;
     }
     reading->working = m_cast.working;
-    m_chartPage->showChart(*reading);
+    chart::HexagramNamer name;
+    if (ui::interfaceChoices().english()) {
+        name = [this](const model::HexagramCode& code) {
+            const database::HexagramEntry* entry = m_services.library.entryByCode(code);
+            return entry ? database::shownName(*entry, ui::interfaceChoices()) : code.text();
+        };
+    }
+    m_chartPage->showChart(*reading, name);
 }
 
 void CastWindow::giveMoment(std::int64_t moment)

@@ -21,6 +21,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QTextBrowser;
@@ -100,6 +102,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeRandomPage();
@@ -180,6 +183,9 @@ private:
     QTabWidget* m_tabs = nullptr;
     QTextBrowser* m_result = nullptr;
     chart_view::ChartPage* m_chartPage = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QScrollArea* m_castScroll = nullptr;
+    bool m_widenedOnce = false;
     QLabel* m_status = nullptr;
     QPushButton* m_newCast = nullptr;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "casting/PlumBlossom.h"
 
+#include "base/Translation.h"
+
 #include "calendar/GanZhi.h"
 #include "model/Trigrams.h"
 
@@ -11,8 +13,16 @@ namespace lumora::casting {
 namespace {
 
 // 先天 order: 乾1 兑2 离3 震4 巽5 坎6 艮7 坤8.
-constexpr const char* kTrigramNames[8] = {"乾", "兑", "离", "震", "巽", "坎", "艮", "坤"};
-constexpr std::array<const char*, 6> kLineNames = {"初", "二", "三", "四", "五", "上"};
+constexpr const char* kTrigramNames[8] = {
+    QT_TRANSLATE_NOOP("Trigram", "乾"), QT_TRANSLATE_NOOP("Trigram", "兑"),
+    QT_TRANSLATE_NOOP("Trigram", "离"), QT_TRANSLATE_NOOP("Trigram", "震"),
+    QT_TRANSLATE_NOOP("Trigram", "巽"), QT_TRANSLATE_NOOP("Trigram", "坎"),
+    QT_TRANSLATE_NOOP("Trigram", "艮"), QT_TRANSLATE_NOOP("Trigram", "坤")};
+// The moving line as the working names it ("动五爻"); in English its number.
+constexpr std::array<const char*, 6> kLineNames = {
+    QT_TRANSLATE_NOOP("PlumBlossom", "初"), QT_TRANSLATE_NOOP("PlumBlossom", "二"),
+    QT_TRANSLATE_NOOP("PlumBlossom", "三"), QT_TRANSLATE_NOOP("PlumBlossom", "四"),
+    QT_TRANSLATE_NOOP("PlumBlossom", "五"), QT_TRANSLATE_NOOP("PlumBlossom", "上")};
 
 // Remainder in 1 … divisor, never 0 (0 counts as the divisor itself).
 int countedRemainder(std::int64_t number, int divisor)
@@ -33,7 +43,7 @@ std::string branchWithNumber(std::int64_t branch)
 
 std::string trigramText(int trigram)
 {
-    return number(trigram) + " " + kTrigramNames[trigram - 1];
+    return number(trigram) + " " + translate("Trigram", kTrigramNames[trigram - 1]);
 }
 
 } // namespace
@@ -54,7 +64,9 @@ std::optional<NumbersMovingLine> numbersMovingLineFromKey(std::string_view key)
 
 std::string_view numbersMovingLineName(NumbersMovingLine rule)
 {
-    return rule == NumbersMovingLine::SumAndHour ? "上下数加时辰数" : "上下数之和";
+    return rule == NumbersMovingLine::SumAndHour
+               ? QT_TRANSLATE_NOOP("PlumBlossom", "上下数加时辰数")
+               : QT_TRANSLATE_NOOP("PlumBlossom", "上下数之和");
 }
 
 std::string trigramKeyOfNumber(std::int64_t number)
@@ -111,21 +123,25 @@ std::string plumBlossomWorkingText(const PlumBlossomWorking& w)
 {
     std::string text;
     if (w.byTime) {
-        text = "年支" + branchWithNumber(w.yearBranch) + " + 月" + number(w.month) + " + 日" +
-               number(w.day) + " = " + number(w.upperNumber) + " → 上卦 " +
-               trigramText(w.upperTrigram) + "；" + number(w.upperNumber) + " + 时支" +
-               branchWithNumber(w.hourBranch) + " = " + number(w.lowerNumber) + " → 下卦 " +
-               trigramText(w.lowerTrigram) + "；";
+        text = fillIn(translate("PlumBlossom", "年支%1 + 月%2 + 日%3 = %4 → 上卦 %5；"),
+                      {branchWithNumber(w.yearBranch), number(w.month), number(w.day),
+                       number(w.upperNumber), trigramText(w.upperTrigram)}) +
+               fillIn(translate("PlumBlossom", "%1 + 时支%2 = %3 → 下卦 %4；"),
+                      {number(w.upperNumber), branchWithNumber(w.hourBranch), number(w.lowerNumber),
+                       trigramText(w.lowerTrigram)});
     } else {
-        text = "上数 " + number(w.upperNumber) + " → 上卦 " + trigramText(w.upperTrigram) +
-               "；下数 " + number(w.lowerNumber) + " → 下卦 " + trigramText(w.lowerTrigram) + "；" +
+        text = fillIn(translate("PlumBlossom", "上数 %1 → 上卦 %2；下数 %3 → 下卦 %4；"),
+                      {number(w.upperNumber), trigramText(w.upperTrigram), number(w.lowerNumber),
+                       trigramText(w.lowerTrigram)}) +
                number(w.upperNumber) + " + " + number(w.lowerNumber);
         if (w.hourBranch != 0)
-            text += " + 时支" + branchWithNumber(w.hourBranch);
-        text += " = " + number(w.movingNumber) + "，";
+            text += fillIn(translate("PlumBlossom", " + 时支%1"), {branchWithNumber(w.hourBranch)});
+        text += fillIn(translate("PlumBlossom", " = %1，"), {number(w.movingNumber)});
     }
-    return text + number(w.movingNumber) + " ÷ 6 余 " + number(w.movingNumber % 6) + " → 动" +
-           kLineNames[static_cast<std::size_t>(w.movingLine - 1)] + "爻";
+    return text + fillIn(translate("PlumBlossom", "%1 ÷ 6 余 %2 → 动%3爻"),
+                         {number(w.movingNumber), number(w.movingNumber % 6),
+                          translate("PlumBlossom",
+                                    kLineNames[static_cast<std::size_t>(w.movingLine - 1)])});
 }
 
 model::CastLines plumBlossomLines(std::int64_t upper, std::int64_t lower, std::int64_t moving)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/NajiaChart.h"
 
+#include "base/Translation.h"
+
 namespace lumora::chart {
 
 namespace {
@@ -8,9 +10,14 @@ namespace {
 using calendar::Element;
 using calendar::GanZhi;
 
-constexpr std::array<std::string_view, 5> kKinships = {"父母", "兄弟", "子孙", "妻财", "官鬼"};
-constexpr std::array<std::string_view, 6> kSpirits = {"青龙", "朱雀", "勾陈",
-                                                      "螣蛇", "白虎", "玄武"};
+constexpr std::array<std::string_view, 5> kKinships = {
+    QT_TRANSLATE_NOOP("Chart", "父母"), QT_TRANSLATE_NOOP("Chart", "兄弟"),
+    QT_TRANSLATE_NOOP("Chart", "子孙"), QT_TRANSLATE_NOOP("Chart", "妻财"),
+    QT_TRANSLATE_NOOP("Chart", "官鬼")};
+constexpr std::array<std::string_view, 6> kSpirits = {
+    QT_TRANSLATE_NOOP("Chart", "青龙"), QT_TRANSLATE_NOOP("Chart", "朱雀"),
+    QT_TRANSLATE_NOOP("Chart", "勾陈"), QT_TRANSLATE_NOOP("Chart", "螣蛇"),
+    QT_TRANSLATE_NOOP("Chart", "白虎"), QT_TRANSLATE_NOOP("Chart", "玄武")};
 // The first spirit by the day's stem 甲 … 癸.
 constexpr std::array<int, 10> kFirstSpirit = {0, 0, 1, 1, 2, 3, 4, 4, 5, 5};
 
@@ -69,7 +76,8 @@ std::optional<ChangedKinship> changedKinshipFromKey(std::string_view key)
 
 std::string_view changedKinshipName(ChangedKinship rule)
 {
-    return rule == ChangedKinship::OwnPalace ? "变爻六亲依变卦宫" : "变爻六亲依本卦宫";
+    return rule == ChangedKinship::OwnPalace ? QT_TRANSLATE_NOOP("Chart", "变爻六亲依变卦宫")
+                                             : QT_TRANSLATE_NOOP("Chart", "变爻六亲依本卦宫");
 }
 
 Result<NajiaChart> buildNajiaChart(const model::HexagramCode& primary,
@@ -79,7 +87,8 @@ Result<NajiaChart> buildNajiaChart(const model::HexagramCode& primary,
 {
     const std::optional<PalacePlace> place = palaceOf(primary);
     if (!place)
-        return fail("卦码应为六个 0 或 1（自初爻起）：" + primary.text());
+        return fail(
+            fillIn(translate("Chart", "卦码应为六个 0 或 1（自初爻起）：%1"), {primary.text()}));
     NajiaChart chart;
     chart.primary = primary;
     chart.changed = primary.changed(moving);

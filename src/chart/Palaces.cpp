@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/Palaces.h"
 
+#include "base/Translation.h"
+
 #include <map>
 
 namespace lumora::chart {
@@ -27,18 +29,21 @@ struct TrigramFacts
 // Stems 甲0 乙1 丙2 丁3 戊4 己5 庚6 辛7 壬8 癸9; branches 子0 丑1 寅2 卯3 辰4 巳5
 // 午6 未7 申8 酉9 戌10 亥11.
 constexpr std::array<TrigramFacts, 8> kTrigrams{{
-    {"乾", "111", Element::Metal, 1, 0, {0, 2, 4}, 8, {6, 8, 10}},
-    {"坎", "010", Element::Water, 6, 4, {2, 4, 6}, 4, {8, 10, 0}},
-    {"艮", "001", Element::Earth, 7, 2, {4, 6, 8}, 2, {10, 0, 2}},
-    {"震", "100", Element::Wood, 4, 6, {0, 2, 4}, 6, {6, 8, 10}},
-    {"巽", "011", Element::Wood, 5, 7, {1, 11, 9}, 7, {7, 5, 3}},
-    {"离", "101", Element::Fire, 3, 5, {3, 1, 11}, 5, {9, 7, 5}},
-    {"坤", "000", Element::Earth, 8, 1, {7, 5, 3}, 9, {1, 11, 9}},
-    {"兑", "110", Element::Metal, 2, 3, {5, 3, 1}, 3, {11, 9, 7}},
+    {QT_TRANSLATE_NOOP("Trigram", "乾"), "111", Element::Metal, 1, 0, {0, 2, 4}, 8, {6, 8, 10}},
+    {QT_TRANSLATE_NOOP("Trigram", "坎"), "010", Element::Water, 6, 4, {2, 4, 6}, 4, {8, 10, 0}},
+    {QT_TRANSLATE_NOOP("Trigram", "艮"), "001", Element::Earth, 7, 2, {4, 6, 8}, 2, {10, 0, 2}},
+    {QT_TRANSLATE_NOOP("Trigram", "震"), "100", Element::Wood, 4, 6, {0, 2, 4}, 6, {6, 8, 10}},
+    {QT_TRANSLATE_NOOP("Trigram", "巽"), "011", Element::Wood, 5, 7, {1, 11, 9}, 7, {7, 5, 3}},
+    {QT_TRANSLATE_NOOP("Trigram", "离"), "101", Element::Fire, 3, 5, {3, 1, 11}, 5, {9, 7, 5}},
+    {QT_TRANSLATE_NOOP("Trigram", "坤"), "000", Element::Earth, 8, 1, {7, 5, 3}, 9, {1, 11, 9}},
+    {QT_TRANSLATE_NOOP("Trigram", "兑"), "110", Element::Metal, 2, 3, {5, 3, 1}, 3, {11, 9, 7}},
 }};
 
-constexpr std::array<std::string_view, 8> kRanks = {"本宫", "一世", "二世", "三世",
-                                                    "四世", "五世", "游魂", "归魂"};
+constexpr std::array<std::string_view, 8> kRanks = {
+    QT_TRANSLATE_NOOP("Chart", "本宫"), QT_TRANSLATE_NOOP("Chart", "一世"),
+    QT_TRANSLATE_NOOP("Chart", "二世"), QT_TRANSLATE_NOOP("Chart", "三世"),
+    QT_TRANSLATE_NOOP("Chart", "四世"), QT_TRANSLATE_NOOP("Chart", "五世"),
+    QT_TRANSLATE_NOOP("Chart", "游魂"), QT_TRANSLATE_NOOP("Chart", "归魂")};
 
 const TrigramFacts& facts(Trigram trigram)
 {

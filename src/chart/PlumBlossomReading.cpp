@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/PlumBlossomReading.h"
 
+#include "base/Translation.h"
+
 #include <array>
 #include <string>
 
@@ -10,12 +12,18 @@ namespace {
 
 using calendar::Element;
 
-constexpr std::array<std::string_view, 5> kRelations = {"用生体", "体克用", "比和", "体生用",
-                                                        "用克体"};
-constexpr std::array<std::string_view, 5> kVerdicts = {"用生体，有进益之喜", "体克用，诸事吉",
-                                                       "体用比和，百事顺遂", "体生用，有耗失之患",
-                                                       "用克体，诸事凶"};
-constexpr std::array<std::string_view, 5> kStrengths = {"旺", "相", "休", "囚", "死"};
+constexpr std::array<std::string_view, 5> kRelations = {
+    QT_TRANSLATE_NOOP("Chart", "用生体"), QT_TRANSLATE_NOOP("Chart", "体克用"),
+    QT_TRANSLATE_NOOP("Chart", "比和"), QT_TRANSLATE_NOOP("Chart", "体生用"),
+    QT_TRANSLATE_NOOP("Chart", "用克体")};
+constexpr std::array<std::string_view, 5> kVerdicts = {
+    QT_TRANSLATE_NOOP("Chart", "用生体，有进益之喜"), QT_TRANSLATE_NOOP("Chart", "体克用，诸事吉"),
+    QT_TRANSLATE_NOOP("Chart", "体用比和，百事顺遂"),
+    QT_TRANSLATE_NOOP("Chart", "体生用，有耗失之患"), QT_TRANSLATE_NOOP("Chart", "用克体，诸事凶")};
+constexpr std::array<std::string_view, 5> kStrengths = {
+    QT_TRANSLATE_NOOP("Chart", "旺"), QT_TRANSLATE_NOOP("Chart", "相"),
+    QT_TRANSLATE_NOOP("Chart", "休"), QT_TRANSLATE_NOOP("Chart", "囚"),
+    QT_TRANSLATE_NOOP("Chart", "死")};
 
 Trigram trigramAt(const model::HexagramCode& code, bool upper)
 {
@@ -71,9 +79,10 @@ Result<PlumBlossomReading> readPlumBlossom(const model::HexagramCode& primary, i
                                            int monthBranch)
 {
     if (!palaceOf(primary))
-        return fail("卦码应为六个 0 或 1（自初爻起）：" + primary.text());
+        return fail(
+            fillIn(translate("Chart", "卦码应为六个 0 或 1（自初爻起）：%1"), {primary.text()}));
     if (movingLine < 1 || movingLine > 6)
-        return fail("梅花易数只有一个动爻，应在 1 到 6 之间");
+        return fail(translate("Chart", "梅花易数只有一个动爻，应在 1 到 6 之间"));
     PlumBlossomReading reading;
     reading.primary = primary;
     reading.movingLine = movingLine;
@@ -94,11 +103,11 @@ Result<PlumBlossomReading> readPlumBlossom(const model::HexagramCode& primary, i
                                     strengthInSeason(element, reading.monthBranch),
                                     relationToTi(element, ti)});
     };
-    add("体", reading.ti);
-    add("用", reading.yong);
-    add("互上", trigramAt(reading.nuclear, true));
-    add("互下", trigramAt(reading.nuclear, false));
-    add("变", trigramAt(reading.changed, yongIsUpper));
+    add(QT_TRANSLATE_NOOP("Chart", "体"), reading.ti);
+    add(QT_TRANSLATE_NOOP("Chart", "用"), reading.yong);
+    add(QT_TRANSLATE_NOOP("Chart", "互上"), trigramAt(reading.nuclear, true));
+    add(QT_TRANSLATE_NOOP("Chart", "互下"), trigramAt(reading.nuclear, false));
+    add(QT_TRANSLATE_NOOP("Chart", "变"), trigramAt(reading.changed, yongIsUpper));
     return reading;
 }
 

@@ -2,18 +2,18 @@
 #include "chart_view/ChartCells.h"
 
 #include "chart/ChartText.h"
+#include "chart/ChartWords.h"
 #include "chart/HexagramNames.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora::chart_view {
 
 namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 const chart::ChartLine& lineOfRow(const chart::NajiaChart& chart, int row)
 {
@@ -34,22 +34,49 @@ QString picture(bool yang)
     return yang ? u"━━━━━"_s : u"━━ ━━"_s;
 }
 
+QString hexagramName(const chart::HexagramNamer& name, const model::HexagramCode& code)
+{
+    return QString::fromStdString(name ? name(code) : chart::hexagramFullName(code));
+}
+
+bool isChinese(const QString& word)
+{
+    return !word.isEmpty() &&
+           std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+}
+
 // "子孙丙辰土" as the books write it, or "子孙 丙辰 土" to be read aloud.
 QString relative(chart::Kinship kinship, const calendar::GanZhi& ganZhi, calendar::Element element,
                  const QString& between)
 {
-    return text(chart::kinshipName(kinship)) + between + QString::fromStdString(ganZhi.name()) +
-           between + text(calendar::elementName(element));
+    const QString kin = QString::fromStdString(chart::shownKinship(kinship));
+    const QString branch = QString::fromStdString(ganZhi.name());
+    const QString kind = QString::fromStdString(chart::shownElement(element));
+    if (between.isEmpty())
+        return QCoreApplication::translate("Chart", "%1%2%3").arg(kin, branch, kind);
+    return kin + between + branch + between + kind;
 }
 
+// 空 and 破 as the chart marks them, or 旬空 and 月破 to be read aloud; Chinese
+// marks run on, others stand apart.
 QString marks(const chart::Touches& touches, const QString& between)
 {
     QStringList words;
     if (touches.empty)
-        words << (between.isEmpty() ? u"空"_s : u"旬空"_s);
+        words << (between.isEmpty() ? QString::fromStdString(chart::shownEmptyMark())
+                                    : QCoreApplication::translate("Chart", "旬空"));
     if (touches.monthBroken)
-        words << (between.isEmpty() ? u"破"_s : u"月破"_s);
-    return words.join(between.isEmpty() ? u""_s : between);
+        words << (between.isEmpty() ? QString::fromStdString(chart::shownBrokenMark())
+                                    : QCoreApplication::translate("Chart", "月破"));
+    if (!between.isEmpty())
+        return words.join(between);
+    return words.join(std::all_of(words.begin(), words.end(), isChinese) ? u""_s : u" "_s);
+}
+
+// What stands where a line has neither 世 nor 应: a Chinese mark's blank.
+QString noMark()
+{
+    return isChinese(QString::fromStdString(chart::shownWorldMark())) ? u"　"_s : QString();
 }
 
 } // namespace
@@ -59,21 +86,23 @@ int positionOfRow(int row)
     return kChartRows - row;
 }
 
-QString columnTitle(const chart::NajiaChart& chart, ChartColumn column)
+QString columnTitle(const chart::NajiaChart& chart, ChartColumn column,
+                    const chart::HexagramNamer& name)
 {
     switch (column) {
     case ChartColumn::Spirit:
-        return u"六神"_s;
+        return QCoreApplication::translate("Chart", "六神");
     case ChartColumn::Hidden:
-        return u"伏神"_s;
+        return QCoreApplication::translate("Chart", "伏神");
     case ChartColumn::Primary:
-        return u"本卦 "_s + QString::fromStdString(chart::hexagramFullName(chart.primary));
+        return QCoreApplication::translate("Chart", "本卦 %1")
+            .arg(hexagramName(name, chart.primary));
     case ChartColumn::Picture:
-        return u"卦象"_s;
+        return QCoreApplication::translate("Chart", "卦象");
     case ChartColumn::Changed:
-        return chart.changed == chart.primary
-                   ? u"变卦"_s
-                   : u"变卦 "_s + QString::fromStdString(chart::hexagramFullName(chart.changed));
+        return chart.changed == chart.primary ? QCoreApplication::translate("Chart", "变卦")
+                                              : QCoreApplication::translate("Chart", "变卦 %1")
+                                                    .arg(hexagramName(name, chart.changed));
     }
     return {};
 }
@@ -89,7 +118,7 @@ QString cellText(const chart::NajiaChart& chart, int row, ChartColumn column)
     const chart::ChartLine& line = lineOfRow(chart, row);
     switch (column) {
     case ChartColumn::Spirit:
-        return text(chart::spiritName(line.spirit));
+        return QString::fromStdString(chart::shownSpirit(line.spirit));
     case ChartColumn::Hidden: {
         const chart::HiddenLine* hidden = hiddenOfRow(chart, row);
         return hidden ? relative(hidden->kinship, hidden->ganZhi, hidden->element, {}) : QString();
@@ -100,8 +129,10 @@ QString cellText(const chart::NajiaChart& chart, int row, ChartColumn column)
                (touched.isEmpty() ? QString() : u" "_s + touched);
     }
     case ChartColumn::Picture: {
-        QString shown = picture(line.yang);
-        shown += line.world ? u" 世"_s : line.response ? u" 应"_s : u" 　"_s;
+        QString shown = picture(line.yang) + u" "_s;
+        shown += line.world      ? QString::fromStdString(chart::shownWorldMark())
+                 : line.response ? QString::fromStdString(chart::shownResponseMark())
+                                 : noMark();
         if (line.moving)
             shown += line.yang ? u" ○"_s : u" ×"_s;
         return shown;
@@ -119,22 +150,25 @@ QString cellText(const chart::NajiaChart& chart, int row, ChartColumn column)
     return {};
 }
 
-QString cellSpeech(const chart::NajiaChart& chart, int row, ChartColumn column)
+QString cellSpeech(const chart::NajiaChart& chart, int row, ChartColumn column,
+                   const chart::HexagramNamer& name)
 {
     const chart::ChartLine& line = lineOfRow(chart, row);
-    const QString where = rowTitle(chart, row) + u" "_s + columnTitle(chart, column) + u"："_s;
+    const QString where = QCoreApplication::translate("Chart", "%1 %2：")
+                              .arg(rowTitle(chart, row), columnTitle(chart, column, name));
     const QString between = u" "_s;
     QStringList words;
     switch (column) {
     case ChartColumn::Spirit:
-        words << text(chart::spiritName(line.spirit));
+        words << QString::fromStdString(chart::shownSpirit(line.spirit));
         break;
     case ChartColumn::Hidden:
         if (const chart::HiddenLine* hidden = hiddenOfRow(chart, row)) {
             words << relative(hidden->kinship, hidden->ganZhi, hidden->element, between)
-                  << u"飞神 "_s + QString::fromStdString(hidden->flying.name());
+                  << QCoreApplication::translate("Chart", "飞神 %1")
+                         .arg(QString::fromStdString(hidden->flying.name()));
         } else {
-            words << u"无"_s;
+            words << QCoreApplication::translate("Chart", "无");
         }
         break;
     case ChartColumn::Primary:
@@ -143,33 +177,47 @@ QString cellSpeech(const chart::NajiaChart& chart, int row, ChartColumn column)
             words << touched;
         break;
     case ChartColumn::Picture:
-        words << (line.yang ? u"阳爻"_s : u"阴爻"_s);
+        words << (line.yang ? QCoreApplication::translate("Chart", "阳爻")
+                            : QCoreApplication::translate("Chart", "阴爻"));
         if (line.world)
-            words << u"世"_s;
+            words << QString::fromStdString(chart::shownWorldMark());
         if (line.response)
-            words << u"应"_s;
+            words << QString::fromStdString(chart::shownResponseMark());
         if (line.moving)
-            words << (line.yang ? u"老阳动"_s : u"老阴动"_s);
+            words << (line.yang ? QCoreApplication::translate("Chart", "老阳动")
+                                : QCoreApplication::translate("Chart", "老阴动"));
         break;
     case ChartColumn::Changed:
         if (!line.changesTo) {
-            words << u"不变"_s;
+            words << QCoreApplication::translate("Chart", "不变");
             break;
         }
-        words << (line.yang ? u"变阴爻"_s : u"变阳爻"_s)
+        words << (line.yang ? QCoreApplication::translate("Chart", "变阴爻")
+                            : QCoreApplication::translate("Chart", "变阳爻"))
               << relative(line.changesTo->kinship, line.changesTo->ganZhi, line.changesTo->element,
                           between);
         if (const QString touched = marks(line.changesTo->touches, between); !touched.isEmpty())
             words << touched;
         break;
     }
-    return where + words.join(u"，"_s);
+    return where + words.join(QCoreApplication::translate("Chart", "，"));
 }
 
-QStringList summaryLines(const chart::NajiaChart& chart)
+QString narrowed(const QString& shown)
+{
+    if (shown.isEmpty() || !shown.front().isLetter() || shown.front().unicode() >= 0x2E80)
+        return shown;
+    for (qsizetype i = 1; i < shown.size(); ++i) {
+        if (shown[i].unicode() >= 0x2E80 && shown[i].unicode() != 0x3000 && shown[i - 1] == u' ')
+            return shown.left(i - 1) + u'\n' + shown.mid(i);
+    }
+    return shown;
+}
+
+QStringList summaryLines(const chart::NajiaChart& chart, const chart::HexagramNamer& name)
 {
     // The chart's own text, down to the blank line above its table.
-    const QString whole = QString::fromStdString(chart::chartText(chart));
+    const QString whole = QString::fromStdString(chart::chartText(chart, name));
     return whole.section(u"\n\n"_s, 0, 0).split(u'\n');
 }
 

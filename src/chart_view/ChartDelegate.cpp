@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_view/ChartDelegate.h"
 
+#include "chart/ChartWords.h"
 #include "chart_view/ChartCells.h"
 #include "chart_view/ChartTableModel.h"
 
@@ -22,9 +23,25 @@ QSize barSize(const QFontMetrics& metrics)
     return {metrics.horizontalAdvance(u"卦"_s) * 4, std::max(4, metrics.height() / 4)};
 }
 
-int slotWidth(const QFontMetrics& metrics)
+// The slot of 世 and 应 as wide as the wider in the interface's words, that
+// of ○ and × as a Chinese character.
+int slotWidth(const QFontMetrics& metrics, int role)
 {
-    return metrics.horizontalAdvance(u"世"_s);
+    int width = metrics.horizontalAdvance(u"世"_s);
+    if (role == ChartTableModel::WorldMarkRole) {
+        for (const std::string& mark : {chart::shownWorldMark(), chart::shownResponseMark()})
+            width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(mark)));
+    }
+    return width;
+}
+
+// The widest of the text's lines.
+int linesWidth(const QFontMetrics& metrics, const QString& text)
+{
+    int width = 0;
+    for (const QString& line : text.split(u'\n'))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
 }
 
 bool drawsPicture(const QModelIndex& index)
@@ -72,9 +89,9 @@ void ChartDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         // The line's own column: 世/应, then ○/×, each in its slot.
         for (const int role :
              {int(ChartTableModel::WorldMarkRole), int(ChartTableModel::MovingMarkRole)}) {
-            painter->drawText(QRect(x, cell.top(), slotWidth(metrics), cell.height()),
+            painter->drawText(QRect(x, cell.top(), slotWidth(metrics, role), cell.height()),
                               Qt::AlignCenter, index.data(role).toString());
-            x += slotWidth(metrics) + kGap;
+            x += slotWidth(metrics, role) + kGap;
         }
     } else {
         painter->drawText(QRect(x, cell.top(), cell.right() - x, cell.height()),
@@ -94,10 +111,10 @@ QSize ChartDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIn
     const QFontMetrics metrics(item.font);
     int width = 2 * kPadding + barSize(metrics).width() + kGap;
     if (index.column() == int(ChartColumn::Picture))
-        width += 2 * (slotWidth(metrics) + kGap);
+        width += slotWidth(metrics, ChartTableModel::WorldMarkRole) +
+                 slotWidth(metrics, ChartTableModel::MovingMarkRole) + 2 * kGap;
     else
-        width +=
-            metrics.horizontalAdvance(index.data(ChartTableModel::PictureMarksRole).toString());
+        width += linesWidth(metrics, index.data(ChartTableModel::PictureMarksRole).toString());
     size.setWidth(width);
     return size;
 }

@@ -4,6 +4,7 @@
 #include "calendar/CalendarMoment.h"
 #include "casting/PlumBlossom.h"
 #include "chart/ChartText.h"
+#include "chart/ChartWords.h"
 #include "chart_view/ChartCells.h"
 #include "chart_view/ChartDelegate.h"
 #include "chart_view/ChartTableModel.h"
@@ -34,11 +35,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace lumora::chart_view {
 
 namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QString escapedLines(const QStringList& lines)
 {
@@ -113,28 +109,30 @@ ChartPage::ChartPage(const std::string& timeZone, QWidget* parent) : QWidget(par
     layout->addWidget(m_ask);
     layout->addStretch(1);
 
-    auto* conventions = new QHBoxLayout;
+    m_conventions = new QWidget;
+    // Its width never widens the page: it takes two rows instead.
+    m_conventions->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* conventionRows = new QVBoxLayout(m_conventions);
+    conventionRows->setContentsMargins(0, 0, 0, 0);
+    m_conventionsRows = {new QHBoxLayout, new QHBoxLayout};
+    conventionRows->addLayout(m_conventionsRows.first);
+    conventionRows->addLayout(m_conventionsRows.second);
     m_boundary = new QComboBox;
     m_boundary->setObjectName(u"dayBoundaryBox"_s);
     for (const calendar::DayBoundary boundary :
          {calendar::DayBoundary::Midnight, calendar::DayBoundary::ZiHour})
-        m_boundary->addItem(text(calendar::dayBoundaryName(boundary)), int(boundary));
+        m_boundary->addItem({}, int(boundary));
     m_kinship = new QComboBox;
     m_kinship->setObjectName(u"changedKinshipBox"_s);
     for (const chart::ChangedKinship rule :
          {chart::ChangedKinship::PrimaryPalace, chart::ChangedKinship::OwnPalace})
-        m_kinship->addItem(text(chart::changedKinshipName(rule)), int(rule));
+        m_kinship->addItem({}, int(rule));
     m_boundaryLabel = new QLabel;
     m_boundaryLabel->setBuddy(m_boundary);
     m_kinshipLabel = new QLabel;
     m_kinshipLabel->setBuddy(m_kinship);
-    conventions->addWidget(m_boundaryLabel);
-    conventions->addWidget(m_boundary);
-    conventions->addSpacing(12);
-    conventions->addWidget(m_kinshipLabel);
-    conventions->addWidget(m_kinship);
-    conventions->addStretch(1);
-    layout->addLayout(conventions);
+    arrangeConventions();
+    layout->addWidget(m_conventions);
 
     auto* buttons = new QHBoxLayout;
     m_copy = new QPushButton;
@@ -168,6 +166,40 @@ ChartPage::ChartPage(const std::string& timeZone, QWidget* parent) : QWidget(par
 
 ChartPage::~ChartPage() = default;
 
+void ChartPage::arrangeConventions()
+{
+    const auto wide = [](const QWidget* w) { return w->sizeHint().width(); };
+    const int oneRow = wide(m_boundaryLabel) + wide(m_boundary) + wide(m_kinshipLabel) +
+                       wide(m_kinship) + 12 + 4 * m_conventions->layout()->spacing();
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const bool twoRows = room > 0 && oneRow > room;
+    if (m_twoConventionRows == twoRows)
+        return;
+    m_twoConventionRows = twoRows;
+    for (QHBoxLayout* row : {m_conventionsRows.first, m_conventionsRows.second}) {
+        while (QLayoutItem* item = row->takeAt(0))
+            delete item; // the widgets stay, only their places go
+    }
+    QHBoxLayout* first = m_conventionsRows.first;
+    QHBoxLayout* second = twoRows ? m_conventionsRows.second : first;
+    first->addWidget(m_boundaryLabel);
+    first->addWidget(m_boundary);
+    if (!twoRows)
+        first->addSpacing(12);
+    second->addWidget(m_kinshipLabel);
+    second->addWidget(m_kinship);
+    first->addStretch(1);
+    if (twoRows)
+        second->addStretch(1);
+}
+
+void ChartPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeConventions();
+}
+
 void ChartPage::showInterfaceTexts()
 {
     m_table->setAccessibleName(tr("排盘"));
@@ -176,6 +208,12 @@ void ChartPage::showInterfaceTexts()
     m_boundaryLabel->setText(tr("换日："));
     m_kinshipLabel->setText(tr("变爻六亲："));
     // The conventions' names are the chart's own words.
+    for (int i = 0; i < m_boundary->count(); ++i)
+        m_boundary->setItemText(i, QString::fromStdString(chart::shownDayBoundary(
+                                       calendar::DayBoundary(m_boundary->itemData(i).toInt()))));
+    for (int i = 0; i < m_kinship->count(); ++i)
+        m_kinship->setItemText(i, QString::fromStdString(chart::shownChangedKinship(
+                                      chart::ChangedKinship(m_kinship->itemData(i).toInt()))));
     for (QComboBox* box : {m_boundary, m_kinship}) {
         const QString name = box == m_boundary ? tr("换日") : tr("变爻六亲");
         box->setAccessibleName(name);
@@ -184,20 +222,21 @@ void ChartPage::showInterfaceTexts()
     m_copy->setText(tr("复制排盘"));
     m_print->setText(tr("打印…"));
     m_pdf->setText(tr("存为 PDF…"));
+    arrangeConventions();
     if (!m_plumReading.isEmpty()) {
         m_plumText = u"<b>"_s + tr("梅花易数") + u"</b><br>"_s + m_plumReading;
         m_plum->setText(m_plumText);
     }
 }
 
-void ChartPage::showChart(const journal::ReadingChart& reading)
+void ChartPage::showChart(const journal::ReadingChart& reading, const chart::HexagramNamer& name)
 {
-    m_model->setChart(reading.chart);
+    m_model->setChart(reading.chart, name);
     m_table->resizeRowsToContents();
     m_table->resizeColumnsToContents();
     fitTableHeight();
-    m_summary->setText(summaryLines(reading.chart).join(u'\n'));
-    m_text = QString::fromStdString(journal::readingChartText(reading));
+    m_summary->setText(summaryLines(reading.chart, name).join(u'\n'));
+    m_text = QString::fromStdString(journal::readingChartText(reading, name));
     m_plumText.clear();
     m_plumReading.clear();
     if (reading.plumBlossom) {
@@ -205,7 +244,7 @@ void ChartPage::showChart(const journal::ReadingChart& reading)
         if (reading.working)
             lines << tr("起卦：") +
                          QString::fromStdString(casting::plumBlossomWorkingText(*reading.working));
-        lines << QString::fromStdString(chart::plumBlossomText(*reading.plumBlossom))
+        lines << QString::fromStdString(chart::plumBlossomText(*reading.plumBlossom, name))
                      .trimmed()
                      .split(u'\n');
         m_plumReading = escapedLines(lines);
@@ -300,10 +339,12 @@ QString ChartPage::document() const
     if (!m_model->chart())
         return {};
     const chart::NajiaChart& chart = *m_model->chart();
-    QString html = u"<p>"_s + escapedLines(summaryLines(chart)) + u"</p>"_s;
+    const chart::HexagramNamer& name = m_model->hexagramNamer();
+    QString html = u"<p>"_s + escapedLines(summaryLines(chart, name)) + u"</p>"_s;
     html += u"<table border='1' cellspacing='0' cellpadding='6'><tr><th></th>"_s;
     for (int column = 0; column < kChartColumns; ++column)
-        html += u"<th>"_s + columnTitle(chart, ChartColumn(column)).toHtmlEscaped() + u"</th>"_s;
+        html +=
+            u"<th>"_s + columnTitle(chart, ChartColumn(column), name).toHtmlEscaped() + u"</th>"_s;
     html += u"</tr>"_s;
     for (int row = 0; row < kChartRows; ++row) {
         const bool moving = chart.lines[std::size_t(positionOfRow(row) - 1)].moving;

@@ -6,11 +6,14 @@
 
 #include <QWidget>
 
+#include <utility>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -34,7 +37,9 @@ public:
     explicit ChartPage(const std::string& timeZone, QWidget* parent = nullptr);
     ~ChartPage() override;
 
-    void showChart(const journal::ReadingChart& reading);
+    // The hexagrams named by name (unset, by their full names, as the books
+    // write them).
+    void showChart(const journal::ReadingChart& reading, const chart::HexagramNamer& name = {});
     // No chart: why, and the date field to give the moment, set to suggestedMs.
     void askForMoment(const QString& why, std::int64_t suggestedMs);
     // Nothing to chart yet; the text says why.
@@ -71,7 +76,14 @@ signals:
     // The reader chose another convention; read them with conventions().
     void conventionsChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Both conventions on one row where it holds them, else one below the
+    // other (longer words, a larger font).
+    void arrangeConventions();
+
     void giveMoment();
     void fitTableHeight();
     void askPrint();
@@ -91,6 +103,9 @@ private:
     QLabel* m_kinshipLabel = nullptr;
     QComboBox* m_boundary = nullptr;
     QComboBox* m_kinship = nullptr;
+    QWidget* m_conventions = nullptr;
+    std::pair<QHBoxLayout*, QHBoxLayout*> m_conventionsRows{};
+    std::optional<bool> m_twoConventionRows; // unset until first arranged
     QPushButton* m_copy = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_pdf = nullptr;

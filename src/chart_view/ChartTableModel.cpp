@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_view/ChartTableModel.h"
 
+#include "chart/ChartWords.h"
 #include "chart_view/ChartCells.h"
 
 #include <QFont>
@@ -11,10 +12,11 @@ namespace lumora::chart_view {
 
 ChartTableModel::ChartTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ChartTableModel::setChart(std::optional<chart::NajiaChart> chart)
+void ChartTableModel::setChart(std::optional<chart::NajiaChart> chart, chart::HexagramNamer name)
 {
     beginResetModel();
     m_chart = std::move(chart);
+    m_name = std::move(name);
     endResetModel();
 }
 
@@ -44,19 +46,21 @@ QVariant ChartTableModel::data(const QModelIndex& index, int role) const
         return column == ChartColumn::Picture ? line.yang : !line.yang;
     case PictureMarksRole:
         // What follows the picture in the cell's text.
-        return picture ? cellText(*m_chart, index.row(), column).mid(6) : QVariant();
+        return picture ? narrowed(cellText(*m_chart, index.row(), column).mid(6)) : QVariant();
     case WorldMarkRole:
         if (column != ChartColumn::Picture)
             return {};
-        return line.world ? u"世"_s : line.response ? u"应"_s : QString();
+        return line.world      ? QString::fromStdString(chart::shownWorldMark())
+               : line.response ? QString::fromStdString(chart::shownResponseMark())
+                               : QString();
     case MovingMarkRole:
         if (column != ChartColumn::Picture || !line.moving)
             return {};
         return line.yang ? u"○"_s : u"×"_s;
     case Qt::DisplayRole:
-        return cellText(*m_chart, index.row(), column);
+        return narrowed(cellText(*m_chart, index.row(), column));
     case Qt::AccessibleTextRole:
-        return cellSpeech(*m_chart, index.row(), column);
+        return cellSpeech(*m_chart, index.row(), column, m_name);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole: {
@@ -76,7 +80,7 @@ QVariant ChartTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole || !m_chart)
         return {};
     if (orientation == Qt::Horizontal)
-        return columnTitle(*m_chart, static_cast<ChartColumn>(section));
+        return narrowed(columnTitle(*m_chart, static_cast<ChartColumn>(section), m_name));
     return rowTitle(*m_chart, section);
 }
 

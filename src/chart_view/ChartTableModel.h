@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chart/ChartText.h"
 #include "chart/NajiaChart.h"
 
 #include <QAbstractTableModel>
@@ -31,9 +32,11 @@ public:
 
     explicit ChartTableModel(QObject* parent = nullptr);
 
-    // Nothing shows six empty rows.
-    void setChart(std::optional<chart::NajiaChart> chart);
+    // Nothing shows six empty rows. The hexagrams are named by name (unset,
+    // by their full names).
+    void setChart(std::optional<chart::NajiaChart> chart, chart::HexagramNamer name = {});
     const std::optional<chart::NajiaChart>& chart() const { return m_chart; }
+    const chart::HexagramNamer& hexagramNamer() const { return m_name; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,6 +45,7 @@ public:
 
 private:
     std::optional<chart::NajiaChart> m_chart;
+    chart::HexagramNamer m_name;
 };
 
 } // namespace lumora::chart_view

@@ -21,6 +21,12 @@ EntryNames entryNamesOf(const database::HexagramLibrary& library, const ReaderCh
         return entry ? HexagramLabel{database::shownName(*entry, choices), entry->number}
                      : HexagramLabel{};
     };
+    if (choices.english()) {
+        names.chartNames = [&library, choices](const model::HexagramCode& code) {
+            const database::HexagramEntry* entry = library.entryByCode(code);
+            return entry ? database::shownName(*entry, choices) : code.text();
+        };
+    }
     return names;
 }
 
@@ -131,7 +137,7 @@ std::vector<std::string> lineTable(const JournalEntry& entry)
 std::string chartTextOf(const JournalEntry& entry, const EntryNames& names)
 {
     const Result<ReadingChart> reading = readingChartOf(entry, names.chartSettings);
-    return reading ? readingChartText(*reading) : reading.error() + "\n";
+    return reading ? readingChartText(*reading, names.chartNames) : reading.error() + "\n";
 }
 
 std::string entryToText(const JournalEntry& entry, const EntryNames& names)

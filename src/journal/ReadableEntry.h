@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/ReaderChoices.h"
+#include "chart/ChartText.h"
 #include "chart/NajiaChart.h"
 #include "journal/JournalEntry.h"
 #include "model/CastLines.h"
@@ -30,6 +31,9 @@ struct EntryNames
 {
     std::function<HexagramLabel(const model::HexagramCode& code)> hexagram;
     chart::ChartSettings chartSettings;
+    // How the charts name the hexagrams: unset, by their full names (火山旅) as
+    // the books write them; in English as the interface names them.
+    chart::HexagramNamer chartNames;
     // The rule and the texts the reading says to read, as lines; unset, the
     // formats leave them out.
     std::function<std::string(const JournalEntry& entry)> readingText;

@@ -86,14 +86,14 @@ Result<ReadingChart> readingChartOf(const JournalEntry& entry, const chart::Char
     return reading;
 }
 
-std::string readingChartText(const ReadingChart& reading)
+std::string readingChartText(const ReadingChart& reading, const chart::HexagramNamer& name)
 {
-    std::string text = chart::chartText(reading.chart);
+    std::string text = chart::chartText(reading.chart, name);
     if (reading.plumBlossom) {
-        text += "\n梅花易数\n";
+        text += "\n" + translate("Chart", "梅花易数") + "\n";
         if (reading.working)
             text += casting::plumBlossomWorkingText(*reading.working) + "\n";
-        text += chart::plumBlossomText(*reading.plumBlossom);
+        text += chart::plumBlossomText(*reading.plumBlossom, name);
     }
     return text;
 }
@@ -108,7 +108,8 @@ std::string momentText(const JournalEntry& entry)
     if (!entry.momentMs)
         return {};
     const calendar::LocalTime local = calendar::localTimeAt(*entry.momentMs, entry.momentZone);
-    return displayTime(local.iso8601) + "（" + local.timeZone + "）";
+    return fillIn(translate("JournalText", "%1（%2）"),
+                  {displayTime(local.iso8601), local.timeZone});
 }
 
 } // namespace lumora::journal

@@ -3,6 +3,7 @@
 
 #include "base/Result.h"
 #include "casting/PlumBlossom.h"
+#include "chart/ChartText.h"
 #include "chart/NajiaChart.h"
 #include "chart/PlumBlossomReading.h"
 #include "journal/JournalEntry.h"
@@ -36,8 +37,9 @@ Result<ReadingChart> readingChartOf(const JournalEntry& entry,
                                     const chart::ChartSettings& settings);
 
 // The chart as the reader copies it: the chart in the classical layout, then
-// for 梅花 the working and the reading of 体 and 用.
-std::string readingChartText(const ReadingChart& reading);
+// for 梅花 the working and the reading of 体 and 用; the hexagrams named by
+// name (unset, by their full names).
+std::string readingChartText(const ReadingChart& reading, const chart::HexagramNamer& name = {});
 // The chart's JSON object (with 体, 用 and their relation for 梅花).
 std::string readingChartJson(const ReadingChart& reading);
 

@@ -300,7 +300,7 @@ void JournalWindow::showChart(const journal::JournalEntry& entry)
     const Result<journal::ReadingChart> reading =
         journal::readingChartOf(entry, m_services.settings.chartSettings());
     if (reading)
-        m_chartPage->showChart(*reading);
+        m_chartPage->showChart(*reading, m_services.names.chartNames);
     else
         m_chartPage->askForMoment(QString::fromStdString(reading.error()), m_services.now());
 }

@@ -11,6 +11,7 @@
 #include "journal/Journal.h"
 #include "settings/UserSettings.h"
 #include "support/TestFiles.h"
+#include "ui/Translations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -409,6 +410,64 @@ TEST_F(CastWindowTest, TheWorkedExampleShowsOnTheChartPageLineForLine)
     kinship->setCurrentIndex(kinship->findData(int(chart::ChangedKinship::OwnPalace)));
     EXPECT_EQ(m_settings->changedKinship(), chart::ChangedKinship::OwnPalace);
     EXPECT_TRUE(page.summaryLabel()->text().contains(u"变爻六亲依变卦宫"_s));
+}
+
+// The same chart in English: the books' terms in their usual English with the
+// Chinese beside them, 干支 as they are written, the hexagrams by their pinyin
+// and Legge's titles, and a copied text whose columns line up on a terminal.
+TEST_F(CastWindowTest, InEnglishTheChartGivesTheBooksTermsInEnglish)
+{
+    ui::useInterface({Script::Simplified, InterfaceLanguage::English, false});
+    const struct Chinese
+    {
+        ~Chinese() { ui::useInterface({}); }
+    } restored;
+    auto window = makeWindow();
+    window->cast(casting::checkCastRequest("hand:867987").value(), {}, kWorkedExampleMs);
+    window->resultTabs()->setCurrentIndex(1);
+    const chart_view::ChartPage& page = *window->chartPage();
+
+    const QString summary = page.summaryLabel()->text();
+    for (const char* part :
+         {"旅 lǚ · Lü → 蛊 gǔ · Kû   palace 离 lí, 1st generation 一世 (Fire)   Self 世: line 1",
+          "Beijing time 1988-05-01 10:00:00   lunar date: 戊辰 year, month 3, day 16",
+          "Year 戊辰, month 丙辰, day 丙辰, hour 癸巳   Void 旬空: 子丑",
+          "Day begins at midnight 子正换日"})
+        EXPECT_TRUE(summary.contains(QString::fromUtf8(part))) << summary.toStdString();
+    const QAbstractItemModel& model = *page.table()->model();
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), u"Spirit\n六神"_s);
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), u"Primary\n旅 lǚ · Lü"_s);
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), u"Line"_s);
+    // Top line first; a cell breaks before its Chinese to keep its column narrow.
+    EXPECT_EQ(model.index(2, 0).data().toString(), u"White Tiger\n白虎"_s);
+    EXPECT_EQ(model.index(3, 1).data().toString(), u"Officer\n官鬼 己亥 Water"_s);
+    EXPECT_EQ(model.index(5, 2).data().toString(), u"Offspring\n子孙 丙辰 Earth"_s);
+    EXPECT_EQ(model.index(2, 3).data(chart_view::ChartTableModel::WorldMarkRole).toString(),
+              u"Response"_s);
+    EXPECT_EQ(model.index(2, 4).data(chart_view::ChartTableModel::PictureMarksRole).toString(),
+              u"Offspring\n子孙 丙戌 Earth broken"_s);
+    EXPECT_EQ(model.index(5, 1).data(Qt::AccessibleTextRole).toString(),
+              u"初六 Hidden 伏神: Parents 父母 己卯 Wood, flying 飞神 丙辰"_s);
+    EXPECT_EQ(control<QComboBox>(*window, "dayBoundaryBox")->itemText(0),
+              u"at midnight 子正换日"_s);
+
+    // The copied table: every row's line picture in the same terminal column.
+    const QStringList lines = page.chartText().split(u'\n');
+    const qsizetype header =
+        lines.indexOf(u"Spirit 六神          Hidden 伏神                Primary 本卦"_s);
+    ASSERT_GE(header, 0) << page.chartText().toStdString();
+    const auto columnOf = [](const QString& line, QChar c) {
+        int column = 0;
+        for (const QChar d : line.left(line.indexOf(c)))
+            column += d.unicode() >= 0x2E80 ? 2 : 1;
+        return column;
+    };
+    for (qsizetype row = header + 1; row <= header + 6; ++row) {
+        EXPECT_EQ(columnOf(lines[row], u'━'), columnOf(lines[header + 1], u'━'))
+            << lines[row].toStdString();
+    }
+    EXPECT_TRUE(lines[header + 3].endsWith(u"→ ━━ ━━ Offspring 子孙 丙戌 Earth broken"_s))
+        << lines[header + 3].toStdString();
 }
 
 TEST_F(CastWindowTest, ACastByHandWithoutATimeAsksForOneOnTheChartPage)

@@ -3,9 +3,14 @@
 """Every string the running Lumora shows, through AT-SPI, and checks of them.
 
 usage: interface_strings.py frames N            wait until Lumora shows N windows
+       interface_strings.py press TITLE NAME    presses the page tab named NAME in
+                                                the window titled TITLE
        interface_strings.py dump FILE           every window's strings into FILE
-       interface_strings.py english FILE DB     fails on a CJK character outside the
-                                                texts and the names of DB
+       interface_strings.py english FILE DB CATALOGUE
+                                                fails on a CJK character outside the
+                                                texts and the names of DB, the 干支
+                                                and the Chinese that the catalogue's
+                                                English keeps beside its words
        interface_strings.py traditional FILE DB CATALOGUE
                                                 fails on a simplified-only character
                                                 outside the designs' own texts
@@ -102,13 +107,29 @@ def corpus(db):
     return "\n".join(texts)
 
 
-def check_english(file, db):
+GANZHI = re.compile(r"[甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥]+")
+
+
+def kept_beside(catalogue):
+    """The Chinese that the English catalogue keeps beside its words ("Parents 父母")."""
+    kept = set()
+    for message in ET.parse(catalogue).getroot().iter("message"):
+        english = message.findtext("translation") or ""
+        if re.search(r"[A-Za-z]", english):
+            kept.update(CJK.findall(english))
+    return kept
+
+
+def check_english(file, db, catalogue):
     known = corpus(db)
+    beside = kept_beside(catalogue)
     problems = []
     for window, role, what, value in read_dump(file):
         for run in CJK.findall(value):
-            # A language is named in its own language: 界面语言's 中文.
-            if run not in known and run != "中文":
+            # A language is named in its own language: 界面语言's 中文. The 干支
+            # of a chart are names, written as they are.
+            if run not in known and run not in beside and not GANZHI.fullmatch(run) \
+                    and run != "中文":
                 problems.append(f"{window} / {role} {what}: {run!r} in {value[:80]!r}")
     report(problems, "no CJK outside the texts and the names")
 
@@ -147,6 +168,30 @@ def check_traditional(file, db, catalogue):
     report(problems, "no simplified-only character outside the designs' own texts")
 
 
+def press(title, name):
+    for window in windows():
+        if window.get_name() != title:
+            continue
+        found = find_named(window, name)
+        if found is not None:
+            actions = [found.get_action_name(i) for i in range(found.get_n_actions())]
+            Atspi.Action.do_action(found, actions.index("Press") if "Press" in actions else 0)
+            return
+    sys.exit(f"FAIL: no page tab {name!r} to press in {title!r}")
+
+
+def find_named(node, name):
+    if node.get_name() == name and node.get_role_name() == "page tab":
+        return node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            found = find_named(child, name)
+            if found is not None:
+                return found
+    return None
+
+
 def report(problems, passed):
     for problem in problems:
         print("FAIL:", problem)
@@ -164,10 +209,12 @@ if __name__ == "__main__":
                 sys.exit(f"FAIL: {len(windows())} windows, not {sys.argv[2]}: "
                          f"{[w.get_name() for w in windows()]}")
             time.sleep(0.1)
+    elif command == "press":
+        press(sys.argv[2], sys.argv[3])
     elif command == "dump":
         dump(sys.argv[2])
     elif command == "english":
-        check_english(sys.argv[2], sys.argv[3])
+        check_english(sys.argv[2], sys.argv[3], sys.argv[4])
     elif command == "traditional":
         check_traditional(sys.argv[2], sys.argv[3], sys.argv[4])
     else:

@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every window of Lumora in one reader's language and script, under Xvfb and
 # openbox with AT-SPI: a cast by hand from the command line opens 起卦 with its
-# reading and the hexagram windows (丰 → 屯; a cast by hand has no moment,
-# so the journal shows no chart, whose classical notation has a layout of its
-# own), then 占卜记录, 六十四卦, 经文检索 with a query and
-# 研读 open from the keyboard, and every string that the windows and the main
-# window's menu show is read through the accessibility tree.
+# reading and the hexagram windows (丰 → 屯; in English at a moment, so that
+# 起卦's 排盘 page shows its chart; the chart keeps its classical notation
+# with 繁體), then 占卜记录, 六十四卦, 经文检索 with a query and 研读 open from
+# the keyboard, and every string that the windows and the main window's menu
+# show is read through the accessibility tree.
 #   en           the English interface: no CJK character outside the texts and
 #                the names, --help and --cast's output included
 #   traditional  繁體: no simplified-only character outside the designs' own
@@ -32,6 +32,7 @@ source "$here/lumora_windows.sh"
 export LUMORA_BANNER_ADDRESS= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_CONFIG_HOME=$out/config XDG_DATA_HOME=$out/data
 arguments=()
+cast=(--cast hand:789968)
 question="出行如何"
 # What the search box is given, and an item its list must show.
 typed=乾
@@ -39,6 +40,7 @@ listed=乾
 case $mode in
 en)
     arguments=(--language en)
+    cast=(--cast hand:789968 --at "2027-01-03 14:30 +08:00")
     question="Shall I travel?"
     main_title=" Lumora"
     typed=Khien
@@ -86,13 +88,18 @@ start_x_session 1920x1080x24 "$out"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/at-spi.log" 2>&1 &
 pids+=($!)
 
-QT_QPA_PLATFORM=xcb "$out/run/Lumora" "${arguments[@]}" --cast hand:789968 \
+QT_QPA_PLATFORM=xcb "$out/run/Lumora" "${arguments[@]}" "${cast[@]}" \
     --question "$question" >"$out/lumora.log" 2>&1 &
 lumora_pid=$!
 pids+=($lumora_pid)
 main=$(find_window "$main_title" 20) || fail "no main window"
 # The cast window, the primary and the changed window.
 strings frames 4
+# The cast's chart, where it has one.
+if [ "$mode" = en ]; then
+    strings press Cast Chart
+    sleep 0.5
+fi
 
 # Ctrl+J, Ctrl+T and Ctrl+F from the main window, Ctrl+R from the primary one.
 keys_to() { # window id, keys…
@@ -148,7 +155,10 @@ cat "$terminal_dump" "$out/windows.tsv" "$out/menu.tsv" | sort -u >"$out/strings
 grep -qF "	list item	name	$listed" "$out/strings.tsv" ||
     fail "the search for $typed lists no $listed"
 case $mode in
-en) strings english "$out/strings.tsv" "$database" ;;
+en)
+    grep -qF "Spirit 六神" "$out/strings.tsv" || fail "the chart page was not walked"
+    strings english "$out/strings.tsv" "$database" "$here/../../i18n/lumora_en.ts"
+    ;;
 traditional) strings traditional "$out/strings.tsv" "$database" "$here/../../i18n/lumora_en.ts" ;;
 zh) ;;
 esac

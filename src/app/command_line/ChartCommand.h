@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
+
 namespace lumora::app {
 
 struct CommandLine;
@@ -10,6 +12,6 @@ struct CommandLine;
 // the classical layout, or with --json as one JSON object), without any
 // window or display. A journal that cannot take the cast is said on standard
 // error; the exit code.
-int runChartCommand(const CommandLine& line);
+int runChartCommand(const CommandLine& line, const std::filesystem::path& runDir);
 
 } // namespace lumora::app

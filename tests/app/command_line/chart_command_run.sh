@@ -66,6 +66,27 @@ assert (moment["xunkong"], moment["yuejian"]) == ("子丑", "辰"), moment
 assert "ti" not in chart
 CHECK
 
+# In English the same chart in the usual English of the books' terms, the
+# Chinese beside them and the columns lined up on a terminal; --json stays
+# the one object scripts read, in the books' words.
+lumora --language en "${example[@]}" --chart >"$work/chart-en.txt" 2>"$work/err" ||
+    problem "--language en --chart ended with $?: $(cat "$work/err")"
+python3 - "$work/chart-en.txt" <<'CHECK' || problem "the English chart is not laid out in English"
+import sys, unicodedata
+lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
+assert lines[0].startswith("旅 lǚ · Lü → 蛊 gǔ · Kû   palace 离 lí, 1st generation 一世"), lines[0]
+assert "lunar date: 戊辰 year, month 3, day 16" in lines[1], lines[1]
+header = lines.index("Spirit 六神          Hidden 伏神                Primary 本卦")
+width = lambda text: sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+rows = lines[header + 1:header + 7]
+assert len({width(row[:row.index("━")]) for row in rows}) == 1, rows
+assert rows[2].startswith("White Tiger 白虎") and "Response ○ → ━━ ━━ Offspring 子孙 丙戌" in rows[2], rows[2]
+assert rows[5].startswith("Vermilion Bird 朱雀  Parents 父母 己卯 Wood"), rows[5]
+CHECK
+lumora --language en "${example[@]}" --chart --json >"$work/chart-en.json" 2>"$work/err" ||
+    problem "--language en --chart --json ended with $?: $(cat "$work/err")"
+cmp -s "$work/chart.json" "$work/chart-en.json" || problem "--json differs in English"
+
 # 梅花 by numbers: 体, 用 and their relation as well.
 lumora --cast numbers:3,8 --at "2027-01-03 14:30 +08:00" --chart --json >"$work/plum.json" \
     2>"$work/err" || problem "numbers --chart --json ended with $?: $(cat "$work/err")"
@@ -78,7 +99,7 @@ CHECK
 # Every cast is in the journal, read at its moment.
 lumora --export-journal "$work/journal.md" >/dev/null 2>"$work/err" ||
     problem "the export ended with $?: $(cat "$work/err")"
-[ "$(grep -c '^## ' "$work/journal.md")" -eq 3 ] || problem "the journal does not hold the three casts"
+[ "$(grep -c '^## ' "$work/journal.md")" -eq 5 ] || problem "the journal does not hold the five casts"
 grep -qF "所问：问行人" "$work/journal.md" || problem "the journal lacks the question"
 grep -qF "  北京时间 1988-05-01 10:00:00　农历戊辰年三月十六" "$work/journal.md" ||
     problem "the journal's export lacks the chart"
@@ -95,7 +116,7 @@ for refused in "--cast hand:867987 --chart|--at" "--cast coins --at 1800-01-01T1
     [ ! -s "$work/out" ] || problem "$arguments printed $(cat "$work/out")"
 done
 lumora --export-journal "$work/after.md" >/dev/null 2>&1
-[ "$(grep -c '^## ' "$work/after.md")" -eq 3 ] || problem "a refused cast reached the journal"
+[ "$(grep -c '^## ' "$work/after.md")" -eq 5 ] || problem "a refused cast reached the journal"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "chart command: all cases hold"
