@@ -2350,6 +2350,137 @@ See &quot;%1 --help&quot; for the usage.
     </message>
 </context>
 <context>
+    <name>TrigramWord</name>
+    <message>
+        <source>天</source>
+        <translation>heaven</translation>
+    </message>
+    <message>
+        <source>泽</source>
+        <translation>marsh</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>fire</translation>
+    </message>
+    <message>
+        <source>雷</source>
+        <translation>thunder</translation>
+    </message>
+    <message>
+        <source>风</source>
+        <translation>wind</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>山</source>
+        <translation>mountain</translation>
+    </message>
+    <message>
+        <source>地</source>
+        <translation>earth</translation>
+    </message>
+    <message>
+        <source>健</source>
+        <translation>strength</translation>
+    </message>
+    <message>
+        <source>说</source>
+        <translation>pleasure</translation>
+    </message>
+    <message>
+        <source>丽</source>
+        <translation>brightness</translation>
+    </message>
+    <message>
+        <source>动</source>
+        <translation>movement</translation>
+    </message>
+    <message>
+        <source>入</source>
+        <translation>penetration</translation>
+    </message>
+    <message>
+        <source>陷</source>
+        <translation>peril</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>arrest</translation>
+    </message>
+    <message>
+        <source>顺</source>
+        <translation>docility</translation>
+    </message>
+    <message>
+        <source>父</source>
+        <translation>father</translation>
+    </message>
+    <message>
+        <source>母</source>
+        <translation>mother</translation>
+    </message>
+    <message>
+        <source>长男</source>
+        <translation>eldest son</translation>
+    </message>
+    <message>
+        <source>长女</source>
+        <translation>eldest daughter</translation>
+    </message>
+    <message>
+        <source>中男</source>
+        <translation>second son</translation>
+    </message>
+    <message>
+        <source>中女</source>
+        <translation>second daughter</translation>
+    </message>
+    <message>
+        <source>少男</source>
+        <translation>youngest son</translation>
+    </message>
+    <message>
+        <source>少女</source>
+        <translation>youngest daughter</translation>
+    </message>
+    <message>
+        <source>西北</source>
+        <translation>north-west</translation>
+    </message>
+    <message>
+        <source>西</source>
+        <translation>west</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>south</translation>
+    </message>
+    <message>
+        <source>东</source>
+        <translation>east</translation>
+    </message>
+    <message>
+        <source>东南</source>
+        <translation>south-east</translation>
+    </message>
+    <message>
+        <source>北</source>
+        <translation>north</translation>
+    </message>
+    <message>
+        <source>东北</source>
+        <translation>north-east</translation>
+    </message>
+    <message>
+        <source>西南</source>
+        <translation>south-west</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSource</name>
     <message>
         <source>本程序的更新由系统的软件包管理器提供。</source>

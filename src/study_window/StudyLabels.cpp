@@ -194,6 +194,46 @@ QString StudyLabels::numeral(int n) const
     return english ? QString::number(n) : chineseNumeral(n);
 }
 
+QString StudyLabels::trigramWord(const std::string& simplified, const QString& shown) const
+{
+    // The words of the trigram table's columns as the database gives them.
+    static constexpr const char* kWords[] = {
+        QT_TRANSLATE_NOOP("TrigramWord", "天"),   QT_TRANSLATE_NOOP("TrigramWord", "泽"),
+        QT_TRANSLATE_NOOP("TrigramWord", "火"),   QT_TRANSLATE_NOOP("TrigramWord", "雷"),
+        QT_TRANSLATE_NOOP("TrigramWord", "风"),   QT_TRANSLATE_NOOP("TrigramWord", "水"),
+        QT_TRANSLATE_NOOP("TrigramWord", "山"),   QT_TRANSLATE_NOOP("TrigramWord", "地"),
+        QT_TRANSLATE_NOOP("TrigramWord", "健"),   QT_TRANSLATE_NOOP("TrigramWord", "说"),
+        QT_TRANSLATE_NOOP("TrigramWord", "丽"),   QT_TRANSLATE_NOOP("TrigramWord", "动"),
+        QT_TRANSLATE_NOOP("TrigramWord", "入"),   QT_TRANSLATE_NOOP("TrigramWord", "陷"),
+        QT_TRANSLATE_NOOP("TrigramWord", "止"),   QT_TRANSLATE_NOOP("TrigramWord", "顺"),
+        QT_TRANSLATE_NOOP("TrigramWord", "父"),   QT_TRANSLATE_NOOP("TrigramWord", "母"),
+        QT_TRANSLATE_NOOP("TrigramWord", "长男"), QT_TRANSLATE_NOOP("TrigramWord", "长女"),
+        QT_TRANSLATE_NOOP("TrigramWord", "中男"), QT_TRANSLATE_NOOP("TrigramWord", "中女"),
+        QT_TRANSLATE_NOOP("TrigramWord", "少男"), QT_TRANSLATE_NOOP("TrigramWord", "少女"),
+        QT_TRANSLATE_NOOP("TrigramWord", "西北"), QT_TRANSLATE_NOOP("TrigramWord", "西"),
+        QT_TRANSLATE_NOOP("TrigramWord", "南"),   QT_TRANSLATE_NOOP("TrigramWord", "东"),
+        QT_TRANSLATE_NOOP("TrigramWord", "东南"), QT_TRANSLATE_NOOP("TrigramWord", "北"),
+        QT_TRANSLATE_NOOP("TrigramWord", "东北"), QT_TRANSLATE_NOOP("TrigramWord", "西南"),
+    };
+    if (!english)
+        return shown;
+    for (const char* word : kWords) {
+        if (simplified == word)
+            return QCoreApplication::translate("TrigramWord", word) + u" "_s + shown;
+    }
+    return shown;
+}
+
+QString StudyLabels::trigramName(const std::string& simplified, const QString& shown) const
+{
+    if (!english)
+        return shown;
+    // The catalogue gives the name with its pinyin after it: "离 lí".
+    const QString source = QString::fromStdString(simplified);
+    const QString named = QCoreApplication::translate("Trigram", simplified.c_str());
+    return named.startsWith(source) ? shown + named.mid(source.size()) : shown;
+}
+
 QString chineseNumeral(int n)
 {
     static const QString kDigits = u"〇一二三四五六七八九"_s;

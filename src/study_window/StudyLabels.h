@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace lumora::study_window {
 
 // The study view's own texts in one script. The texts of the hexagrams come
@@ -37,6 +39,11 @@ struct StudyLabels
     QString missingPart(const QString& part) const;
     // A count of lines: a Chinese numeral, in English a number.
     QString numeral(int n) const;
+    // A word of the trigram table (象, 性, 家人, 方位) as shown in the script;
+    // in English after Legge's rendering from 说卦 ("strength 健").
+    QString trigramWord(const std::string& simplified, const QString& shown) const;
+    // A trigram's name as shown in the script; in English with its pinyin.
+    QString trigramName(const std::string& simplified, const QString& shown) const;
     bool traditional = false;
     bool english = false; // the English interface's labels
 };

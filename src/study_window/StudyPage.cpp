@@ -251,11 +251,16 @@ private:
             return row + u"<td>"_s + escaped(model::trigramName(key)) + u"</td></tr>"_s;
         }
         const bool t = m_options.traditional;
-        auto pick = [t](const std::string& simplified, const std::string& traditional) {
-            return escaped(t && !traditional.empty() ? traditional : simplified);
+        // The word in the script; in English after Legge's rendering of it.
+        auto pick = [t, this](const std::string& simplified, const std::string& traditional) {
+            const QString shown =
+                QString::fromStdString(t && !traditional.empty() ? traditional : simplified);
+            return m_labels.trigramWord(simplified, shown).toHtmlEscaped();
         };
+        const QString name = QString::fromStdString(
+            t && !facts->traditionalName.empty() ? facts->traditionalName : facts->name);
         row += u"<td>"_s + escaped(facts->symbol) + u" "_s +
-               pick(facts->name, facts->traditionalName) + u"</td>"_s;
+               m_labels.trigramName(facts->name, name).toHtmlEscaped() + u"</td>"_s;
         row += u"<td>"_s + pick(facts->image, facts->traditionalImage) + u"</td>"_s;
         row += u"<td>"_s + pick(facts->nature, facts->traditionalNature) + u"</td>"_s;
         row += u"<td>"_s + pick(facts->family, facts->traditionalFamily) + u"</td>"_s;

@@ -9,6 +9,7 @@
 #include "support/QtText.h"
 #include "support/TestFiles.h"
 #include "ui/ReadableColours.h"
+#include "ui/Translations.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -163,6 +164,20 @@ TEST_F(ShippedPages, RelatedHexagramsAreLinks)
 // 承 and 乘 only between a soft and a hard line: none in 乾, where every line
 // is hard; in 屯 六三 has neither beside 六二 and 六四, 六四 bears 九五 and
 // 上六 rides it.
+// In English the trigram table gives 说卦's words as Legge renders them, the
+// Chinese of the reader's script beside them, and the names with their pinyin.
+TEST_F(ShippedPages, InEnglishTheTrigramsAreLeggesWords)
+{
+    ui::useInterface({Script::Simplified, InterfaceLanguage::English, false});
+    const QString simplified = shownText(page("100010")); // 屯
+    const QString traditional = shownText(page("100010", {.traditional = true}));
+    ui::useInterface({});
+    EXPECT_TRUE(simplified.contains(q("☵ 坎 kǎn water 水 peril 陷 second son 中男 north 北")))
+        << simplified.toStdString();
+    EXPECT_TRUE(traditional.contains(q("☳ 震 zhèn thunder 雷 movement 動 eldest son 長男 east 東")))
+        << traditional.toStdString();
+}
+
 TEST_F(ShippedPages, BearingAndRidingOnlyBetweenSoftAndHard)
 {
     const QString qian = shownText(page("111111"));
