@@ -1924,6 +1924,18 @@ See &quot;%1 --help&quot; for the usage.
         <source>主窗口无法创建：%1</source>
         <translation>The main window could not be made: %1</translation>
     </message>
+    <message>
+        <source>没有 XWayland，改用 %1；停靠的卦窗口可能无法贴在原窗口旁。</source>
+        <translation>no XWayland, using %1 instead; the docked hexagram windows may not stay beside their window.</translation>
+    </message>
+    <message>
+        <source>DISPLAY 未设置</source>
+        <translation>DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>无法打开窗口，没有可用的显示（%1）</source>
+        <translation>cannot open a window: no display is available (%1)</translation>
+    </message>
 </context>
 <context>
     <name>StudyText</name>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/ApplicationStart.h"
 
+#include "ui/Translations.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -47,10 +49,13 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     }
     const QByteArray display = qgetenv("DISPLAY");
     if (reason.isEmpty())
-        reason =
-            display.isEmpty() ? QStringLiteral("DISPLAY 未设置") : QString::fromLocal8Bit(display);
-    std::fprintf(stderr, "%s: 无法打开窗口，没有可用的显示（%s）\n", g_programName,
-                 reason.toLocal8Bit().constData());
+        reason = display.isEmpty() ? ui::translate("Start", "DISPLAY 未设置")
+                                   : QString::fromLocal8Bit(display);
+    std::fprintf(stderr, "%s: %s\n", g_programName,
+                 ui::translate("Start", "无法打开窗口，没有可用的显示（%1）")
+                     .arg(reason)
+                     .toLocal8Bit()
+                     .constData());
     std::fflush(stderr);
     // Qt would abort next; nothing of the program has started yet.
     std::_Exit(1);

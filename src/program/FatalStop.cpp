@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/FatalStop.h"
 
+#include "ui/Translations.h"
+
 #include "ui/MessageBoxes.h"
 
 #include <cstdlib>
@@ -19,7 +21,7 @@ std::function<void(int)>& stopHandler()
 
 void stopProgram(const QString& text)
 {
-    ui::MessageBoxes::current().fatalError(QStringLiteral("错误"), text);
+    ui::MessageBoxes::current().fatalError(ui::translate("Start", "错误"), text);
     if (stopHandler())
         stopHandler()(EXIT_FAILURE);
     else

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start_up/PlatformChoice.h"
 
+#include "base/Translation.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -32,7 +34,9 @@ std::string platformFallbackNote(const std::string& platformUsed)
     const char* asked = std::getenv("QT_QPA_PLATFORM");
     if (asked == nullptr || std::strcmp(asked, kX11First) != 0 || platformUsed == "xcb")
         return {};
-    return "Lumora: 没有 XWayland，改用 " + platformUsed + "；停靠的卦窗口可能无法贴在原窗口旁。";
+    return "Lumora: " +
+           fillIn(translate("Start", "没有 XWayland，改用 %1；停靠的卦窗口可能无法贴在原窗口旁。"),
+                  {platformUsed});
 }
 
 } // namespace lumora::app
