@@ -196,6 +196,9 @@ class FileServer:
     def serve(self, conn):
         pending = b""
         due = 0.0
+        # As nginx does on a kept-alive connection: a slice goes out at once,
+        # not after the client's acknowledgement of the one before.
+        conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         try:
             while True:
                 while b"\r\n\r\n" not in pending:

@@ -23,6 +23,13 @@ constexpr long kFastBlockSize = 512 * 1024;
 constexpr std::size_t kWriteBlock = std::size_t(1) << 20;
 // A block gathered in less time is a fast connection's.
 constexpr auto kFastBlock = std::chrono::milliseconds(50);
+// A slow line hands over a few KiB at a wakeup, each costing about as much
+// as one that brings much more: a connection that reads at a slow pace waits
+// until about this much has gathered in its socket before it looks again,
+// between kLeastNap and kMostNap.
+constexpr std::int64_t kNapBytes = 32 * 1024;
+constexpr auto kLeastNap = std::chrono::milliseconds(1);
+constexpr auto kMostNap = std::chrono::milliseconds(20);
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 
@@ -138,6 +145,7 @@ DownloadConnection::Attempt DownloadConnection::attempt()
     const auto started = Clock::now();
     m_lastActivity = started;
     m_received = 0;
+    m_receivedAtRead = 0;
     const auto firstByteLimit = std::chrono::milliseconds(std::int64_t(param.connectTimeout) +
                                                           param.sendTimeout + param.receiveTimeout);
     const auto receiveLimit = std::chrono::milliseconds(param.receiveTimeout);
@@ -164,10 +172,34 @@ DownloadConnection::Attempt DownloadConnection::attempt()
             timedOut = true;
             break;
         }
+        if (const auto nap = napAfterRead(now);
+            nap > Clock::duration::zero() && m_task.waitStopped(now + nap))
+            break;
         curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(kPollInterval.count()), nullptr);
     }
     curl_multi_remove_handle(m_multi, m_easy);
     return conclude(result, timedOut);
+}
+
+DownloadConnection::Clock::duration DownloadConnection::napAfterRead(Clock::time_point now)
+{
+    const std::int64_t read = m_received - m_receivedAtRead;
+    if (read <= 0)
+        return {}; // nothing came: the poll waits for it anyway
+    const bool first = m_receivedAtRead == 0;
+    const auto since = now - m_lastRead;
+    m_lastRead = now;
+    m_receivedAtRead = m_received;
+    if (first)
+        return {}; // the pace is told from the second read on
+    if (!m_probe && m_task.pieces().end(m_piece) - m_task.pieces().next(m_piece) <= kNapBytes)
+        return {}; // the last bytes are read as they come
+    // Waiting until kNapBytes gather at the pace of this read.
+    const auto nap = std::chrono::duration_cast<Clock::duration>(
+        since * (static_cast<double>(kNapBytes) / static_cast<double>(read)));
+    if (nap < kLeastNap)
+        return {}; // a fast line: each read brings plenty
+    return std::min<Clock::duration>(nap, kMostNap);
 }
 
 DownloadConnection::Attempt DownloadConnection::conclude(int curlCode, bool timedOut)

@@ -48,6 +48,8 @@ private:
     bool runAttempts();
     Attempt attempt();
     Attempt conclude(int curlCode, bool timedOut);
+    // After a read: how long to let the socket gather before the next.
+    Clock::duration napAfterRead(Clock::time_point now);
     bool checkHead();
     bool feedProbe(const char* data, std::size_t length, bool whole);
     bool acceptProbe();
@@ -82,6 +84,8 @@ private:
     bool m_final = false;        // m_failure ends the task
     Clock::time_point m_started; // the attempt's first byte of the body
     std::int64_t m_received = 0;
+    std::int64_t m_receivedAtRead = 0; // m_received at the last read
+    Clock::time_point m_lastRead;
     // Bytes claimed and not yet written, from m_pendingStart of the file.
     std::vector<char> m_pending;
     std::int64_t m_pendingStart = 0;
