@@ -20,6 +20,8 @@
 #include <QListView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lumora::concordance_window {
 
 namespace {
@@ -100,6 +102,9 @@ ConcordanceWindow::ConcordanceWindow(const search::Concordance& concordance, QWi
                 emit studyRequested(hit);
         });
     ui::followInterface(*this, [this] { showInterfaceTexts(); });
+    // As wide as its words where they are longer than the Chinese (English),
+    // so that the window is placed on the screen at the size it shows.
+    resize(std::max(width(), minimumSizeHint().width()), height());
 }
 
 void ConcordanceWindow::showInterfaceTexts()

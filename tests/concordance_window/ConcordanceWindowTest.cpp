@@ -6,6 +6,7 @@
 #include "search/SearchSources.h"
 #include "search/TextKinds.h"
 #include "search/Utf8.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -140,6 +141,22 @@ TEST_F(ConcordanceWindowTest, EscapeClosesAndTheQueryStays)
 
 // Every kind in scope: the other wings and the commentaries are found too,
 // each hit named by where it is; the two boxes take them out again.
+// The window opens as wide as its words (640 pixels in Chinese), so that a
+// window placed on the screen before it is shown stays there in English too.
+TEST(ConcordanceWindowOpening, AsWideAsItsWords)
+{
+    ConcordanceWindow chinese{shipped()};
+    EXPECT_EQ(chinese.width(), 640);
+    ui::useInterface({Script::Simplified, InterfaceLanguage::English, false});
+    ConcordanceWindow english{shipped()};
+    const int opened = english.width();
+    english.show();
+    const int shown = english.width();
+    ui::useInterface({});
+    EXPECT_GE(opened, 640);
+    EXPECT_EQ(shown, opened);
+}
+
 TEST_F(ConcordanceWindowEveryText, WingsAndCommentariesAreFoundAndNamed)
 {
     for (const search::ConcordanceScope& scope : search::concordanceScopes()) {
