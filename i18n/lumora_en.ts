@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>%1&#x3000;%2宫%3（%4）&#x3000;世%5 应%6</source>
-        <translation>%1   palace %2, %3 (%4)   Self 世: line %5, Response 应: line %6</translation>
+        <translation>%1   palace %2 (%4), %3   Self 世: line %5, Response 应: line %6</translation>
     </message>
     <message>
         <source>北京时间 %1&#x3000;农历%2</source>
@@ -200,14 +200,6 @@
     <message>
         <source>破</source>
         <translation>broken</translation>
-    </message>
-    <message>
-        <source>%1年闰%2月%3</source>
-        <translation>%1 year, leap month %2, day %3</translation>
-    </message>
-    <message>
-        <source>%1年%2月%3</source>
-        <translation>%1 year, month %2, day %3</translation>
     </message>
     <message>
         <source>父母</source>
@@ -632,7 +624,7 @@ See &quot;%1 --help&quot; for the usage.
     </message>
     <message>
         <source>用九用六</source>
-        <translation>All nines, all sixes</translation>
+        <translation>All nines/sixes</translation>
     </message>
     <message>
         <source>文言</source>
@@ -1519,6 +1511,18 @@ See &quot;%1 --help&quot; for the usage.
         <source>三十</source>
         <translation>30</translation>
     </message>
+    <message>
+        <source>%1年闰%2月%3</source>
+        <translation>%1 year, leap month %2, day %3</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3</source>
+        <translation>%1 year, month %2, day %3</translation>
+    </message>
+    <message>
+        <source>%1 %2时</source>
+        <translation>%1, hour %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowAccessibility</name>
@@ -1736,11 +1740,11 @@ See &quot;%1 --help&quot; for the usage.
     </message>
     <message>
         <source>上下数加时辰数</source>
-        <translation>the numbers&apos; sum and the hour</translation>
+        <translation>sum and hour</translation>
     </message>
     <message>
         <source>上下数之和</source>
-        <translation>the numbers&apos; sum</translation>
+        <translation>the sum</translation>
     </message>
     <message>
         <source>年支%1 + 月%2 + 日%3 = %4 → 上卦 %5；</source>
@@ -2260,11 +2264,11 @@ See &quot;%1 --help&quot; for the usage.
     </message>
     <message>
         <source>在卦窗中打开</source>
-        <translation>Open in the hexagram windows</translation>
+        <translation>Open in windows</translation>
     </message>
     <message>
         <source>繁體/简体</source>
-        <translation>Traditional characters</translation>
+        <translation>Traditional</translation>
     </message>
     <message>
         <source>English (Legge)</source>
@@ -3065,7 +3069,7 @@ This cannot be undone.</translation>
     </message>
     <message>
         <source>十翼</source>
-        <translation>The Ten Wings</translation>
+        <translation>Ten Wings</translation>
     </message>
     <message>
         <source>系辞、说卦、序卦、杂卦</source>

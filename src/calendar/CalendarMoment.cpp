@@ -131,6 +131,18 @@ std::string lunarDayText(int day)
     return day >= 1 && day <= 30 ? kDays[static_cast<std::size_t>(day - 1)] : "";
 }
 
+std::string shownLunarDate(const LunarDate& date)
+{
+    const std::string month = lunarMonthText(date.month);
+    const std::string day = lunarDayText(date.day);
+    if (month.empty() || day.empty())
+        return {};
+    return fillIn(date.leap ? translate("LunarDate", "%1年闰%2月%3")
+                            : translate("LunarDate", "%1年%2月%3"),
+                  {GanZhi::fromCycleIndex(date.cycleIndex()).name(),
+                   translate("LunarDate", month.c_str()), translate("LunarDate", day.c_str())});
+}
+
 std::string lunarDateText(const LunarDate& date)
 {
     const std::string day = lunarDayText(date.day);

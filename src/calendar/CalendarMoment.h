@@ -63,6 +63,8 @@ std::optional<CalendarMoment> calendarMomentAt(std::int64_t epochMs,
 
 // "甲辰年正月初一"; a leap month reads "闰二月"; the year by its 干支.
 std::string lunarDateText(const LunarDate& date);
+// The same in the interface's language: in English "甲辰 year, month 1, day 1".
+std::string shownLunarDate(const LunarDate& date);
 // "初一" … "三十".
 std::string lunarDayText(int day);
 // "正" "二" … "十二".

@@ -101,8 +101,8 @@ QString presentationHtml(const reading::ReadingPresentation& presentation,
                   .arg(escaped(presentation.primaryTitle), escaped(presentation.changedTitle));
     QString html = u"<h3>%1</h3>"_s.arg(heading);
     if (!lunarDate.empty())
-        html += u"<p>%1</p>"_s.arg(
-            reading(QT_TRANSLATE_NOOP("ReadingText", "农历：%1")).arg(escaped(lunarDate)));
+        html += u"<p>%1</p>"_s.arg(reading(QT_TRANSLATE_NOOP("ReadingText", "农历：%1"))
+                                       .arg(escaped(casting::shownLunarDateText(lunarDate))));
     if (!working.empty())
         html += u"<p>%1</p>"_s.arg(
             reading(QT_TRANSLATE_NOOP("ReadingText", "起卦：%1")).arg(escaped(working)));
@@ -256,8 +256,8 @@ CastWindow::CastWindow(CastServices services, QWidget* parent)
     // English takes more room than the designs' Chinese: the chart's side as
     // wide as its table, and the cast's as its words (once shown, below).
     const bool english = ui::interfaceChoices().english();
-    m_splitter->setSizes({300, english ? 860 : 560});
-    resize(english ? 1180 : 860, 640);
+    m_splitter->setSizes({300, english ? 900 : 560});
+    resize(english ? 1220 : 860, 640);
 }
 
 void CastWindow::showEvent(QShowEvent* event)
@@ -683,18 +683,18 @@ void CastWindow::showReading()
     const std::string working =
         m_cast.working ? casting::plumBlossomWorkingText(*m_cast.working) : std::string();
     m_result->setHtml(presentationHtml(presentation, m_cast.lunarDate, working));
-    m_readingText =
-        (m_cast.lunarDate.empty() ? std::string()
-                                  : reading(QT_TRANSLATE_NOOP("ReadingText", "农历：%1"))
-                                            .arg(text(m_cast.lunarDate))
-                                            .toStdString() +
-                                        "\n") +
-        (working.empty() ? std::string()
-                         : reading(QT_TRANSLATE_NOOP("ReadingText", "起卦：%1"))
-                                   .arg(text(working))
+    m_readingText = (m_cast.lunarDate.empty()
+                         ? std::string()
+                         : reading(QT_TRANSLATE_NOOP("ReadingText", "农历：%1"))
+                                   .arg(text(casting::shownLunarDateText(m_cast.lunarDate)))
                                    .toStdString() +
                                "\n") +
-        reading::presentationText(presentation);
+                    (working.empty() ? std::string()
+                                     : reading(QT_TRANSLATE_NOOP("ReadingText", "起卦：%1"))
+                                               .arg(text(working))
+                                               .toStdString() +
+                                           "\n") +
+                    reading::presentationText(presentation);
 }
 
 void CastWindow::showChart()
@@ -772,7 +772,7 @@ void CastWindow::showTimeNow()
     const Result<std::int64_t> moment = castMoment();
     const casting::LunarDate lunar =
         casting::lunarDateAt(moment.valueOr(m_services.now()), m_services.settings.dayBoundary());
-    const QString date = text(casting::lunarDateText(lunar));
+    const QString date = text(casting::shownLunarDateText(lunar));
     m_timeNow->setText(m_momentCheck->isChecked() ? tr("所定之时：农历%1").arg(date)
                                                   : tr("此时：农历%1").arg(date));
 }

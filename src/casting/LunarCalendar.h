@@ -5,7 +5,9 @@
 #include "calendar/TimeZones.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace lumora::casting {
 
@@ -34,7 +36,13 @@ LunarDate lunarDateAt(std::int64_t epochMilliseconds,
                       calendar::DayBoundary boundary = calendar::DayBoundary::Midnight);
 LunarDate lunarDateOf(const calendar::CalendarMoment& moment);
 
-// "甲辰年正月初一 午时"; a leap month reads "闰二月".
+// "甲辰年正月初一 午时"; a leap month reads "闰二月". The journal keeps it so.
 std::string lunarDateText(const LunarDate& date);
+// The date a text of lunarDateText gives; nothing for any other text.
+std::optional<LunarDate> lunarDateOfText(std::string_view text);
+// The date in the interface's language: in English "甲辰 year, month 1, day
+// 1, hour 午". A text that lunarDateText did not write is shown as it is.
+std::string shownLunarDateText(const LunarDate& date);
+std::string shownLunarDateText(const std::string& text);
 
 } // namespace lumora::casting

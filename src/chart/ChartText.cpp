@@ -147,7 +147,7 @@ std::string chartText(const NajiaChart& chart, const HexagramNamer& name)
     const calendar::CalendarMoment& m = chart.moment;
     const calendar::Pillars& p = m.pillars;
     out += fillIn(translate("Chart", "北京时间 %1　农历%2"),
-                  {beijingTimeText(m.beijing), shownLunarDate(m.lunar)}) +
+                  {beijingTimeText(m.beijing), calendar::shownLunarDate(m.lunar)}) +
            "\n";
     out +=
         fillIn(translate("Chart", "%1年 %2月 %3日 %4时　旬空 %5　月建 %6　月破 %7　日辰 %8"),

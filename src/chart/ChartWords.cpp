@@ -116,17 +116,6 @@ std::string shownBrokenMark()
     return translate("Chart", "破");
 }
 
-std::string shownLunarDate(const calendar::LunarDate& date)
-{
-    const std::string month = calendar::lunarMonthText(date.month);
-    const std::string day = calendar::lunarDayText(date.day);
-    if (month.empty() || day.empty())
-        return {};
-    return fillIn(date.leap ? translate("Chart", "%1年闰%2月%3") : translate("Chart", "%1年%2月%3"),
-                  {calendar::GanZhi::fromCycleIndex(date.cycleIndex()).name(),
-                   translate("LunarDate", month.c_str()), translate("LunarDate", day.c_str())});
-}
-
 int displayWidth(std::string_view utf8)
 {
     int width = 0;

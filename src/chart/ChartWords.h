@@ -33,9 +33,6 @@ std::string shownResponseMark();
 std::string shownEmptyMark();
 std::string shownBrokenMark();
 
-// "戊辰年三月十六", in English "戊辰 year, month 3, day 16".
-std::string shownLunarDate(const calendar::LunarDate& date);
-
 // The width of a text where it is shown in columns (a terminal, the chart's
 // text): a CJK or full-width character takes two, any other one.
 int displayWidth(std::string_view utf8);

@@ -25,6 +25,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTextDocument>
@@ -36,11 +37,14 @@ namespace lumora::chart_view {
 
 namespace {
 
+// The lines as rich text, their runs of spaces kept (they set the parts of an
+// English line apart, as full-width spaces do in Chinese).
 QString escapedLines(const QStringList& lines)
 {
+    static const QRegularExpression kRun(u"(?<= ) | (?= )|^ "_s);
     QStringList escaped;
     for (const QString& line : lines)
-        escaped << line.toHtmlEscaped();
+        escaped << line.toHtmlEscaped().replace(kRun, u"&nbsp;"_s);
     return escaped.join(u"<br>"_s);
 }
 

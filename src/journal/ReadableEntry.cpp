@@ -5,6 +5,7 @@
 #include "base/VisibleText.h"
 
 #include "casting/CastingMethod.h"
+#include "casting/LunarCalendar.h"
 #include "database/HexagramLibrary.h"
 #include "database/ShownNames.h"
 #include "journal/ReadingChart.h"
@@ -107,7 +108,8 @@ std::vector<std::string> entryLines(const JournalEntry& entry, const EntryNames&
     else if (*entry.momentMs != entry.castAtMs)
         out.push_back(fillIn(translate("JournalText", "占时：%1"), {momentText(entry)}));
     if (!entry.lunarDate.empty())
-        out.push_back(fillIn(translate("JournalText", "农历：%1"), {entry.lunarDate}));
+        out.push_back(fillIn(translate("JournalText", "农历：%1"),
+                             {casting::shownLunarDateText(entry.lunarDate)}));
     // The reader's own question stays as it was written.
     out.push_back(
         fillIn(translate("JournalText", "所问：%1"),

@@ -429,7 +429,7 @@ TEST_F(CastWindowTest, InEnglishTheChartGivesTheBooksTermsInEnglish)
 
     const QString summary = page.summaryLabel()->text();
     for (const char* part :
-         {"旅 lǚ · Lü → 蛊 gǔ · Kû   palace 离 lí, 1st generation 一世 (Fire)   Self 世: line 1",
+         {"旅 lǚ · Lü → 蛊 gǔ · Kû   palace 离 lí (Fire), 1st generation 一世   Self 世: line 1",
           "Beijing time 1988-05-01 10:00:00   lunar date: 戊辰 year, month 3, day 16",
           "Year 戊辰, month 丙辰, day 丙辰, hour 癸巳   Void 旬空: 子丑",
           "Day begins at midnight 子正换日"})

@@ -49,12 +49,36 @@ TEST_P(PlumBlossomByTime, TheLunarDateGivesTheTrigramsAndTheMovingLine)
     const LunarDate lunar = lunarDateAt(c.epochMs);
     EXPECT_EQ(lunar, c.lunar) << c.when;
     EXPECT_EQ(lunarDateText(lunar), c.lunarText) << c.when;
+    EXPECT_EQ(lunarDateOfText(c.lunarText), lunar) << c.when;
     const CastLines lines = plumBlossomByTime(lunar);
     EXPECT_EQ(primaryCodeOf(lines), c.primary) << c.when;
     EXPECT_EQ(changedCodeOf(lines), c.changed) << c.when;
     EXPECT_EQ(movingPositionsOf(lines).size(), 1u);
     for (const CastLine& line : lines)
         EXPECT_TRUE(line.tosses.empty());
+}
+
+// The journal keeps the lunar date as text; every date it can hold reads back
+// (so that it can be shown in the interface's language), and any other text
+// is shown as it is.
+TEST(LunarDateText, ReadsBackEveryDateItWrites)
+{
+    for (const bool leap : {false, true}) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 30; ++day) {
+                const LunarDate date{(month * 7 + day) % 60 + 1, month, leap, day,
+                                     (day - 1) % 12 + 1};
+                EXPECT_EQ(lunarDateOfText(lunarDateText(date)), date) << lunarDateText(date);
+            }
+        }
+    }
+    for (const char* other :
+         {"", "甲辰年正月初一", "甲辰年十三月初一 午时", "甲辰年正月初一 午时 ", "某年某月"}) {
+        EXPECT_EQ(lunarDateOfText(other), std::nullopt) << other;
+        EXPECT_EQ(shownLunarDateText(std::string(other)), other);
+    }
+    // Without a catalogue the interface's words are the journal's own.
+    EXPECT_EQ(shownLunarDateText(std::string("癸卯年闰二月三十 亥时")), "癸卯年闰二月三十 亥时");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -74,7 +74,7 @@ lumora --language en "${example[@]}" --chart >"$work/chart-en.txt" 2>"$work/err"
 python3 - "$work/chart-en.txt" <<'CHECK' || problem "the English chart is not laid out in English"
 import sys, unicodedata
 lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
-assert lines[0].startswith("旅 lǚ · Lü → 蛊 gǔ · Kû   palace 离 lí, 1st generation 一世"), lines[0]
+assert lines[0].startswith("旅 lǚ · Lü → 蛊 gǔ · Kû   palace 离 lí (Fire), 1st generation 一世"), lines[0]
 assert "lunar date: 戊辰 year, month 3, day 16" in lines[1], lines[1]
 header = lines.index("Spirit 六神          Hidden 伏神                Primary 本卦")
 width = lambda text: sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
