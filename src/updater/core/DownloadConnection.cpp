@@ -21,8 +21,9 @@ constexpr long kFastBlockSize = 512 * 1024;
 // What a connection gathers before it writes: curl hands over 16 KiB at a
 // time, and the writes to one file go one at a time.
 constexpr std::size_t kWriteBlock = std::size_t(1) << 20;
-// A block gathered in less time is a fast connection's.
-constexpr auto kFastBlock = std::chrono::milliseconds(50);
+// A connection that receives faster than this, over its attempt so far,
+// gathers its blocks faster than the file takes them.
+constexpr std::int64_t kFastPace = std::int64_t(20) << 20; // bytes a second
 // A slow line hands over a few KiB at a wakeup, each costing about as much
 // as one that brings much more: a connection that reads at a slow pace waits
 // until about this much has gathered in its socket before it looks again,
@@ -361,8 +362,11 @@ bool DownloadConnection::flush()
     if (m_pending.empty())
         return true;
     // A connection that gathers its blocks faster than the file takes them
-    // would lose time waiting for its turn; a slower one loses nothing.
-    const bool fast = m_pending.size() >= kWriteBlock && Clock::now() - m_pendingSince < kFastBlock;
+    // would lose time waiting for its turn; a slower one, also one whose
+    // line sends in bursts, loses nothing.
+    const double seconds = std::chrono::duration<double>(Clock::now() - m_started).count();
+    const bool fast = m_pending.size() >= kWriteBlock &&
+                      static_cast<double>(m_received) > static_cast<double>(kFastPace) * seconds;
     if (!m_task.commit(m_piece, m_pending.data(), m_pending.size(), m_pendingStart,
                        fast ? &m_window : nullptr))
         return false;
