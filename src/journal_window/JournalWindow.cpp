@@ -171,7 +171,9 @@ JournalWindow::JournalWindow(JournalWindowServices services, QWidget* parent)
                 if (const journal::JournalEntry* entry = currentEntry())
                     showChart(*entry);
             });
-    resize(760, 700);
+    // English takes more room than the designs' Chinese: the chart's page
+    // as wide as its table.
+    resize(ui::interfaceChoices().english() ? 900 : 760, 700);
     reload();
     ui::followInterface(*this, [this] { showInterfaceTexts(); });
 }
@@ -446,6 +448,7 @@ bool JournalWindow::saveCard(const QString& file)
             QCoreApplication::translate("CardText", "之卦 %1")
                 .arg(text(journal::hexagramTitle(m_services.names, entry->changedCode)));
     texts.question = text(entry->question);
+    texts.chartNames = m_services.names.chartNames;
     texts.when =
         text(entry->castAt.substr(0, 16)).replace(u'T', u' ') +
         (entry->lunarDate.empty()

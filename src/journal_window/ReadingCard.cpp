@@ -61,35 +61,69 @@ void drawHexagram(QPainter& painter, int left, int top, const model::HexagramCod
     }
 }
 
-// The chart under its summary, its columns as wide as their widest cell.
-void drawChart(QPainter& painter, const chart::NajiaChart& chart)
+using ChartWidths = std::array<int, chart_view::kChartColumns + 1>;
+
+QFont chartFont()
+{
+    return ui::songFont(14);
+}
+
+// The chart's columns, each as wide as its widest cell.
+ChartWidths chartWidths(const chart::NajiaChart& chart, const chart::HexagramNamer& name)
 {
     using chart_view::ChartColumn;
-    painter.setPen(kInk);
-    painter.setFont(ui::songFont(14));
-    int y = kChartTop;
-    for (const QString& line : chart_view::summaryLines(chart)) {
-        painter.drawText(QRect(30, y, kWidth - 60, 24), Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += 24;
-    }
-    y += 8;
-    const QFontMetrics metrics(painter.font());
+    const QFontMetrics metrics(chartFont());
     constexpr int kPadding = 14;
-    std::array<int, chart_view::kChartColumns + 1> widths{};
+    ChartWidths widths{};
     for (int row = -1; row < chart_view::kChartRows; ++row) {
         widths[0] = std::max(
             widths[0], row < 0 ? 0 : metrics.horizontalAdvance(chart_view::rowTitle(chart, row)));
         for (int column = 0; column < chart_view::kChartColumns; ++column) {
-            const QString cell = row < 0 ? chart_view::columnTitle(chart, ChartColumn(column))
+            const QString cell = row < 0 ? chart_view::columnTitle(chart, ChartColumn(column), name)
                                          : chart_view::cellText(chart, row, ChartColumn(column));
             widths[std::size_t(column) + 1] =
                 std::max(widths[std::size_t(column) + 1], metrics.horizontalAdvance(cell));
         }
     }
-    int total = 0;
     for (int& width : widths)
-        total += (width += kPadding);
-    const int left = std::max(10, (kWidth - total) / 2);
+        width += kPadding;
+    return widths;
+}
+
+// As wide as the card's design, or as the chart's table and its summary
+// where their words are longer (English).
+int cardWidth(const chart::NajiaChart* chart, const chart::HexagramNamer& name)
+{
+    if (!chart)
+        return kWidth;
+    const ChartWidths widths = chartWidths(*chart, name);
+    int needed = 20;
+    for (const int width : widths)
+        needed += width;
+    const QFontMetrics metrics(chartFont());
+    for (const QString& line : chart_view::summaryLines(*chart, name))
+        needed = std::max(needed, metrics.horizontalAdvance(line) + 60);
+    return std::max(kWidth, needed);
+}
+
+// The chart under its summary, its columns as wide as their widest cell.
+void drawChart(QPainter& painter, const chart::NajiaChart& chart, const chart::HexagramNamer& name,
+               int cardWidth)
+{
+    using chart_view::ChartColumn;
+    painter.setPen(kInk);
+    painter.setFont(chartFont());
+    int y = kChartTop;
+    for (const QString& line : chart_view::summaryLines(chart, name)) {
+        painter.drawText(QRect(30, y, cardWidth - 60, 24), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += 24;
+    }
+    y += 8;
+    const ChartWidths widths = chartWidths(chart, name);
+    int total = 0;
+    for (const int width : widths)
+        total += width;
+    const int left = std::max(10, (cardWidth - total) / 2);
     for (int row = -1; row < chart_view::kChartRows; ++row) {
         const bool moving =
             row >= 0 && chart.lines[std::size_t(chart_view::positionOfRow(row) - 1)].moving;
@@ -100,7 +134,7 @@ void drawChart(QPainter& painter, const chart::NajiaChart& chart)
             if (column < 0)
                 cell = row < 0 ? QString() : chart_view::rowTitle(chart, row);
             else
-                cell = row < 0 ? chart_view::columnTitle(chart, ChartColumn(column))
+                cell = row < 0 ? chart_view::columnTitle(chart, ChartColumn(column), name)
                                : chart_view::cellText(chart, row, ChartColumn(column));
             const int width = widths[std::size_t(column + 1)];
             painter.drawText(QRect(x, y, width, kChartRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
@@ -117,13 +151,16 @@ QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts,
                    const journal::ReadingChart* chart)
 {
     const int height = kHeight + (chart ? kChartHeight : 0);
-    QImage card(kWidth, height, QImage::Format_RGB32);
+    const int width = cardWidth(chart ? &chart->chart : nullptr, texts.chartNames);
+    // What is drawn for the card's design width stands in its middle.
+    const int shift = (width - kWidth) / 2;
+    QImage card(width, height, QImage::Format_RGB32);
     card.fill(QColor(0xfb, 0xf6, 0xea));
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(kInk);
     painter.setFont(ui::songFont(30, QFont::Bold));
-    painter.drawText(QRect(0, 24, kWidth, 44), Qt::AlignHCenter,
+    painter.drawText(QRect(0, 24, width, 44), Qt::AlignHCenter,
                      QCoreApplication::translate("CardText", "占卜记录"));
     painter.setFont(ui::songFont(20));
     // The reader's question as written; the card's own words follow the
@@ -131,37 +168,45 @@ QImage readingCard(const journal::JournalEntry& entry, const CardTexts& texts,
     const QString question = texts.question.isEmpty()
                                  ? QCoreApplication::translate("CardText", "（未写所问）")
                                  : texts.question;
-    painter.drawText(QRect(40, 80, kWidth - 80, 60), Qt::AlignHCenter | Qt::TextWordWrap,
+    painter.drawText(QRect(40, 80, width - 80, 60), Qt::AlignHCenter | Qt::TextWordWrap,
                      QCoreApplication::translate("CardText", "所问：%1").arg(question));
-    painter.drawText(QRect(0, 140, kWidth, 30), Qt::AlignHCenter, texts.when);
+    painter.drawText(QRect(0, 140, width, 30), Qt::AlignHCenter, texts.when);
 
     const int top = 196;
     const int namesTop = top + 6 * kLineStep + 16;
     painter.setFont(ui::songFont(22, QFont::Bold));
     if (texts.changedTitle.isEmpty()) {
         // 静卦: the one hexagram in the middle, nothing moves.
-        drawHexagram(painter, (kWidth - kLineWidth) / 2, top, entry.primaryCode, &entry);
+        drawHexagram(painter, (width - kLineWidth) / 2, top, entry.primaryCode, &entry);
         painter.setPen(kInk);
-        painter.drawText(QRect(0, namesTop, kWidth, 34), Qt::AlignHCenter, texts.primaryTitle);
+        painter.drawText(QRect(0, namesTop, width, 34), Qt::AlignHCenter, texts.primaryTitle);
         if (chart)
-            drawChart(painter, chart->chart);
+            drawChart(painter, chart->chart, texts.chartNames, width);
         return card;
     }
-    drawHexagram(painter, 110, top, entry.primaryCode, &entry);
-    drawHexagram(painter, kWidth - 110 - kLineWidth, top, entry.changedCode, nullptr);
+    drawHexagram(painter, shift + 110, top, entry.primaryCode, &entry);
+    drawHexagram(painter, shift + kWidth - 110 - kLineWidth, top, entry.changedCode, nullptr);
     painter.setPen(kInk);
-    painter.drawText(QRect(60, namesTop, kLineWidth + 100, 34), Qt::AlignHCenter,
-                     texts.primaryTitle);
-    painter.drawText(QRect(kWidth - 160 - kLineWidth, namesTop, kLineWidth + 100, 34),
-                     Qt::AlignHCenter, texts.changedTitle);
+    // Each name centred under its hexagram, with room for longer words than
+    // the designs' (English names with their pinyin).
+    const QFontMetrics names(painter.font());
+    const int shownWidth =
+        std::min(std::max({kLineWidth + 100, names.horizontalAdvance(texts.primaryTitle),
+                           names.horizontalAdvance(texts.changedTitle)}),
+                 width / 2 - 10);
+    for (const auto& [centre, title] :
+         {std::pair{shift + 110 + kLineWidth / 2, texts.primaryTitle},
+          std::pair{shift + kWidth - 110 - kLineWidth / 2, texts.changedTitle}})
+        painter.drawText(QRect(centre - shownWidth / 2, namesTop, shownWidth, 34), Qt::AlignHCenter,
+                         title);
     painter.setFont(ui::songFont(40));
-    painter.drawText(QRect(0, top + 90, kWidth, 60), Qt::AlignHCenter, u"→"_s);
+    painter.drawText(QRect(0, top + 90, width, 60), Qt::AlignHCenter, u"→"_s);
     painter.setFont(ui::songFont(16));
     painter.setPen(kMoving);
-    painter.drawText(QRect(0, height - 40, kWidth, 24), Qt::AlignHCenter,
+    painter.drawText(QRect(0, height - 40, width, 24), Qt::AlignHCenter,
                      QCoreApplication::translate("CardText", "○ 老阳　× 老阴：动爻"));
     if (chart)
-        drawChart(painter, chart->chart);
+        drawChart(painter, chart->chart, texts.chartNames, width);
     return card;
 }
 

@@ -16,6 +16,8 @@ struct CardTexts
     QString changedTitle; // empty for 静卦: one hexagram, no arrow, no legend
     QString question;
     QString when;
+    // How the chart names its hexagrams; unset, by their full names.
+    chart::HexagramNamer chartNames = {};
 };
 
 // One reading as a picture: the primary and the changed hexagram drawn line

@@ -4,6 +4,7 @@
 #include "journal/ReadableEntry.h"
 #include "journal/ReadingChart.h"
 #include "support/JournalSamples.h"
+#include "ui/Translations.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -103,6 +104,34 @@ TEST_P(ReadingCardTest, ShowsWhatMoves)
     if (param.withChart) {
         EXPECT_GT(countIn(card, kChartTop, height - 40, isInk), 500) << "no chart";
     }
+}
+
+// The chart's English is longer than its Chinese: the card widens to hold it
+// whole, nothing drawn at its edges, the hexagrams still in its middle.
+TEST(ReadingCardInEnglish, WidensToHoldTheChart)
+{
+    ui::useInterface({Script::Simplified, InterfaceLanguage::English, false});
+    const journal::JournalEntry entry = test::sampleEntry("hand", "987777", 1'000, "Travel?");
+    const journal::ReadingChart chart =
+        *journal::readingChartOf(entry.lines, "hand", kMomentMs, chart::ChartSettings{});
+    const QImage card =
+        readingCard(entry,
+                    {u"Primary No. 1 乾 qián · Khien"_s, u"Changed No. 2 坤 kūn · Khwăn"_s,
+                     u"Travel?"_s, u"2024-02-10 12:00"_s},
+                    &chart);
+    ui::useInterface({});
+    ASSERT_GT(card.width(), 760);
+    const auto inkIn = [&card](int left, int right) {
+        int count = 0;
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = left; x < right; ++x)
+                count += isInk(card, x, y) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(inkIn(0, 8), 0);
+    EXPECT_EQ(inkIn(card.width() - 8, card.width()), 0);
+    const int shift = (card.width() - 760) / 2;
+    EXPECT_TRUE(isInk(card, shift + 130, lineMiddle(1)) || isRed(card, shift + 130, lineMiddle(1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casts, ReadingCardTest,
