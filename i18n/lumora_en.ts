@@ -2251,6 +2251,10 @@ See &quot;%1 --help&quot; for the usage.
         <source>阴爻</source>
         <translation>Yin line</translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StudyWindow</name>

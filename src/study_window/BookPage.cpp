@@ -39,14 +39,15 @@ struct Chapter
     bool again = false; // a part of a chapter that stands apart from the rest
 };
 
-std::vector<Chapter> chaptersOf(WingBook book, std::span<const WingParagraph> paragraphs)
+std::vector<Chapter> chaptersOf(WingBook book, std::span<const WingParagraph> paragraphs,
+                                const StudyLabels& labels)
 {
     std::vector<Chapter> chapters;
     for (const WingParagraph& p : paragraphs) {
         int number = p.chapter;
         QString title;
         if (number > 0) {
-            title = QCoreApplication::translate("StudyText", "第%1章").arg(chineseNumeral(number));
+            title = QCoreApplication::translate("StudyText", "第%1章").arg(labels.numeral(number));
         } else if (book == WingBook::Xugua) {
             // Its two paragraphs go with the two halves of the classic.
             number = p.paragraph;
@@ -73,35 +74,43 @@ public:
     BookBuilder(const database::HexagramLibrary& library, const StudyOptions& options,
                 const StudyMark& mark)
         : m_library(library), m_classic(library.classic()), m_options(options), m_mark(mark),
-          m_labels(studyLabels(options.traditional))
+          m_labels(studyLabels(options.traditional)),
+          m_chinese(chineseStudyLabels(options.traditional))
     {
     }
 
     StudyPage contents()
     {
         StudyPage page;
-        const QString title = QCoreApplication::translate("StudyText", "十翼");
-        page.title = m_labels.windowTitle + u"："_s + title;
+        const QString title = m_labels.tenWings;
+        page.title = m_labels.windowTitle + m_labels.colon + title;
         page.fileName = m_labels.windowTitle + u"-"_s + title;
         QString& html = page.html;
         html += missingNotice();
-        html += heading(1, title, m_options.english ? u"The Appendixes"_s : QString());
+        html += heading(1, title,
+                        m_labels.english    ? m_chinese.tenWings
+                        : m_options.english ? u"The Appendixes"_s
+                                            : QString());
         html += u"<p>"_s +
                 QCoreApplication::translate("StudyText", "彖传、象传与文言，随经文见于各卦之页，如")
                     .toHtmlEscaped() +
-                u" "_s + pageLink(kStudyScheme + u":111111"_s, hexagramName(1)) + u"、"_s +
-                pageLink(kStudyScheme + u":000000"_s, hexagramName(2)) + u"。</p>"_s;
+                u" "_s + pageLink(kStudyScheme + u":111111"_s, hexagramName(1)) +
+                m_labels.comma.toHtmlEscaped() +
+                pageLink(kStudyScheme + u":000000"_s, hexagramName(2)) +
+                QCoreApplication::translate("StudyText", "。").toHtmlEscaped() + u"</p>"_s;
         for (const database::WingBookTitle& book : m_classic.books) {
             const int number = static_cast<int>(book.book);
-            html +=
-                u"<h2>"_s + pageLink(bookHref(number), titleOf(book)) +
-                (m_options.english
-                     ? u" <span class=\"enhead\">"_s +
-                           QString::fromStdString(book.englishTitle).toHtmlEscaped() + u"</span>"_s
-                     : QString()) +
-                u"</h2>"_s;
+            // The book's name, and beside it its other name: Legge's title
+            // under the Chinese, the Chinese in the English interface.
+            const QString beside = m_labels.english || m_options.english
+                                       ? otherTitleOf(book).toHtmlEscaped()
+                                       : QString();
+            html += u"<h2>"_s + pageLink(bookHref(number), shownTitleOf(book)) +
+                    (beside.isEmpty() ? QString()
+                                      : u" <span class=\"enhead\">"_s + beside + u"</span>"_s) +
+                    u"</h2>"_s;
             for (const Chapter& chapter :
-                 chaptersOf(book.book, m_classic.paragraphsOf(book.book))) {
+                 chaptersOf(book.book, m_classic.paragraphsOf(book.book), m_labels)) {
                 if (chapter.number == 0 || chapter.again)
                     continue;
                 html += u"<p class=\"toc\">"_s +
@@ -117,17 +126,18 @@ public:
     {
         StudyPage page;
         const database::WingBookTitle* book = m_classic.title(which);
-        const QString title = book ? titleOf(*book) : QString();
-        page.title = m_labels.windowTitle + u"："_s + title;
+        const QString title = book ? shownTitleOf(*book) : QString();
+        page.title = m_labels.windowTitle + m_labels.colon + title;
         page.fileName = m_labels.windowTitle + u"-"_s + title;
         QString& html = page.html;
         html += missingNotice();
         if (!m_options.printed)
             html += navigation(which);
         html += heading(1, title,
-                        m_options.english && book ? QString::fromStdString(book->englishTitle)
-                                                  : QString());
-        const std::vector<Chapter> chapters = chaptersOf(which, m_classic.paragraphsOf(which));
+                        book && (m_labels.english || m_options.english) ? otherTitleOf(*book)
+                                                                        : QString());
+        const std::vector<Chapter> chapters =
+            chaptersOf(which, m_classic.paragraphsOf(which), m_labels);
         // The chapters at the top, to go to one.
         QStringList toc;
         for (const Chapter& chapter : chapters) {
@@ -143,7 +153,7 @@ public:
                 html +=
                     u"<p class=\"position\">"_s +
                     QCoreApplication::translate("StudyText", "此节，朱熹《本义》移于第%1章之首。")
-                        .arg(chineseNumeral(chapter.number))
+                        .arg(m_labels.numeral(chapter.number))
                         .toHtmlEscaped() +
                     u"</p>"_s;
             } else if (chapter.number > 0) {
@@ -170,6 +180,23 @@ private:
         return QString::fromStdString(m_options.traditional && !book.traditionalTitle.empty()
                                           ? book.traditionalTitle
                                           : book.title);
+    }
+
+    // The title a book's heading shows: its English one (Legge's) in the
+    // English interface where the database has it, its Chinese one otherwise;
+    // and the other one, shown beside it.
+    QString shownTitleOf(const database::WingBookTitle& book) const
+    {
+        return m_labels.english && !book.englishTitle.empty()
+                   ? QString::fromStdString(book.englishTitle)
+                   : titleOf(book);
+    }
+
+    QString otherTitleOf(const database::WingBookTitle& book) const
+    {
+        if (m_labels.english)
+            return book.englishTitle.empty() ? QString() : titleOf(book);
+        return QString::fromStdString(book.englishTitle);
     }
 
     QString hexagramName(int number) const
@@ -254,6 +281,7 @@ private:
     const StudyOptions& m_options;
     const StudyMark& m_mark;
     const StudyLabels& m_labels;
+    const StudyLabels& m_chinese;
     bool m_markAnchored = false;
 };
 

@@ -45,6 +45,9 @@ StudyLabels labelsOf(QString (*words)(const char*))
     l.greatImage = words(QT_TRANSLATE_NOOP("StudyText", "大象"));
     l.lines = words(QT_TRANSLATE_NOOP("StudyText", "爻辞"));
     l.wenyan = words(QT_TRANSLATE_NOOP("StudyText", "文言"));
+    l.sequence = words(QT_TRANSLATE_NOOP("StudyText", "序卦"));
+    l.miscellany = words(QT_TRANSLATE_NOOP("StudyText", "杂卦"));
+    l.tenWings = words(QT_TRANSLATE_NOOP("StudyText", "十翼"));
     l.yangPlace = words(QT_TRANSLATE_NOOP("StudyText", "阳位"));
     l.yinPlace = words(QT_TRANSLATE_NOOP("StudyText", "阴位"));
     l.proper = words(QT_TRANSLATE_NOOP("StudyText", "当位"));
@@ -111,6 +114,7 @@ StudyLabels traditionalLabels()
     l.judgement = u"卦辭"_s;
     l.tuan = u"彖傳"_s;
     l.lines = u"爻辭"_s;
+    l.miscellany = u"雜卦"_s;
     l.yangPlace = u"陽位"_s;
     l.yinPlace = u"陰位"_s;
     l.proper = u"當位"_s;
@@ -175,10 +179,15 @@ QString StudyLabels::missingPart(const QString& part) const
     return part;
 }
 
-const StudyLabels& studyLabels(bool traditional)
+const StudyLabels& chineseStudyLabels(bool traditional)
 {
     static const StudyLabels simplified = simplifiedLabels();
     static const StudyLabels traditionalOnes = traditionalLabels();
+    return traditional ? traditionalOnes : simplified;
+}
+
+const StudyLabels& studyLabels(bool traditional)
+{
     // In the English interface, made anew whenever the catalogue may have changed.
     static StudyLabels inEnglish;
     if (ui::interfaceChoices().english()) {
@@ -186,7 +195,7 @@ const StudyLabels& studyLabels(bool traditional)
         inEnglish.english = true;
         return inEnglish;
     }
-    return traditional ? traditionalOnes : simplified;
+    return chineseStudyLabels(traditional);
 }
 
 QString StudyLabels::numeral(int n) const

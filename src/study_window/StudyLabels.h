@@ -22,6 +22,7 @@ struct StudyLabels
     QString trigrams, upper, lower, trigram, image, nature, family, direction;
     QString related, inverse, complement, nuclear, changes, changeOfLine; // "%1变"
     QString judgement, tuan, greatImage, lines, wenyan;
+    QString sequence, miscellany, tenWings; // 序卦, 杂卦, 十翼
     QString yangPlace, yinPlace, proper, notProper, central;
     QString responds, doesNotRespond; // "与%1有应"
     QString bears, rides;             // "上承%1", "下乘%1"
@@ -50,6 +51,9 @@ struct StudyLabels
 
 // The labels in the script, or in the English interface in English.
 const StudyLabels& studyLabels(bool traditional);
+// The labels in Chinese in the script, whatever the interface's language: the
+// Chinese names beside the English headings.
+const StudyLabels& chineseStudyLabels(bool traditional);
 
 // 0 … 99 as a Chinese numeral: 六, 十二, 二十.
 QString chineseNumeral(int n);

@@ -34,8 +34,9 @@ public:
     PageBuilder(const database::HexagramLibrary& library, database::HexagramDatabase& database,
                 const model::HexagramCode& code, const StudyOptions& options, const StudyMark& mark)
         : m_library(library), m_database(database), m_code(code), m_options(options), m_mark(mark),
-          m_labels(studyLabels(options.traditional)), m_positions(model::linePositions(code)),
-          m_entry(library.entryByCode(code))
+          m_labels(studyLabels(options.traditional)),
+          m_chinese(chineseStudyLabels(options.traditional)),
+          m_positions(model::linePositions(code)), m_entry(library.entryByCode(code))
     {
         if (m_entry)
             m_passages = database::passagesByKind(library, m_entry->number);
@@ -270,7 +271,7 @@ private:
 
     QString trigrams() const
     {
-        QString html = heading(2, m_labels.trigrams);
+        QString html = heading(2, m_labels.trigrams, beside(m_chinese.trigrams));
         html += u"<table class=\"trigrams\" cellspacing=\"0\" cellpadding=\"5\"><tr><th></th>"_s;
         for (const QString& column : {m_labels.trigram, m_labels.image, m_labels.nature,
                                       m_labels.family, m_labels.direction})
@@ -296,7 +297,7 @@ private:
 
     QString related() const
     {
-        QString html = heading(2, m_labels.related);
+        QString html = heading(2, m_labels.related, beside(m_chinese.related));
         const QString gap = m_labels.english ? u"&nbsp;&nbsp;&nbsp; "_s : u"　　"_s;
         html += u"<p>"_s + m_labels.inverse + m_labels.colon + relatedLink(m_code.inverse()) + gap +
                 m_labels.complement + m_labels.colon + relatedLink(m_code.complement()) + gap +
@@ -351,9 +352,9 @@ private:
         QString html;
         // 乾 and 坤 have no sentence of their own: their links still.
         if (sequence || !classic.hexagramWings.empty()) {
-            html += heading(2, QCoreApplication::translate("StudyText", "序卦"),
-                            en ? u"The Orderly Sequence"_s : QString(),
-                            m_options.printed ? QString() : u"order"_s);
+            html +=
+                heading(2, m_labels.sequence, beside(m_chinese.sequence, u"The Orderly Sequence"_s),
+                        m_options.printed ? QString() : u"order"_s);
         }
         if (sequence) {
             html += paragraphs(pick(sequence->simplified, sequence->traditional) +
@@ -373,8 +374,8 @@ private:
             html += u"<p class=\"sequence\">"_s + neighbours.join(u"　　"_s) + u"</p>"_s;
         }
         if (miscellany) {
-            html += heading(2, QCoreApplication::translate("StudyText", "杂卦"),
-                            en ? u"The Hexagrams Taken Promiscuously"_s : QString());
+            html += heading(2, m_labels.miscellany,
+                            beside(m_chinese.miscellany, u"The Hexagrams Taken Promiscuously"_s));
             html += paragraphs(pick(miscellany->simplified, miscellany->traditional), u"text"_s);
             if (en && !miscellany->english.empty())
                 html += paragraphs(miscellany->english, u"en"_s);
@@ -388,6 +389,16 @@ private:
         return m_options.printed ? text.toHtmlEscaped() : link(kStudyScheme, entry.code, text);
     }
 
+    // What a heading shows after its label: in the English interface its
+    // Chinese name, under the Chinese labels Legge's title for it where he
+    // gives one and his English is shown.
+    QString beside(const QString& chinese, const QString& legge = {}) const
+    {
+        if (m_labels.english)
+            return chinese;
+        return m_options.english ? legge : QString();
+    }
+
     // A passage's anchor; none on paper, which has nothing to scroll to.
     QString anchor(PassageKind kind, int line) const
     {
@@ -396,33 +407,34 @@ private:
 
     QString texts()
     {
-        const bool en = m_options.english;
         QString html;
         if (m_passages.judgement) {
-            html += heading(2, m_labels.judgement, en ? u"Judgement"_s : QString(),
+            html += heading(2, m_labels.judgement, beside(m_chinese.judgement, u"Judgement"_s),
                             anchor(PassageKind::Judgement, 0));
             html += passage(m_passages.judgement);
             if (m_passages.tuan) {
-                html += heading(2, m_labels.tuan, en ? u"Treatise on the Thwan"_s : QString(),
-                                anchor(PassageKind::Tuan, 0));
+                html +=
+                    heading(2, m_labels.tuan, beside(m_chinese.tuan, u"Treatise on the Thwan"_s),
+                            anchor(PassageKind::Tuan, 0));
                 html += passage(m_passages.tuan);
             }
-            html += heading(2, m_labels.greatImage, en ? u"The Great Symbolism"_s : QString(),
+            html += heading(2, m_labels.greatImage,
+                            beside(m_chinese.greatImage, u"The Great Symbolism"_s),
                             anchor(PassageKind::GreatImage, 0));
             html += passage(m_passages.greatImage);
         } else if (m_table) {
             // 卦辞 and 卦象 joined by two line breaks.
             const std::string& joined = m_tableJudgementAndImage;
             const std::size_t gap = joined.find("\r\n\r\n");
-            html += heading(2, m_labels.judgement);
+            html += heading(2, m_labels.judgement, beside(m_chinese.judgement));
             html += paragraphs(joined.substr(0, gap), u"text"_s);
             if (gap != std::string::npos) {
-                html += heading(2, m_labels.greatImage);
+                html += heading(2, m_labels.greatImage, beside(m_chinese.greatImage));
                 html += paragraphs(joined.substr(gap + 4), u"text"_s);
             }
         }
 
-        html += heading(2, m_labels.lines, en ? u"The lines"_s : QString());
+        html += heading(2, m_labels.lines, beside(m_chinese.lines, u"The lines"_s));
         for (const model::LinePosition& p : m_positions) {
             const std::size_t n = static_cast<std::size_t>(p.line - 1);
             html += heading(3, lineName(p.line), {}, anchor(PassageKind::LineText, p.line));
@@ -435,13 +447,15 @@ private:
             html += position(p);
         }
         if (m_passages.useText) {
-            html += heading(3, m_code.isYang(1) ? m_labels.useNine : m_labels.useSix, {},
+            html += heading(3, m_code.isYang(1) ? m_labels.useNine : m_labels.useSix,
+                            beside(m_code.isYang(1) ? m_chinese.useNine : m_chinese.useSix),
                             anchor(PassageKind::UseText, 0));
             html += passage(m_passages.useText);
             html += passage(m_passages.useImage);
         }
         if (m_passages.wenyan) {
-            html += heading(2, m_labels.wenyan, {}, anchor(PassageKind::Wenyan, 0));
+            html += heading(2, m_labels.wenyan, beside(m_chinese.wenyan),
+                            anchor(PassageKind::Wenyan, 0));
             html += passage(m_passages.wenyan);
         }
         return html;
@@ -453,6 +467,7 @@ private:
     const StudyOptions& m_options;
     const StudyMark& m_mark;
     const StudyLabels& m_labels;
+    const StudyLabels& m_chinese;
     model::LinePositions m_positions;
     const HexagramEntry* m_entry;
     database::HexagramPassages m_passages;

@@ -417,6 +417,8 @@ void StudyWindow::render()
     m_forward->setEnabled(m_history.canGoForward());
     m_traditional->setChecked(options.traditional);
     m_english->setChecked(options.english);
+    // The English interface always shows Legge's English.
+    m_english->setEnabled(!english);
     m_wangBi->setChecked(options.wangBi);
     m_zhuXi->setChecked(options.zhuXi);
 }

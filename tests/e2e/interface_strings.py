@@ -111,25 +111,29 @@ GANZHI = re.compile(r"[甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申
 
 
 def kept_beside(catalogue):
-    """The Chinese that the English catalogue keeps beside its words ("Parents 父母")."""
-    kept = set()
+    """The Chinese that the English catalogue keeps beside its words ("Parents 父母"),
+    and the English of each text of the catalogue, by its Chinese."""
+    kept, english_of = set(), {}
     for message in ET.parse(catalogue).getroot().iter("message"):
         english = message.findtext("translation") or ""
         if re.search(r"[A-Za-z]", english):
             kept.update(CJK.findall(english))
-    return kept
+            english_of.setdefault(message.findtext("source"), set()).add(english)
+    return kept, english_of
 
 
 def check_english(file, db, catalogue):
     known = corpus(db)
-    beside = kept_beside(catalogue)
+    beside, english_of = kept_beside(catalogue)
     problems = []
     for window, role, what, value in read_dump(file):
         for run in CJK.findall(value):
             # A language is named in its own language: 界面语言's 中文. The 干支
-            # of a chart are names, written as they are.
+            # of a chart are names, written as they are. A heading's Chinese
+            # name stands beside its English ("Judgement 卦辞").
+            named = any(english in value for english in english_of.get(run, ()))
             if run not in known and run not in beside and not GANZHI.fullmatch(run) \
-                    and run != "中文":
+                    and not named and run != "中文":
                 problems.append(f"{window} / {role} {what}: {run!r} in {value[:80]!r}")
     report(problems, "no CJK outside the texts and the names")
 

@@ -7,6 +7,7 @@
 #include "support/HexagramTexts.h"
 #include "support/QtText.h"
 #include "support/TestFiles.h"
+#include "ui/Translations.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -96,6 +97,28 @@ TEST_F(BookPages, EveryParagraphInOrderWithLeggeUnderIt)
     const QString shuogua = buildBookPage(m_library, 3, {.traditional = true}).html;
     EXPECT_TRUE(shuogua.contains(q("<a href=\"study:010010\">坎</a>為水")));
     EXPECT_TRUE(shuogua.contains(q("帝出乎震")));
+}
+
+// In English each heading once: the English name, the Chinese beside it;
+// the chapters by their numbers, and the sentences punctuated in English.
+// Under the Chinese interface Legge's titles stand beside the Chinese.
+TEST_F(BookPages, InEnglishEachHeadingOnceWithItsChineseName)
+{
+    ui::useInterface({Script::Simplified, InterfaceLanguage::English, false});
+    const StudyPage contents = buildBookPage(m_library, 0, {.english = true});
+    const StudyPage upper = buildBookPage(m_library, 1, {.english = true});
+    ui::useInterface({});
+    EXPECT_EQ(contents.title, u"Study: The Ten Wings"_s);
+    const QString shown = shownText(contents);
+    for (const char* part :
+         {"The Ten Wings 十翼", "as on 乾, 坤.", "The Great Appendix, Section I 系辞上传",
+          "Chapter 1 天尊地卑", "Chapter 12 "})
+        EXPECT_TRUE(shown.contains(q(part))) << part << "\n" << shown.toStdString();
+    EXPECT_FALSE(shown.contains(q("The Appendixes")));
+    EXPECT_EQ(upper.title, u"Study: The Great Appendix, Section I"_s);
+    EXPECT_TRUE(shownText(upper).contains(q("The Great Appendix, Section I 系辞上传")));
+    EXPECT_TRUE(shownText(buildBookPage(m_library, 0, {.english = true}))
+                    .contains(q("十翼 The Appendixes")));
 }
 
 // The books before and after, the contents, the chapters at the top; a mark

@@ -178,6 +178,27 @@ TEST_F(ShippedPages, InEnglishTheTrigramsAreLeggesWords)
         << traditional.toStdString();
 }
 
+// One heading each: in English the interface's name with the Chinese beside
+// it, never its English twice; under the Chinese interface with Legge's
+// English, his title beside the Chinese.
+TEST_F(ShippedPages, InEnglishEachHeadingOnce)
+{
+    ui::useInterface({Script::Simplified, InterfaceLanguage::English, false});
+    const QString english = shownText(page("111111", {.english = true}));
+    ui::useInterface({});
+    for (const char* heading : {"Judgement 卦辞", "Tuan 彖传", "Great Image 大象", "Lines 爻辞",
+                                "Sequence 序卦", "Hexagrams Taken Together 杂卦", "Wenyan 文言",
+                                "All nines 用九", "The two trigrams 上下卦"})
+        EXPECT_TRUE(english.contains(q(heading))) << heading;
+    for (const char* twice : {"Judgement Judgement", "The Orderly Sequence",
+                              "The Hexagrams Taken Promiscuously", "Treatise on the Thwan"})
+        EXPECT_FALSE(english.contains(q(twice))) << twice;
+    const QString chinese = shownText(page("111111", {.english = true}));
+    for (const char* heading :
+         {"卦辞 Judgement", "序卦 The Orderly Sequence", "杂卦 The Hexagrams Taken Promiscuously"})
+        EXPECT_TRUE(chinese.contains(q(heading))) << heading;
+}
+
 TEST_F(ShippedPages, BearingAndRidingOnlyBetweenSoftAndHard)
 {
     const QString qian = shownText(page("111111"));

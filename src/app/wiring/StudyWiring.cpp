@@ -210,7 +210,9 @@ void wireStudy(const AppContext& context, FindingHooks& finding)
     english->setCheckable(true);
     auto showSettings = [&settings, traditional, english, feature] {
         traditional->setChecked(settings.traditionalScript());
-        english->setChecked(settings.englishShown());
+        // The English interface always shows Legge's English.
+        english->setChecked(settings.readerChoices().leggeShown());
+        english->setEnabled(!settings.readerChoices().english());
         if (settings.readerChoices() != ui::interfaceChoices())
             ui::useInterface(settings.readerChoices());
         feature->applyScript();
