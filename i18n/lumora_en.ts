@@ -837,6 +837,10 @@ See &quot;%1 --help&quot; for the usage.
         <source> 变错</source>
         <translation> Changed polar</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HexagramWindowAccessibility</name>

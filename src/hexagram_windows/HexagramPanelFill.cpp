@@ -6,12 +6,18 @@
 #include "hexagram_windows/HexagramWindowAccessibility.h"
 #include "hexagram_windows/LinePictures.h"
 #include "hexagram_windows/PanelTexts.h"
+#include "model/Trigrams.h"
+#include "ui/Translations.h"
+
+#include <QCoreApplication>
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -73,6 +79,20 @@ void writeHexagramPanel(HexagramWindow& window, const model::HexagramCode& code,
 
     window.透明标签9->setText(QString::fromStdString(texts.trigramName(code.lowerTrigramKey())));
     window.透明标签7->setText(QString::fromStdString(texts.trigramName(code.upperTrigramKey())));
+    // The designed labels hold one character, the image: in English its word
+    // (说卦's, as the study view gives it) is the labels' tooltip.
+    const bool english = ui::interfaceChoices().english();
+    for (const auto& [label, key, place] :
+         {std::tuple{window.透明标签7, code.upperTrigramKey(),
+                     QCoreApplication::translate("HexagramWindowAccessibility", "上卦")},
+          std::tuple{window.透明标签9, code.lowerTrigramKey(),
+                     QCoreApplication::translate("HexagramWindowAccessibility", "下卦")}}) {
+        const std::string image = model::trigramName(key);
+        label->setToolTip(
+            english ? QCoreApplication::translate("HexagramWindow", "%1：%2")
+                          .arg(place, QCoreApplication::translate("TrigramWord", image.c_str()))
+                    : QString());
+    }
 }
 
 } // namespace lumora::hexagram_windows
