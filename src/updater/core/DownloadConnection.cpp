@@ -28,7 +28,7 @@ constexpr std::int64_t kFastPace = std::int64_t(20) << 20; // bytes a second
 // as one that brings much more: a connection that reads at a slow pace waits
 // until about this much has gathered in its socket before it looks again,
 // between kLeastNap and kMostNap.
-constexpr std::int64_t kNapBytes = 32 * 1024;
+constexpr std::int64_t kNapBytes = 64 * 1024;
 constexpr auto kLeastNap = std::chrono::milliseconds(1);
 constexpr auto kMostNap = std::chrono::milliseconds(20);
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
